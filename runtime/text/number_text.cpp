@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -258,4 +259,231 @@ void zero_pad_value(RuntimeString& out, const Value& value, int32_t width)
     RuntimeString digits;
     number_to_string(digits, value.number());
     zero_pad(out, digits, width);
+}
+
+namespace {
+
+inline unsigned char lower_ascii(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+// True when [p, end) starts with word (lower-case), ignoring ASCII case.
+bool starts_with_nocase(const char* p, const char* end, const char* word)
+{
+    for (; *word != '\0'; ++p, ++word) {
+        if (p >= end || lower_ascii(static_cast<unsigned char>(*p)) != static_cast<unsigned char>(*word)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr long max_exponent_text = 999999;
+
+// Reads the longest number at p (no leading whitespace). Returns the end of the number, or p
+// when there is none; value receives the correctly rounded double.
+const char* scan_number(const char* p, const char* end, double& value)
+{
+    const char* const start = p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const double sign = negative ? -1.0 : 1.0;
+    if (p < end && !is_digit(*p) && *p != '.') {
+        if (starts_with_nocase(p, end, "infinity")) {
+            value = sign * std::numeric_limits<double>::infinity();
+            return p + 8;
+        }
+        if (starts_with_nocase(p, end, "inf")) {
+            value = sign * std::numeric_limits<double>::infinity();
+            return p + 3;
+        }
+        if (starts_with_nocase(p, end, "nan")) {
+            value = std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+            p += 3;
+            if (p < end && *p == '(') {
+                const char* q = p + 1;
+                while (q < end && (is_digit(*q) || *q == '_' || ((*q | 32) >= 'a' && (*q | 32) <= 'z'))) {
+                    ++q;
+                }
+                if (q < end && *q == ')') {
+                    p = q + 1;
+                }
+            }
+            return p;
+        }
+        return start;
+    }
+    const char* const mantissa = p;
+    const char* first_nonzero = nullptr;
+    long point_shift = 0;  // decimal exponent of the first non-zero digit, relative to e+0
+    long int_digits = 0;
+    while (p < end && is_digit(*p)) {
+        if (first_nonzero == nullptr && *p != '0') {
+            first_nonzero = p;
+        }
+        if (first_nonzero != nullptr) {
+            ++int_digits;
+        }
+        ++p;
+    }
+    bool any_digit = p != mantissa;
+    if (p < end && *p == '.') {
+        const char* q = p + 1;
+        long zeros_after_point = 0;
+        while (q < end && is_digit(*q)) {
+            if (first_nonzero == nullptr) {
+                if (*q != '0') {
+                    first_nonzero = q;
+                } else {
+                    ++zeros_after_point;
+                }
+            }
+            ++q;
+        }
+        if (q != p + 1 || any_digit) {
+            any_digit = any_digit || q != p + 1;
+            p = q;  // '5.' takes the point with it
+        }
+        if (int_digits == 0) {
+            point_shift = -zeros_after_point;
+        }
+    }
+    if (!any_digit) {
+        return start;
+    }
+    const char* const mantissa_end = p;
+    long exponent = 0;
+    bool exponent_clamped = false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        bool exp_negative = false;
+        if (q < end && (*q == '+' || *q == '-')) {
+            exp_negative = *q == '-';
+            ++q;
+        }
+        if (q < end && is_digit(*q)) {
+            while (q < end && is_digit(*q)) {
+                if (exponent <= max_exponent_text) {
+                    exponent = exponent * 10 + (*q - '0');
+                }
+                ++q;
+            }
+            if (exponent > max_exponent_text) {
+                exponent = max_exponent_text;
+                exponent_clamped = true;
+            }
+            if (exp_negative) {
+                exponent = -exponent;
+            }
+            p = q;
+        }
+    }
+    if (first_nonzero == nullptr) {
+        value = negative ? -0.0 : 0.0;
+        return p;
+    }
+    // Decimal position of the leading digit: value is about 10^magnitude.
+    const long magnitude = (int_digits > 0 ? int_digits - 1 : point_shift - 1) + exponent;
+    if (magnitude > 400) {
+        value = sign * std::numeric_limits<double>::infinity();
+        return p;
+    }
+    if (magnitude < -400) {
+        value = negative ? -0.0 : 0.0;
+        return p;
+    }
+    double v = 0.0;
+    std::from_chars_result res;
+    if (!exponent_clamped) {
+        res = std::from_chars(mantissa, p, v, std::chars_format::general);
+    } else {
+        // Only reachable with a mantissa hundreds of thousands of digits long.
+        std::string text(mantissa, mantissa_end);
+        text += 'e';
+        text += std::to_string(exponent);
+        res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    }
+    if (res.ec == std::errc::result_out_of_range) {
+        v = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    value = negative ? -v : v;
+    return p;
+}
+
+} // namespace
+
+double parse_number(const char* begin, const char* end)
+{
+    const char* p = begin;
+    while (p < end && is_space(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    double value = 0.0;
+    if (scan_number(p, end, value) == p) {
+        return 0.0;
+    }
+    return value;
+}
+
+double parse_number_strict(const char* begin, const char* end)
+{
+    if (begin == end) {
+        return 0.0;
+    }
+    const char* p = begin;
+    while (p < end && is_space(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    double value = 0.0;
+    const char* q = scan_number(p, end, value);
+    if (q == p) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    while (q < end && is_space(static_cast<unsigned char>(*q))) {
+        ++q;
+    }
+    return q == end ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+struct UpperRow {
+    uint32_t from;
+    uint32_t to;
+};
+
+constexpr UpperRow upper_rows[] = {
+#include "runtime/text/upper_case_table.inc"
+};
+
+} // namespace
+
+uint32_t to_upper_codepoint(uint32_t codepoint)
+{
+    if (codepoint < 0x80) {
+        return (codepoint >= 'a' && codepoint <= 'z') ? codepoint - 32 : codepoint;
+    }
+    size_t lo = 0;
+    size_t hi = std::size(upper_rows);
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (upper_rows[mid].from < codepoint) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    if (lo < std::size(upper_rows) && upper_rows[lo].from == codepoint) {
+        return upper_rows[lo].to;
+    }
+    return codepoint;
 }
