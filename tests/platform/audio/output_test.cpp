@@ -255,7 +255,10 @@ TEST_F(OutputLoop, KeepsTwoBuffersQueuedAndFillsThemWithTheMix) {
     ASSERT_EQ(b.size(), 2048u);
     played.insert(played.end(), b.begin(), b.end());
   }
-  EXPECT_EQ(script.max_queued, 2u);
+  {
+    std::lock_guard lock(script.m);
+    EXPECT_EQ(script.max_queued, 2u);
+  }
   auto first = std::find_if(played.begin(), played.end(), [](float v) { return v != 0; });
   ASSERT_NE(first, played.end());
   size_t at = size_t(first - played.begin());
