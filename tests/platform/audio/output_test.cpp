@@ -329,20 +329,29 @@ TEST_F(OutputTest, FAudioDevicePlaysTheMixedSamples) {
     media.update(0);
     return media.has_tag_ended("t");
   }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the queued buffers drain
+  // The device writes in real time: wait until the whole sound has reached the file. The test
+  // signal holds no zero, so silence the device inserted (a late buffer under load) is dropped
+  // before comparing.
+  auto pcm_floats = [&] {
+    auto bytes = read_file(file);
+    std::vector<float> nonzero;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+      float v;
+      std::memcpy(&v, bytes.data() + i, 4);
+      if (v != 0) {
+        nonzero.push_back(v);
+      }
+    }
+    return nonzero;
+  };
+  EXPECT_TRUE(wait_until([&] { return pcm_floats().size() >= pcm.size(); }));
   media.shutdown();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-  auto bytes = read_file(file);
+  auto written = pcm_floats();
   std::remove(file.c_str());
-  std::vector<float> written(bytes.size() / 4);
-  std::memcpy(written.data(), bytes.data(), written.size() * 4);
-  auto first = std::find_if(written.begin(), written.end(), [](float v) { return v != 0; });
-  ASSERT_NE(first, written.end()) << "the device wrote silence only";
-  size_t at = size_t(first - written.begin());
-  ASSERT_GE(written.size(), at + pcm.size());
+  ASSERT_EQ(written.size(), pcm.size());
   for (size_t i = 0; i < pcm.size(); ++i) {
-    ASSERT_EQ(written[at + i], float(pcm[i]) * kScale) << i;
+    ASSERT_EQ(written[i], float(pcm[i]) * kScale) << i;
   }
 }
 
