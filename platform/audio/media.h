@@ -54,7 +54,7 @@ public:
   double volume = 100.0;  // dB
   double rate = 1.0;
   double pan = 0;
-  std::string tag;  // lower case
+  RuntimeString tag;  // lower case
   bool idle = true;
   bool muted = false;
 };
@@ -141,7 +141,7 @@ public:
   Channel channels[kChannelCount];
   std::vector<std::unique_ptr<Sound>> sounds;  // by sound index
   std::vector<std::string> sound_names;
-  boost::container::vector<std::string> ended_tags;
+  boost::container::vector<RuntimeString> ended_tags;
   std::unordered_map<std::string, TagEffect> tag_effects;
 
   double master_volume_db = 0;

@@ -96,17 +96,19 @@ TEST_F(NullOutput, NoEngineFallsBackToTheNullOutputWhichKeepsTime) {
       "XAudio2 error (xaudio2_create((void**)&engine)), using null\n"); }));
   ASSERT_EQ(media.play_by_name("beep", false, false, 0, "beep", 0), 0);
   media.update(0);
-  const double started = g_virtual_time;
   ASSERT_TRUE(wait_until([&] {
     media.update(0);
     return media.has_tag_ended("beep");
   }));
-  const double took = g_virtual_time - started;
-  EXPECT_GE(took, 0.1 - kPass);
-  EXPECT_LE(took, 0.1 + 3 * kPass);
 
-  // The discarded buffers held the sound, starting at a pass boundary.
   std::lock_guard lock(g_tap_mutex);
+  // One pass of 1024 frames per 1024/44100 s of the clock: the silent output keeps time.
+  const double clock = g_virtual_time;
+  const double mixed = double(g_tapped.size() / 2) / 44100.0;
+  EXPECT_LE(mixed, clock + 1e-9);
+  EXPECT_GE(mixed, clock - kPass - 0.02);
+  // The discarded buffers held the whole sound, starting at a pass boundary, before its end was
+  // reported.
   auto first = std::find_if(g_tapped.begin(), g_tapped.end(), [](float v) { return v != 0; });
   ASSERT_NE(first, g_tapped.end());
   size_t at = size_t(first - g_tapped.begin());
