@@ -113,9 +113,11 @@ TEST_F(LayerTest, LayerLookupsFallBackForLayersTheFrameLacks) {
     EXPECT_EQ(f.get_layer_index(53, missing_layer_index), missing_layer_index);
     EXPECT_EQ(f.get_layer_index(-1, 7), 7);
     EXPECT_EQ(f.get_layer_index(99, 7), 7);
+    LogCapture log;
     EXPECT_EQ(f.find_layer_index(RuntimeString("STAGE"), 5), 1);
     EXPECT_EQ(f.find_layer_index(RuntimeString("water"), 5), 5);
     EXPECT_EQ(f.find_layer_index(RuntimeString("nowhere"), 5), 5);
+    EXPECT_EQ(log.text(), "Could not find layer: water\nCould not find layer: nowhere\n");
 }
 
 TEST_F(LayerTest, LayerColourIgnoresIndicesOutsideTheFrame) {

@@ -93,12 +93,14 @@ TEST(ZOrder, BackgroundObjectsStayWhereTheyAre) {
     Thing* bg = place(f, 65);
     Thing* other = place(f, 65);
     bg->flags |= flag_background;
+    LogCapture log;
     bg->move_to_front();
     EXPECT_EQ(f.layer(0).front(), other);
     other->move_to_front();
     bg->move_to_back();
     bg->set_layer(1);
     EXPECT_EQ(bg->layer, &f.layer(0));
+    EXPECT_EQ(log.text(), "Cannot move background object layer\n");
     other->move_behind(bg);
     EXPECT_EQ(back_to_front(f.layer(0)), (std::vector<FrameObject*>{other, bg}));
 }

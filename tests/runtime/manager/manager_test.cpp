@@ -91,7 +91,10 @@ struct ManagerTest : ::testing::Test {
         calls.clear();
         quit_requested = false;
         window_shown = true;
-        for (RecordingFrame& r : recording_frames) r = RecordingFrame{};
+        for (int i = 0; i < frame_count; ++i) {
+            recording_frames[i] = RecordingFrame{};
+            recording_frames[i].name = RuntimeString(frame_names[i]);
+        }
         make_scene(1);
         the_frames.ops = &recording_ops;
         the_frames.quit = false;
@@ -216,9 +219,12 @@ TEST_F(ManagerTest, FirstUpdateStartsTheFirstFrameOnce) {
 }
 
 TEST_F(ManagerTest, FrameIndicesOutsideTheTableAreRefused) {
+    LogCapture log;
     for (int32_t bad : {58, -1, -3, 1000}) {
         EXPECT_FALSE(the_manager.set_frame(bad)) << bad;
     }
+    EXPECT_EQ(log.text(), "Cannot set frame: 58\nCannot set frame: -1\nCannot set frame: -3\n"
+                          "Cannot set frame: 1000\n");
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(the_frames.current_frame, &recording_frames[0]);
 
@@ -232,7 +238,9 @@ TEST_F(ManagerTest, RestartCountsUpAndStartsAgainAtFrameZero) {
     int32_t before = the_manager.restart_count;
     the_frames.current_frame = &recording_frames[5];
     the_frames.frame_index = 5;
+    LogCapture log;
     EXPECT_TRUE(the_manager.set_frame(restart_frame_index));
+    EXPECT_NE(log.text().find("Setting frame: 0\nFrame set: Title Cards\n"), std::string::npos) << log.text();
     EXPECT_EQ(the_manager.restart_count, before + 1);
     EXPECT_EQ(the_frames.current_frame, &recording_frames[0]);
     EXPECT_EQ(calls, (std::vector<std::string>{"on_end", "factory 0"}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ TEST(EffectParams, AThirtyThirdKeyIsDroppedWithoutDisturbingTheOthers) {
     g.after = 0xA5A5A5A5A5A5A5A5ull;
     for (EffectParamEntry& e : g.block.entries) e.key = -1;
     for (int k = 0; k < 32; ++k) set_effect_param(&g.block, k, k * 1.5);
+    LogCapture log;
     set_effect_param(&g.block, 99, 7.0);
     set_effect_param(&g.block, 100, 8.0);
+    EXPECT_EQ(log.text(), "Effect parameter table full, key dropped: 99\n") << "logged once";
     EXPECT_EQ(g.after, 0xA5A5A5A5A5A5A5A5ull);
     EXPECT_EQ(g.block.used_count(), 32);
     for (int k = 0; k < 32; ++k) EXPECT_EQ(g.block.get(k, -1), k * 1.5);

@@ -2,7 +2,11 @@
 // state.
 #pragma once
 
+#include <mutex>
 #include <new>
+#include <string>
+
+#include "runtime/log/log.h"
 
 #include "runtime/frames/frames.h"
 #include "runtime/manager/manager.h"
@@ -64,3 +68,31 @@ inline Thing* place(Frames& f, int32_t type, int32_t layer_index = 0, double x =
     f.add_instance(t, &f.layer(layer_index));
     return t;
 }
+
+// Switches the debug log on and collects what it writes, for the life of the object.
+class LogCapture {
+public:
+    LogCapture() {
+        log_set_sink(&LogCapture::sink, this);
+        log_set_enabled(true);
+    }
+    ~LogCapture() {
+        log_flush();
+        log_set_enabled(false);
+        log_set_sink(nullptr, nullptr);
+    }
+    std::string text() {
+        log_flush();
+        std::lock_guard<std::mutex> lock(mutex_);
+        return text_;
+    }
+
+private:
+    static void sink(void* user, const char* bytes, size_t count) {
+        auto* self = static_cast<LogCapture*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        self->text_.append(bytes, count);
+    }
+    std::mutex mutex_;
+    std::string text_;
+};
