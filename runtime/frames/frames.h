@@ -113,6 +113,9 @@ public:
     void set_canvas_size(int32_t w, int32_t h);
     void save_view_state(ViewState& snapshot);
     void load_view_state(const ViewState& snapshot);
+    // The same two operations under the names some generated code uses.
+    void get_layout_angle(ViewState& snapshot) { save_view_state(snapshot); }
+    void set_layout_angle(const ViewState& snapshot) { load_view_state(snapshot); }
 
     // Waits (runtime/waits/waits.cpp).
     WaitEvent* schedule_wait(WaitFunction continuation, double seconds, int32_t id,

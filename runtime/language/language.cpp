@@ -1,5 +1,7 @@
 #include "runtime/language/language.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -74,6 +76,22 @@ RuntimeString forced_language;
 bool os_language_known = false;
 RuntimeString os_language;
 }  // namespace
+
+const char* system_preferred_locale() {
+    static char code[32];
+    code[0] = '\0';
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return code;
+    if (locales[0].language != nullptr) {
+        SDL_strlcpy(code, locales[0].language, sizeof code);
+        if (locales[0].country != nullptr && locales[0].country[0] != '\0') {
+            SDL_strlcat(code, "-", sizeof code);
+            SDL_strlcat(code, locales[0].country, sizeof code);
+        }
+    }
+    SDL_free(locales);
+    return code;
+}
 
 const char* language_name_of_iso(const char* code) {
     char buf[16] = {};

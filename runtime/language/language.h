@@ -17,3 +17,6 @@ RuntimeString get_os_language();
 
 // Forgets what the first calls read, so tests can change the environment.
 void reset_language_cache();
+
+// The platform's first preferred locale as "ll" or "ll-CC"; empty when none is known.
+const char* system_preferred_locale();

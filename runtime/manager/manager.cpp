@@ -57,6 +57,25 @@ int32_t InputTable::state_of(int32_t code) const {
     return -1;
 }
 
+void Manager::add_key(int32_t code, bool pressed) {
+    if (pressed) {
+        last_key = code;
+        keys.press(code);
+        if (frames != nullptr) frames->key_pressed_this_tick = code;
+    } else {
+        keys.release(code);
+    }
+}
+
+void Manager::add_mouse_button(int32_t button, bool pressed) {
+    if (pressed) {
+        last_mouse_button = button;
+        mouse_buttons.press(button);
+    } else {
+        mouse_buttons.release(button);
+    }
+}
+
 double Manager::scale_by_frame_time(float value) const {
     return value * (1.0 / std::max(30.0, 1.0 / frame_timer.frame_duration));
 }

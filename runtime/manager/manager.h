@@ -51,6 +51,10 @@ public:
     // value x 1 / max(30, 1 / frame duration); the time scale is not applied.
     double scale_by_frame_time(float value) const;
     void detect_language();
+    // A key went down (pressed) or up: the last key and the game state's key of this tick follow
+    // a press; a 17th key down is not recorded.
+    void add_key(int32_t code, bool pressed);
+    void add_mouse_button(int32_t button, bool pressed);
 
     Frames* frames = nullptr;
     FrameTimer frame_timer;

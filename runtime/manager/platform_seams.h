@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/language/language.h"
 #include "runtime/manager/frame_timer.h"
 
 struct PlatformSeams {
@@ -59,9 +60,9 @@ struct PlatformSeams {
     void (*show_info_box)(const char* caption, const char* text) = [](const char*, const char*) {};
 
     // Language: the store backend's language (empty: none known), the system's preferred locale
-    // code such as "pt-BR" or "de_DE.UTF-8" (empty: unknown).
+    // code such as "pt-BR" or "de_DE.UTF-8" (empty: unknown; LANGUAGE, LC_ALL, LANG are read).
     const char* (*store_backend_language)() = [] { return ""; };
-    const char* (*preferred_locale)() = [] { return ""; };
+    const char* (*preferred_locale)() = system_preferred_locale;
 
     // AJAX tag saved with a wait and restored for its continuation.
     uint32_t (*ajax_current_tag)() = [] { return 0u; };

@@ -89,6 +89,15 @@ public:
     // 0 left, 1 top, 2 right, 3 bottom, in layer-offset coordinates.
     float get_box_edge(int edge) const;
     void make_null();
+    // Flag 0x2000: an instance with collisions disabled overlaps nothing.
+    void set_collisions_enabled(bool on) {
+        if (on) {
+            flags &= ~flag_no_collisions;
+        } else {
+            flags |= flag_no_collisions;
+        }
+    }
+    bool are_collisions_enabled() const { return (flags & flag_no_collisions) == 0; }
     bool is_null() const { return (flags & flag_null) != 0; }
 
     // Serial of this life of the slot. Read and written only through these, never as a plain

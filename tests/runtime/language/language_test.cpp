@@ -32,6 +32,7 @@ struct DetectTest : ::testing::Test {
         unsetenv("TARVOKIN_FORCE_LANGUAGE");
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
         unsetenv("LANG");
         reset_language_cache();
         the_manager.frames = &the_frames;
@@ -81,6 +82,7 @@ TEST_F(DetectTest, SystemLanguageComesFromTheEnvironmentWhenThePlatformHasNone) 
     for (const Case& c : cases) {
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
         unsetenv("LANG");
         setenv(c.var, c.value, 1);
         reset_language_cache();
