@@ -1,0 +1,21 @@
+// Whole-file replacement that survives a crash or a kill at any moment: the new bytes go to a
+// temporary file beside the target, are flushed to disk, renamed over the target, and the
+// folder is flushed. Readers see either the old file or the new one, never a mix.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The temporary file used while `path` is being replaced: `path` followed by ".tmp".
+std::string atomic_temp_path(const std::string& path);
+
+// Replaces `path` with `bytes`. On failure the old file is left as it was, the temporary file
+// is removed, `error` (when given) names the failed step and the system's reason, and the
+// result is false.
+bool write_file_atomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+enum class FileReadStatus { ok, missing, failed };
+
+// Reads the whole file. The buffer never grows past the size the file had when opened (a file
+// that grows meanwhile is read up to that size).
+FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error = nullptr);

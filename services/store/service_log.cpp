@@ -1,0 +1,26 @@
+#include "services/store/service_log.h"
+
+namespace tarvokin {
+
+namespace {
+
+void write_to_debug_log(std::string_view text) {
+    // Replaced by the debug log once it is linked in.
+    (void)text;
+}
+
+ServiceLogSink current_sink = nullptr;
+
+}  // namespace
+
+void service_log(std::string_view text) {
+    if (current_sink != nullptr) {
+        current_sink(text);
+        return;
+    }
+    write_to_debug_log(text);
+}
+
+void set_service_log_sink(ServiceLogSink sink) { current_sink = sink; }
+
+}  // namespace tarvokin

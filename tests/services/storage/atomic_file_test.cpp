@@ -1,0 +1,142 @@
+// Whole-file replacement: a killed writer or a failed write never leaves a damaged file.
+#include "services/storage/atomic_file.h"
+#include "services/storage/save_file.h"
+#include "services/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(const std::string& path) {
+  std::string out;
+  EXPECT_EQ(read_whole_file_bounded(path, out), FileReadStatus::ok) << path;
+  return out;
+}
+
+// A save whose two slots both carry the generation number, one of them padded to a size that
+// varies with it (up to 200 KB, so that a write takes long enough to be interrupted).
+std::string save_of_generation(uint32_t gen) {
+  std::array<std::string, save_slot_count> owned;
+  owned[1] = std::to_string(gen) + ":" + std::string((gen % 5) * 50000, char('a' + gen % 26));
+  owned[2] = std::to_string(gen);
+  std::array<std::string_view, save_slot_count> values{};
+  std::array<bool, save_slot_count> set{};
+  for (uint32_t i : {1u, 2u}) {
+    values[i] = owned[i];
+    set[i] = true;
+  }
+  return encode_save_file(values, set);
+}
+
+// The generation a file holds, or -1 when it is not one whole save written by
+// save_of_generation.
+int64_t generation_of(const std::string& bytes) {
+  const SaveFileContents c = decode_save_file(bytes);
+  if (!c.current_form || c.truncated || !c.set[1] || !c.set[2]) return -1;
+  const uint32_t gen = uint32_t(std::stoul(std::string(c.values[2])));
+  if (save_of_generation(gen) != bytes) return -1;
+  return gen;
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
+  TempFolder dir;
+  const std::string path = dir.file("savedata.dat");
+  ASSERT_TRUE(write_file_atomically(path, "first, longer content"));
+  ASSERT_TRUE(write_file_atomically(path, "second"));
+  EXPECT_EQ(read_all(path), "second");
+  EXPECT_FALSE(fs::exists(atomic_temp_path(path)));
+}
+
+TEST(AtomicFile, KilledWriterAlwaysLeavesAWholeSave) {
+  TempFolder dir;
+  const std::string path = dir.file("savedata.dat");
+  ASSERT_TRUE(write_file_atomically(path, save_of_generation(0)));
+
+  std::mt19937 rng(20261217);
+  int64_t last = 0;
+  int rounds_with_progress = 0;
+  for (int round = 0; round < 200; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (uint32_t gen = uint32_t(round) * 100000 + 1;; ++gen) {
+        write_file_atomically(path, save_of_generation(gen));
+      }
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const int64_t gen = generation_of(read_all(path));
+    ASSERT_GE(gen, 0) << "damaged save after kill in round " << round;
+    if (gen != last) ++rounds_with_progress;
+    last = gen;
+  }
+  // The kills must have landed while saves were being made, not only before the first one.
+  EXPECT_GT(rounds_with_progress, 20);
+}
+
+// Each case blocks one step of the replacement; the old file stays whole and the failure is
+// reported.
+struct BlockedCase {
+  const char* name;
+  void (*block)(const std::string& path);
+  bool old_file_kept;
+  friend void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AtomicFileBlocked : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(AtomicFileBlocked, ReportsFailureAndKeepsTheOldFile) {
+  TempFolder dir;
+  const std::string path = dir.file("savedata.dat");
+  const bool has_old = GetParam().old_file_kept;
+  if (has_old) {
+    ASSERT_TRUE(write_file_atomically(path, "old save"));
+  }
+  GetParam().block(path);
+
+  std::string error;
+  EXPECT_FALSE(write_file_atomically(path, "new save", &error));
+  EXPECT_FALSE(error.empty());
+  if (has_old) {
+    EXPECT_EQ(read_all(path), "old save");
+  }
+  if (!fs::is_directory(atomic_temp_path(path))) {
+    EXPECT_FALSE(fs::exists(atomic_temp_path(path)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AtomicFileBlocked,
+    ::testing::Values(
+        BlockedCase{"temporary_name_is_a_folder",
+                    [](const std::string& p) { fs::create_directories(atomic_temp_path(p) + "/x"); }, true},
+        BlockedCase{"target_is_a_folder", [](const std::string& p) { fs::create_directories(p + "/x"); }, false},
+        BlockedCase{"folder_is_gone",
+                    [](const std::string& p) { fs::remove_all(fs::path(p).parent_path()); }, false}),
+    [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+
+TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
+  TempFolder dir;
+  std::string out = "stale";
+  EXPECT_EQ(read_whole_file_bounded(dir.file("none"), out), FileReadStatus::missing);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(read_whole_file_bounded(dir.path(), out), FileReadStatus::failed);
+  ASSERT_TRUE(write_file_atomically(dir.file("f"), std::string("a\0b", 3)));
+  EXPECT_EQ(read_whole_file_bounded(dir.file("f"), out), FileReadStatus::ok);
+  EXPECT_EQ(out, std::string("a\0b", 3));
+}
+
+}  // namespace
