@@ -154,6 +154,11 @@ TEST_F(FileLayer, ReadWholeFileInBinaryAndTextModes) {
     ASSERT_TRUE(read_whole_file("./Assets.dat", archive, true));
     EXPECT_EQ(archive, "mapped");
 
+    RuntimeString runtime_text;
+    ASSERT_TRUE(read_whole_file(RuntimeString("text.txt"), runtime_text, false));
+    EXPECT_EQ(runtime_text.length(), 5u);
+    EXPECT_EQ(std::string(runtime_text.data(), 5), std::string("ab\0c\0", 5));
+
     std::string missing = "kept";
     EXPECT_FALSE(read_whole_file("missing.txt", missing, true));
 }
