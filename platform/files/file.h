@@ -49,6 +49,24 @@ public:
     ~File() { close(); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+    // A moved-from file is closed.
+    File(File&& other) noexcept : fd_(other.fd_), stream_(other.stream_), flags_(other.flags_) {
+        other.fd_ = -1;
+        other.stream_ = nullptr;
+        other.flags_ = kClosed;
+    }
+    File& operator=(File&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = other.fd_;
+            stream_ = other.stream_;
+            flags_ = other.flags_;
+            other.fd_ = -1;
+            other.stream_ = nullptr;
+            other.flags_ = kClosed;
+        }
+        return *this;
+    }
 
     // mode "r": binary read; "w": binary write (created or truncated). Read mode on exactly
     // "./Assets.dat" is served from the shared mapping when the archive can be mapped.
