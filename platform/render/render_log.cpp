@@ -2,11 +2,18 @@
 
 #include <cstdio>
 
+#include "platform/log_bridge.h"
+
 namespace render {
 
 namespace {
 
-void default_log(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// The platform's log bridge adds the line end itself.
+void default_log(const std::string& text) {
+  std::string line = text;
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  platform_log({line.c_str()});
+}
 
 void default_info_box(const char* caption, const std::string& text, int) {
   default_log(std::string(caption) + ": " + text + "\n");

@@ -11,7 +11,7 @@ using LogSink = void (*)(const std::string& text);
 // caption, text, kind (0 information)
 using InfoBoxSink = void (*)(const char* caption, const std::string& text, int kind);
 
-void set_log_sink(LogSink sink);          // null restores the default (standard output)
+void set_log_sink(LogSink sink);          // null restores the default (the platform log)
 void set_info_box_sink(InfoBoxSink sink);  // null restores the default (the text is logged)
 
 void log_text(const std::string& text);
