@@ -84,8 +84,13 @@ Shader* g_shaders = make_shaders();
 
 // Kind 3 of the archive through the shaders' own file, kept open. Each length is checked against
 // what the file still holds before anything is allocated.
-bool read_shader_from_archive(int asset, std::vector<uint8_t>* item) {
+File& shader_file() {
   static File file;
+  return file;
+}
+
+bool read_shader_from_archive(int asset, std::vector<uint8_t>* item) {
+  File& file = shader_file();
   if (!file.is_open() && !open_assets(file)) return false;
   if (!seek_asset(file, uint32_t(asset), kAssetShader)) return false;
   item->clear();
@@ -356,6 +361,7 @@ void preload_shaders() {
 }
 
 void unload_shaders() {
+  shader_file().close();
   for (int i = 0; i < kShaderCount; ++i) {
     Shader& sh = shader(i);
     if (sh.vertex_shader) sh.vertex_shader->Release();
