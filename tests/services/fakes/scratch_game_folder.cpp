@@ -23,6 +23,7 @@ ScratchGameFolder::ScratchGameFolder() {
 }
 
 ScratchGameFolder::~ScratchGameFolder() {
+    for (void* handle : held_) dlclose(handle);
     std::error_code ec;
     fs::remove_all(path_, ec);
 }
@@ -37,16 +38,18 @@ std::string ScratchGameFolder::make_folder(const std::string& name) const {
     return path_ + name + "/";
 }
 
-void* ScratchGameFolder::fake_function(const std::string& installed_name, const char* function) const {
-    // RTLD_NOLOAD first: the instance the code under test loaded holds its recorded calls.
+void* ScratchGameFolder::fake_function(const std::string& installed_name, const char* function) {
     std::string full = path_ + installed_name;
-    void* handle = dlopen(full.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) handle = dlopen(full.c_str(), RTLD_NOW);
+    void* handle = dlopen(full.c_str(), RTLD_NOW);
     if (handle == nullptr) return nullptr;
-    void* fn = dlsym(handle, function);
-    // The reference taken here is dropped at once; the library stays loaded by its other holder.
-    dlclose(handle);
-    return fn;
+    held_.push_back(handle);
+    return dlsym(handle, function);
+}
+
+void ScratchGameFolder::set_knob(const std::string& installed_name, const char* key, const char* value) {
+    auto set = reinterpret_cast<void (*)(const char*, const char*)>(fake_function(installed_name, "fake_set"));
+    ASSERT_NE(set, nullptr) << installed_name;
+    set(key, value);
 }
 
 std::string ScratchGameFolder::fake_calls(const std::string& installed_name) const {

@@ -28,11 +28,16 @@ public:
     // code under test), so the same instance answers.
     std::string fake_calls(const std::string& installed_name) const;
 
-    // Looks a function of an installed fake up (loading it when nothing holds it yet).
-    void* fake_function(const std::string& installed_name, const char* function) const;
+    // Looks a function of an installed fake up. The folder holds the library from then on, so a
+    // knob set before the code under test loads it is kept.
+    void* fake_function(const std::string& installed_name, const char* function);
+
+    // Sets a knob of an installed fake (its `fake_set(key, value)`).
+    void set_knob(const std::string& installed_name, const char* key, const char* value);
 
 private:
     std::string path_;
+    std::vector<void*> held_;
 };
 
 std::string read_text_file(const std::string& path);

@@ -1,0 +1,172 @@
+#include "services/store/store_services.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "services/store/service_log.h"
+#include "services/store/service_settings.h"
+#include "services/store/store_backends.h"
+
+namespace tarvokin {
+
+// The backend slot: a packaging step finds the marker in the executable and writes a backend
+// name (at most 23 characters) over the zeros behind it. Read through volatile so the compiler
+// never folds the zeros into the code.
+extern "C" {
+__attribute__((used)) volatile const char tarvokin_backend_slot[48] = "TARVOKIN_BACKEND_PICKER=";
+}
+
+namespace {
+
+constexpr std::size_t kSlotMarkerLength = 24;
+constexpr std::size_t kSlotNameBytes = 24;
+
+// Never destroyed: the platform libraries may call into the active backend until the process
+// ends, and nothing may touch it after a static destructor ran.
+StoreServices* active_backend = nullptr;
+StoreSetup* active_setup = nullptr;
+
+std::string default_os_language() { return "English"; }
+std::string default_language_name_of_iso(const char*) { return "English"; }
+
+void default_sleep_seconds(double seconds) {
+    if (seconds <= 0) {
+        std::this_thread::yield();
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+double default_now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::pair<std::string, std::string>> parse_sandboxes(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string entry = text.substr(start, end - start);
+        std::size_t colon = entry.find(':');
+        if (colon != std::string::npos && colon > 0 && colon + 1 < entry.size()) {
+            pairs.emplace_back(entry.substr(0, colon), entry.substr(colon + 1));
+        }
+        start = end + 1;
+    }
+    return pairs;
+}
+
+void make_active(StoreServices* backend, StoreSetup* setup) {
+    StoreServices* old_backend = active_backend;
+    StoreSetup* old_setup = active_setup;
+    active_backend = backend;
+    active_setup = setup;
+    delete old_backend;
+    if (old_setup != setup) delete old_setup;
+}
+
+}  // namespace
+
+StoreText StoreServices::get_language() {
+    if (!language_made_) {
+        std::string text = get_backend_language();
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (text == "chinese") text = "schinese";
+        language_ = text;
+        language_made_ = true;
+        service_log("get language: " + language_ + "\n");
+    }
+    return language_;
+}
+
+StoreText NoStoreServices::get_backend_language() {
+    return os_language_ ? os_language_() : std::string("English");
+}
+
+std::string read_backend_slot(const volatile char* slot) {
+    std::string name;
+    for (std::size_t i = 0; i < kSlotNameBytes; ++i) {
+        char c = slot[kSlotMarkerLength + i];
+        if (c == '\0') break;
+        name += c;
+    }
+    return name;
+}
+
+std::string read_backend_slot() { return read_backend_slot(tarvokin_backend_slot); }
+
+StoreSetup default_store_setup(int argc, char** argv) {
+    StoreSetup setup;
+    setup.library_folder = executable_folder();
+    setup.backend_name = read_backend_slot();
+    for (int i = 0; i < argc && argv != nullptr; ++i) {
+        if (argv[i] != nullptr) setup.arguments.emplace_back(argv[i]);
+    }
+    setup.debug_achievements = std::getenv("TARVOKIN_DEBUG_ACHIEVEMENTS") != nullptr;
+    setup.gog_client_id = service_setting("TARVOKIN_GOG_CLIENT_ID");
+    setup.gog_client_secret = service_setting("TARVOKIN_GOG_CLIENT_SECRET");
+    setup.eos_product_id = service_setting("TARVOKIN_EOS_PRODUCT_ID");
+    setup.eos_client_id = service_setting("TARVOKIN_EOS_CLIENT_ID");
+    setup.eos_client_secret = service_setting("TARVOKIN_EOS_CLIENT_SECRET");
+    setup.eos_sandboxes = parse_sandboxes(service_setting("TARVOKIN_EOS_SANDBOXES"));
+    setup.steam_store_url = service_setting("TARVOKIN_STEAM_STORE_URL");
+    while (!setup.steam_store_url.empty() && setup.steam_store_url.back() == '/') {
+        setup.steam_store_url.pop_back();
+    }
+    setup.os_language = default_os_language;
+    setup.language_name_of_iso = default_language_name_of_iso;
+    setup.sleep_seconds = default_sleep_seconds;
+    setup.now = default_now;
+    return setup;
+}
+
+int pick_store_backend(int argc, char** argv) {
+    return pick_store_backend(default_store_setup(argc, argv));
+}
+
+int pick_store_backend(const StoreSetup& given) {
+    // The setup lives as long as the backend that reads it.
+    auto* setup = new StoreSetup(given);
+    make_active(new NoStoreServices(setup->os_language), setup);
+    const std::string& name = setup->backend_name;
+
+    if (name.empty() || name == "Steam") {
+        auto steam = std::make_unique<SteamServices>(*setup);
+        if (steam->start()) {
+            make_active(steam.release(), setup);
+            return 0;
+        }
+        // A failed Steam start leaves its callback unregistered and its library unloaded.
+    }
+    if (name.empty() || name == "GOG") {
+        auto galaxy = std::make_unique<GalaxyServices>(*setup);
+        if (galaxy->start()) {
+            make_active(galaxy.release(), setup);
+            return 0;
+        }
+    }
+    if (name.empty() || name == "EOS") {
+        auto eos = std::make_unique<EosServices>(*setup);
+        if (eos->start() == 0) {
+            make_active(eos.release(), setup);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+StoreServices& get_services() {
+    if (active_backend == nullptr) {
+        active_setup = new StoreSetup();
+        active_backend = new NoStoreServices(default_os_language);
+    }
+    return *active_backend;
+}
+
+}  // namespace tarvokin
