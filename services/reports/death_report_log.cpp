@@ -1,7 +1,10 @@
 #include "services/reports/death_report_log.h"
 
-#include <cstdio>
+#include "runtime/log/log.h"
 
 void death_report_log(const char* prefix, std::string_view text) {
-  std::printf("%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  if (!log_enabled()) return;
+  log_cstr(log_stream, prefix);
+  log_write(log_stream, text.data(), static_cast<uint32_t>(text.size()));
+  log_char(log_stream, '\n');
 }

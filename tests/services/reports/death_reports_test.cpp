@@ -1,4 +1,4 @@
-// Death reports below the dictionary hook: record text, Base64, the URL, and the sender thread
+// Death reports: the dictionary hook, record text, Base64, the URL, and the sender thread
 // delivering to a TLS server on 127.0.0.1.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "extra/extrasrc/vyxahttp/download.h"
 #include "extra/vyxahttp/tls_test_server.h"
 #include "services/reports/death_report_sender.h"
+#include "services/reports/death_reports.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ class DeathReportSender : public testing::Test {
     s.timeout_seconds = 10;
     vyxahttp_configure(s);
   }
-  void TearDown() override { death_report_sender_stop(); }
+  void TearDown() override { death_reports_set_endpoint(""); }
 };
 
 TEST_F(DeathReportSender, ReportsArriveInOrderWithTheExactRequestLine) {
@@ -156,6 +157,23 @@ TEST_F(DeathReportSender, StopJoinsWhileASendHangs) {
   watchdog.join();
   EXPECT_FALSE(jump->load()) << "the stop waited for the download's time-out";
   EXPECT_FALSE(death_report_sender_running());
+}
+
+TEST_F(DeathReportSender, HookReportsOnlyVersionKeysWhileAnEndpointIsSet) {
+  TlsTestServer server(report_pki().leaf, [](const std::string&) { return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"; });
+  death_reports_set_endpoint("");
+  death_report_hook(RuntimeString("version 1-1 5"), RuntimeString("x"), 4);
+  EXPECT_FALSE(death_report_sender_running());  // off: no thread
+
+  death_reports_set_endpoint("https://localhost:" + std::to_string(server.port()) + "/prod");
+  death_report_hook(RuntimeString("Version 1-1 5"), RuntimeString("x"), 4);  // case matters
+  death_report_hook(RuntimeString("versions 5"), RuntimeString("x"), 4);
+  EXPECT_FALSE(death_report_sender_running());
+
+  death_report_hook(RuntimeString("version 1-1 5"), RuntimeString("x"), 4);
+  ASSERT_TRUE(eventually([&] { return server.requests().size() == 1; }));
+  EXPECT_TRUE(server.requests()[0].starts_with("GET /prod/report?session=" + death_report_sender_run_id() +
+                                               "&build=1&data=dmVyc2lvbiAxLTEgfHg%3D HTTP/1.1\r\n"));
 }
 
 }  // namespace
