@@ -129,3 +129,7 @@ AJAX& ajax() {
   static AJAX instance;
   return instance;
 }
+
+void ajax_complete_requests() { ajax().complete_requests(); }
+uint32_t ajax_current_tag() { return ajax().current_tag(); }
+void ajax_set_current_tag(uint32_t tag) { ajax().set_current_tag(tag); }

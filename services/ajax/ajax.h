@@ -78,3 +78,9 @@ class AJAX {
 
 // The process-wide instance that the event sheets, the wait scheduler and the main loop use.
 AJAX& ajax();
+
+// The process-wide instance's hooks as plain functions, for the main loop's and the wait
+// scheduler's function-pointer seams.
+void ajax_complete_requests();
+uint32_t ajax_current_tag();
+void ajax_set_current_tag(uint32_t tag);

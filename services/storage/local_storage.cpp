@@ -195,3 +195,5 @@ LocalStorage& local_storage() {
   static LocalStorage storage({std::string(), has_command_line_flag});
   return storage;
 }
+
+void local_storage_update() { local_storage().update(); }

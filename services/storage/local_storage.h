@@ -83,3 +83,6 @@ class LocalStorage {
 // The process-wide storage that the game's event code and the main loop use: the preference
 // folder, and the command line that the program's main kept.
 LocalStorage& local_storage();
+
+// The process-wide storage's per-tick hook as a plain function, for the main loop's seam.
+void local_storage_update();
