@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -169,6 +170,9 @@ TEST(AjaxGameFolder, DefaultReaderReadsThroughTheFileLayer) {
   ajax.request(2, RuntimeString("english.txt"));
   EXPECT_EQ(ajax.last_data().view(), std::string_view("a\0b", 3));
   ajax.request(3, RuntimeString("none.txt"));
+  EXPECT_TRUE(ajax.last_data().empty());
+  std::filesystem::create_directory("folder");
+  ajax.request(4, RuntimeString("folder"));
   EXPECT_TRUE(ajax.last_data().empty());
   ASSERT_EQ(::chdir(old_cwd), 0);
 }
