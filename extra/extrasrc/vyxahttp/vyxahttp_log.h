@@ -1,0 +1,9 @@
+// The HTTP client's lines in the debug log.
+#pragma once
+
+#include <string_view>
+
+// Writes prefix, text and a newline as one line.
+void vyxahttp_log_text(const char* prefix, std::string_view text);
+// Writes prefix, the number in decimal and a newline as one line.
+void vyxahttp_log_uint(const char* prefix, unsigned value);

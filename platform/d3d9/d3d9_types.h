@@ -1,0 +1,149 @@
+// Direct3D 9 names and values used by the renderer: the subset its calls need, with D3D9's numbers.
+#pragma once
+
+#include <cstdint>
+
+using HRESULT = int32_t;
+using D3DCOLOR = uint32_t;  // 0xAARRGGBB
+
+constexpr HRESULT D3D_OK = 0;
+constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+constexpr HRESULT D3DERR_INVALIDCALL = static_cast<HRESULT>(0x8876086Cu);
+constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086Au);
+constexpr HRESULT D3DERR_DEVICELOST = static_cast<HRESULT>(0x88760868u);
+constexpr HRESULT D3DERR_DEVICENOTRESET = static_cast<HRESULT>(0x88760869u);
+
+inline bool d3d_failed(HRESULT hr) { return hr < 0; }
+
+enum D3DFORMAT : uint32_t {
+  D3DFMT_UNKNOWN = 0,
+  D3DFMT_A8R8G8B8 = 21,
+  D3DFMT_A8 = 28,
+};
+
+enum D3DPOOL : uint32_t {
+  D3DPOOL_DEFAULT = 0,
+  D3DPOOL_MANAGED = 1,
+  D3DPOOL_SYSTEMMEM = 2,
+};
+
+constexpr uint32_t D3DUSAGE_RENDERTARGET = 0x1;
+
+enum D3DRENDERSTATETYPE : uint32_t {
+  D3DRS_ZENABLE = 7,
+  D3DRS_SRCBLEND = 19,
+  D3DRS_DESTBLEND = 20,
+  D3DRS_CULLMODE = 22,
+  D3DRS_ALPHABLENDENABLE = 27,
+  D3DRS_LIGHTING = 137,
+  D3DRS_SCISSORTESTENABLE = 174,
+  D3DRS_BLENDOP = 171,
+  D3DRS_SEPARATEALPHABLENDENABLE = 206,
+  D3DRS_SRCBLENDALPHA = 207,
+  D3DRS_DESTBLENDALPHA = 208,
+  D3DRS_BLENDOPALPHA = 209,
+};
+
+enum D3DBLEND : uint32_t {
+  D3DBLEND_ZERO = 1,
+  D3DBLEND_ONE = 2,
+  D3DBLEND_SRCCOLOR = 3,
+  D3DBLEND_INVSRCCOLOR = 4,
+  D3DBLEND_SRCALPHA = 5,
+  D3DBLEND_INVSRCALPHA = 6,
+  D3DBLEND_DESTALPHA = 7,
+  D3DBLEND_INVDESTALPHA = 8,
+  D3DBLEND_DESTCOLOR = 9,
+  D3DBLEND_INVDESTCOLOR = 10,
+};
+
+enum D3DBLENDOP : uint32_t {
+  D3DBLENDOP_ADD = 1,
+  D3DBLENDOP_SUBTRACT = 2,
+  D3DBLENDOP_REVSUBTRACT = 3,
+  D3DBLENDOP_MIN = 4,
+  D3DBLENDOP_MAX = 5,
+};
+
+constexpr uint32_t D3DCULL_NONE = 1;
+
+enum D3DSAMPLERSTATETYPE : uint32_t {
+  D3DSAMP_ADDRESSU = 1,
+  D3DSAMP_ADDRESSV = 2,
+  D3DSAMP_MAGFILTER = 5,
+  D3DSAMP_MINFILTER = 6,
+  D3DSAMP_MIPFILTER = 7,
+};
+
+enum D3DTEXTUREFILTERTYPE : uint32_t {
+  D3DTEXF_NONE = 0,
+  D3DTEXF_POINT = 1,
+  D3DTEXF_LINEAR = 2,
+};
+
+enum D3DTEXTUREADDRESS : uint32_t {
+  D3DTADDRESS_WRAP = 1,
+  D3DTADDRESS_MIRROR = 2,
+  D3DTADDRESS_CLAMP = 3,
+  D3DTADDRESS_BORDER = 4,
+};
+
+enum D3DPRIMITIVETYPE : uint32_t {
+  D3DPT_TRIANGLELIST = 4,
+};
+
+constexpr uint32_t D3DCLEAR_TARGET = 0x1;
+
+enum D3DDECLTYPE : uint8_t {
+  D3DDECLTYPE_FLOAT1 = 0,
+  D3DDECLTYPE_FLOAT2 = 1,
+  D3DDECLTYPE_FLOAT3 = 2,
+  D3DDECLTYPE_FLOAT4 = 3,
+  D3DDECLTYPE_D3DCOLOR = 4,
+  D3DDECLTYPE_UNUSED = 17,
+};
+
+enum D3DDECLUSAGE : uint8_t {
+  D3DDECLUSAGE_POSITION = 0,
+  D3DDECLUSAGE_TEXCOORD = 5,
+  D3DDECLUSAGE_COLOR = 10,
+};
+
+struct D3DVERTEXELEMENT9 {
+  uint16_t Stream;
+  uint16_t Offset;
+  uint8_t Type;
+  uint8_t Method;
+  uint8_t Usage;
+  uint8_t UsageIndex;
+};
+
+// The terminator of a vertex declaration.
+constexpr D3DVERTEXELEMENT9 D3DDECL_END = {0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0};
+
+struct D3DVIEWPORT9 {
+  uint32_t X, Y, Width, Height;
+  float MinZ, MaxZ;
+};
+
+struct RECT {
+  int32_t left, top, right, bottom;
+};
+using D3DRECT = RECT;
+
+struct D3DLOCKED_RECT {
+  int32_t Pitch;
+  void* pBits;
+};
+
+constexpr uint32_t D3DPRESENT_INTERVAL_ONE = 1;
+
+struct D3DPRESENT_PARAMETERS {
+  uint32_t BackBufferWidth = 0;
+  uint32_t BackBufferHeight = 0;
+  D3DFORMAT BackBufferFormat = D3DFMT_UNKNOWN;
+  uint32_t BackBufferCount = 1;
+  uint32_t PresentationInterval = D3DPRESENT_INTERVAL_ONE;
+  bool Windowed = true;
+};

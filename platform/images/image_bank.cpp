@@ -1,0 +1,263 @@
+#include "platform/images/image_bank.h"
+
+#include <SDL2/SDL.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/render_log.h"
+
+namespace render {
+
+namespace {
+
+Image* g_images[kImageCount] = {};
+ImagePoint g_points[kImageCount][kImagePoints];
+std::shared_ptr<ImageSource> g_source;
+std::vector<uint8_t> g_block;  // present only while the preload runs
+bool g_block_present = false;
+
+int16_t read_i16(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
+uint32_t read_u32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+float read_f32(const uint8_t* p) {
+  uint32_t u = read_u32(p);
+  float f;
+  std::memcpy(&f, &u, 4);
+  return f;
+}
+
+constexpr size_t kFixedHeader = 25;  // bytes before the points
+
+Image* make_record(uint32_t id) {
+  Image* image = new Image();
+  image->id = uint16_t(id);
+  image->flags = kImageFromBank;
+  image->points = g_points[id];
+  image->format = 0;
+  g_images[id] = image;
+  return image;
+}
+
+double seconds_now() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+Image::Image() {
+  static ImagePoint zero_points[kImagePoints] = {};
+  points = zero_points;
+}
+
+Image::~Image() {
+  pixels.reset();
+  free_texture(texture);
+  texture = kNoTexture;
+}
+
+Image& empty_image() {
+  static Image empty;
+  return empty;
+}
+
+void set_image_source(std::shared_ptr<ImageSource> source) { g_source = std::move(source); }
+
+bool MemoryImageSource::read_block(std::vector<uint8_t>* out) {
+  *out = block;
+  return true;
+}
+
+int64_t MemoryImageSource::record_offset(uint32_t id) {
+  return id < offsets.size() ? offsets[id] : -1;
+}
+
+size_t MemoryImageSource::read_record(uint32_t id, size_t at, size_t n, uint8_t* out) {
+  int64_t start = record_offset(id);
+  if (start < 0 || uint64_t(start) > block.size() || at > block.size() - size_t(start)) return 0;
+  size_t from = size_t(start) + at;
+  size_t count = std::min(n, block.size() - from);
+  std::memcpy(out, block.data() + from, count);
+  return count;
+}
+
+std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
+  image->pixels.reset();
+  image->pixel_bytes = 0;
+  if (size < kFixedHeader) return "record cut short";
+  unsigned point_count = r[24];
+  if (point_count > kImagePoints) return "point count above 12";
+  size_t header = kFixedHeader + 8 * point_count + 9;
+  if (size < header) return "record cut short";
+  int16_t width = read_i16(r), height = read_i16(r + 2);
+  int16_t tw = read_i16(r + 4), th = read_i16(r + 6);
+  int16_t x1 = read_i16(r + 8), y1 = read_i16(r + 10), x2 = read_i16(r + 12), y2 = read_i16(r + 14);
+  const uint8_t* after_points = r + kFixedHeader + 8 * point_count;
+  uint8_t format_byte = after_points[0];
+  int32_t length = int32_t(read_u32(after_points + 1));
+  uint32_t unpacked = read_u32(after_points + 5);
+  uint32_t format = format_byte & 0x7F;
+  if (format > 1) return "format " + num(format) + " cannot be drawn";
+  if (length < 4) return "length field below 4";
+  size_t compressed = size_t(length) - 4;
+  if (compressed > size - header) return "compressed data runs past the record";
+  if (tw < 0 || th < 0) return "negative texture size";
+  uint64_t expected = uint64_t(tw) * uint64_t(th) * (format == 0 ? 4 : 1);
+  if (unpacked != expected) return "unpacked size does not match the texture";
+
+  image->width = width;
+  image->height = height;
+  image->texture_width = tw;
+  image->texture_height = th;
+  image->rect_x = x1;
+  image->rect_y = y1;
+  image->rect_width = int16_t(x2 - x1);
+  image->rect_height = int16_t(y2 - y1);
+  image->hotspot_x = read_f32(r + 16);
+  image->hotspot_y = read_f32(r + 20);
+  for (unsigned i = 0; i < kImagePoints; ++i) {
+    if (i < point_count)
+      image->points[i] = {read_f32(r + kFixedHeader + 8 * i), read_f32(r + kFixedHeader + 8 * i + 4)};
+    else
+      image->points[i] = {kNoPoint, kNoPoint};
+  }
+  image->format = format;
+  if (format_byte & 0x80) image->flags |= kImageRepeat;
+  if (unpacked == 0) return {};
+  image->pixels.reset(new uint8_t[unpacked]());
+  image->pixel_bytes = unpacked;
+  if (compressed == 0) return {};  // stored without data: fully transparent
+  int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(image->pixels.get()), int(unpacked),
+                                    reinterpret_cast<const char*>(r + header), int(compressed));
+  if (got < 0 || uint32_t(got) != unpacked) {
+    std::string why = got < 0 ? std::string(stbi_failure_reason()) : "inflated data is short";
+    image->pixels.reset();
+    image->pixel_bytes = 0;
+    return why;
+  }
+  return {};
+}
+
+void Image::load() {
+  flags |= kImageLoadTried;
+  if (texture != kNoTexture || pixels) return;
+  if (!g_source) return;
+  std::string why;
+  int64_t offset = g_source->record_offset(id);
+  if (offset < 0) {
+    why = "no such record";
+  } else if (g_block_present) {
+    if (uint64_t(offset) > g_block.size()) why = "record outside the image block";
+    else why = decode_image_record(g_block.data() + offset, g_block.size() - size_t(offset), this);
+  } else {
+    // Header first (at most 130 bytes), then exactly the compressed bytes it announces.
+    uint8_t head[kFixedHeader + 8 * kImagePoints + 9];
+    size_t got = g_source->read_record(id, 0, sizeof head, head);
+    size_t need = got >= kFixedHeader ? kFixedHeader + 8 * size_t(std::min<unsigned>(head[24], kImagePoints)) + 9 : sizeof head;
+    if (got < need) {
+      why = decode_image_record(head, got, this);
+      if (why.empty()) why = "record cut short";
+    } else {
+      uint32_t length = read_u32(head + need - 8);
+      size_t data = length >= 4 ? size_t(length) - 4 : 0;
+      std::vector<uint8_t> record(need + data);
+      size_t read = g_source->read_record(id, 0, record.size(), record.data());
+      why = decode_image_record(record.data(), read, this);
+    }
+  }
+  if (!why.empty()) {
+    pixels.reset();
+    pixel_bytes = 0;
+    log_text("Could not load image " + num(id) + "\n" + why + "\n");
+  }
+}
+
+void Image::upload() {
+  if (texture != kNoTexture || !pixels) return;
+  uint32_t slot = create_texture(pixels.get(), format, texture_width, texture_height);
+  // The white slot comes back only when no texture could be made: the image stays invisible.
+  texture = slot == kWhiteTexture ? kNoTexture : slot;
+  if (TextureEntry* e = texture_entry(texture)) {
+    if (flags & kImageRepeat) e->address = D3DTADDRESS_WRAP;
+    e->filter = (flags & kImageLinear) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+  }
+  if (!(flags & kImageKeepPixels)) {
+    pixels.reset();
+    pixel_bytes = 0;
+  }
+}
+
+void Image::draw(float x, float y, uint32_t colour, float angle, float scale_x, float scale_y) {
+  if (texture == kNoTexture) upload();
+  if (texture == kNoTexture) return;
+  float left = float(rect_x) - hotspot_x, top = float(rect_y) - hotspot_y;
+  float w = float(rect_width), h = float(rect_height);
+  if (angle == 0.0f && scale_x == 1.0f && scale_y == 1.0f) {
+    draw_quad(x + left, y + top, x + left + w, y + top + h, colour, texture);
+    return;
+  }
+  // Polynomial sine and cosine in single precision, as the drawing has always used.
+  float a = float(double(angle) / 57.29577951308232);
+  a = a - std::trunc(a / 6.2831855f + (a >= 0 ? 0.5f : -0.5f)) * 6.2831855f;
+  float sign = 1.0f;
+  if (a > 1.5707964f) {
+    a = 3.1415927f - a;
+    sign = -1.0f;
+  } else if (a < -1.5707964f) {
+    a = -3.1415927f - a;
+    sign = -1.0f;
+  }
+  float s2 = a * a;
+  float c = sign * (((0.04148775f - 0.0012712094f * s2) * s2 - 0.49991244f) * s2 + 0.9999933f);
+  float s = (((0.008306325f - 0.00018363654f * s2) * s2 - 0.16664828f) * s2 + 0.9999966f) * a;
+  float L = left * scale_x, R = (left + w) * scale_x;
+  float T = top * scale_y, B = (top + h) * scale_y;
+  auto px = [&](float u, float v) { return x + u * c + v * s; };
+  auto py = [&](float u, float v) { return y - u * s + v * c; };
+  draw_quad_corners(px(L, T), py(L, T), px(R, T), py(R, T), px(R, B), py(R, B), px(L, B), py(L, B),
+                    colour, texture);
+}
+
+Image* get_image(uint32_t id) {
+  if (id >= kImageCount) {
+    log_text("Could not load image " + num_u(id) + "\nid outside the image bank\n");
+    return &empty_image();
+  }
+  Image* image = g_images[id];
+  if (!image) image = make_record(id);
+  image->load();
+  return image;
+}
+
+void preload_image_bank() {
+  double start = seconds_now();
+  g_block.clear();
+  g_block_present = g_source && g_source->read_block(&g_block);
+  log_text("Image read took " + std::to_string(seconds_now() - start) + "\n");
+  uint64_t total = 0;
+  for (uint32_t id = 0; id < kImageCount; ++id) {
+    Image* image = g_images[id] ? g_images[id] : make_record(id);
+    image->load();
+    if (image->texture == kNoTexture && image->pixels) image->upload();
+    image->flags |= kImagePreloaded;
+    total += uint64_t(std::max<int16_t>(image->width, 0)) * uint64_t(std::max<int16_t>(image->height, 0)) * 4;
+  }
+  log_text("Full decompressed image bank: " + num_u(total >> 20) + "MB\n");
+  log_text("Preloaded images: " + num(kImageCount) + "\n");
+  std::vector<uint8_t>().swap(g_block);
+  g_block_present = false;
+  log_text("Image preload took " + std::to_string(seconds_now() - start) + "\n");
+}
+
+void reset_image_bank() {
+  for (Image*& image : g_images) {
+    delete image;
+    image = nullptr;
+  }
+  std::vector<uint8_t>().swap(g_block);
+  g_block_present = false;
+}
+
+}  // namespace render

@@ -1,0 +1,311 @@
+// Quads drawn through the renderer and read back: exact 1:1 copies, alpha textures, sampler
+// addressing and filtering, blend modes, render-target stacking and the letterboxed frame.
+#include <cmath>
+
+#include "platform/render/effects.h"
+#include "platform/render/shaders.h"
+#include "render_fixture.h"
+
+using namespace render;
+using namespace render_test;
+
+namespace {
+
+// A quad over the given pixels with texture coordinates (u0, v0) to (u1, v1).
+void draw_textured_rect(float x1, float y1, float x2, float y2, float u0, float v0, float u1,
+                        float v1, uint32_t slot, uint32_t colour = 0xFFFFFFFF) {
+  set_quad_rect(x1, y1, x2, y2);
+  QuadVertex* q = quad_vertices();
+  const float us[6] = {u0, u1, u1, u1, u0, u0}, vs[6] = {v0, v0, v1, v1, v1, v0};
+  for (int i = 0; i < 6; ++i) {
+    q[i].u = us[i];
+    q[i].v = vs[i];
+    q[i].colour = to_d3d_colour(colour);
+  }
+  draw_vertices(slot);
+}
+
+using DrawTest = RenderTest;
+
+TEST_F(DrawTest, ImageDrawnOneToOneIntoTargetReadsBackIdentical) {
+  // 7 x 5 premultiplied pixels, all different, some translucent.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) {
+      uint8_t a = uint8_t(255 - 20 * x);
+      rgba.insert(rgba.end(), {uint8_t(std::min<int>(a, 30 * x + 7 * y)), uint8_t(std::min<int>(a, 11 * y)),
+                               uint8_t(std::min<int>(a, 5 + x * y)), a});
+    }
+  uint32_t slot = create_texture(rgba.data(), 0, 7, 5);
+  RenderTarget target;
+  begin_target(target, 16, 12);
+  draw_quad(3, 2, 10, 7, 0xFFFFFFFF, slot);
+  auto px = read_target(target);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) {
+      Pixel want{0, 0, 0, 0};
+      if (x >= 3 && x < 10 && y >= 2 && y < 7) {
+        const uint8_t* s = &rgba[((y - 2) * 7 + (x - 3)) * 4];
+        want = {s[0], s[1], s[2], s[3]};
+      }
+      ASSERT_EQ(px[y * 16 + x], want) << "at " << x << ", " << y;
+    }
+  target.pop();
+}
+
+TEST_F(DrawTest, AlphaOnlyTextureCoversByItsAlpha) {
+  const uint8_t alpha[4] = {0, 64, 128, 255};
+  uint32_t slot = create_texture(alpha, 1, 4, 1);
+  RenderTarget target;
+  begin_target(target, 4, 1, 0xFFFFFFFF);  // opaque white below
+  draw_quad(0, 0, 4, 1, 0xFFFFFFFF, slot);
+  auto px = read_target(target);
+  // An alpha texture samples as black with that alpha: white * (1 - a) remains.
+  for (int i = 0; i < 4; ++i) {
+    uint8_t left = uint8_t(255 - alpha[i]);
+    EXPECT_TRUE(near(px[i], Pixel{left, left, left, 255}, 1)) << i << ": " << px[i];
+  }
+  target.pop();
+}
+
+TEST_F(DrawTest, SamplerAddressingAndFilteringFollowTheTextureEntry) {
+  const uint8_t red_blue[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+  // Vertices sit 0.55 pixel up and left of their coordinates (the game's clip offset) and
+  // pixel centres on whole coordinates, so linear filtering over four pixels samples texel
+  // positions 0.275 and 0.775 in pixels 1 and 2.
+  const Pixel R{255, 0, 0, 255}, B{0, 0, 255, 255}, RB{185, 0, 70, 255}, BR{57, 0, 198, 255};
+  struct Case {
+    const char* name;
+    uint32_t address, filter;
+    float u1;  // texture coordinates 0 to u1 over four pixels
+    Pixel want[4];
+  } cases[] = {
+      {"wrap repeats", D3DTADDRESS_WRAP, D3DTEXF_POINT, 2.0f, {R, B, R, B}},
+      {"clamp holds the edge", D3DTADDRESS_CLAMP, D3DTEXF_POINT, 2.0f, {R, B, B, B}},
+      {"point takes the nearest texel", D3DTADDRESS_CLAMP, D3DTEXF_POINT, 1.0f, {R, R, B, B}},
+      {"linear mixes neighbours", D3DTADDRESS_CLAMP, D3DTEXF_LINEAR, 1.0f, {R, RB, BR, B}},
+  };
+  for (const Case& c : cases) {
+    uint32_t slot = create_texture(red_blue, 0, 2, 1);
+    texture_entry(slot)->address = c.address;
+    texture_entry(slot)->filter = c.filter;
+    RenderTarget target;
+    begin_target(target, 4, 1);
+    draw_textured_rect(0, 0, 4, 1, 0, 0, c.u1, 1, slot);
+    auto px = read_target(target);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(near(px[i], c.want[i], 1)) << c.name << " pixel " << i << ": " << px[i];
+    target.pop();
+    free_texture(slot);
+  }
+}
+
+TEST_F(DrawTest, EachBlendModeGivesTheHandComputedPixel) {
+  // Destination (R 40, G 80, B 120, A 160); source: white texture times vertex colour
+  // (R 200, G 100, B 50, A 128): premultiplied as the game's images are.
+  const double dst[4] = {40, 80, 120, 160}, src[4] = {200, 100, 50, 128};
+  enum F { ZERO, ONE, SRCA, INVSRCA, DSTA, INVDSTA };
+  auto factor = [&](F f) {
+    switch (f) {
+      case ZERO: return 0.0;
+      case ONE: return 1.0;
+      case SRCA: return src[3] / 255;
+      case INVSRCA: return 1 - src[3] / 255;
+      case DSTA: return dst[3] / 255;
+      case INVDSTA: return 1 - dst[3] / 255;
+    }
+    return 0.0;
+  };
+  const struct {
+    int mode;
+    F s, d;
+  } modes[] = {{0, ONE, INVSRCA},  {1, ONE, ONE},      {2, ONE, INVSRCA},     {3, ONE, ZERO},
+               {4, INVDSTA, ONE},  {5, DSTA, ZERO},    {6, ZERO, SRCA},       {7, INVDSTA, ZERO},
+               {8, ZERO, INVSRCA}, {9, DSTA, INVSRCA}, {10, INVDSTA, SRCA},   {12, ONE, INVSRCA}};
+  for (const auto& m : modes) {
+    RenderTarget target;
+    begin_target(target, 2, 2, 0xA0785028);  // R 40, G 80, B 120, A 160
+    RendererState& s = renderer();
+    s.current_effect = uint64_t(m.mode);  // list 0: the plain shader with this blend
+    apply_effect(uint64_t(m.mode), nullptr, 2, 2);
+    draw_quad(0, 0, 2, 2, 0x803264C8, kWhiteTexture);
+    s.current_effect = 0;
+    auto px = read_target(target);
+    uint8_t want[4];
+    for (int c = 0; c < 4; ++c)
+      want[c] = uint8_t(std::lround(std::clamp(src[c] * factor(m.s) + dst[c] * factor(m.d), 0.0, 255.0)));
+    EXPECT_TRUE(near(px[0], Pixel{want[0], want[1], want[2], want[3]}, 1))
+        << "mode " << m.mode << ": " << px[0] << " want "
+        << Pixel{want[0], want[1], want[2], want[3]};
+    target.pop();
+  }
+  // A plain draw afterwards is back on the normal blend.
+  RenderTarget target;
+  begin_target(target, 1, 1, 0xFF0000FF);
+  draw_quad(0, 0, 1, 1, 0x80000080, kWhiteTexture);
+  EXPECT_TRUE(near(read_target(target)[0], Pixel{255, 0, 0, 255}, 1));
+  target.pop();
+}
+
+TEST_F(DrawTest, TargetsStackAndKeepTheirPicturesTopDown) {
+  RenderTarget canvas, layer;
+  canvas.init(8, 4);
+  layer.init(8, 4);
+  canvas.push();
+  set_viewport(0, 0, 8, 4);
+  clear_target(0xFF000000);
+  layer.push();
+  set_viewport(0, 0, 8, 4);
+  clear_target(0x00000000);
+  draw_quad(0, 0, 8, 1, 0xFF0000FF, kWhiteTexture);  // red top row in the layer
+  EXPECT_EQ(layer.pop(), &canvas);
+  EXPECT_EQ(current_render_target(), &canvas);
+  // The layer drawn onto the canvas, shifted down one row: its top row lands on row 1.
+  set_viewport(0, 0, 8, 4);
+  draw_quad(0, 1, 8, 5, 0xFFFFFFFF, layer.texture_slot);
+  auto px = read_target(canvas);
+  EXPECT_EQ(px[0 * 8 + 3], (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(px[1 * 8 + 3], (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(px[2 * 8 + 3], (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(canvas.pop(), nullptr);
+  EXPECT_EQ(current_render_target(), nullptr);
+  // With nothing bound above the back buffer a pop changes nothing.
+  EXPECT_EQ(canvas.pop(), nullptr);
+  EXPECT_EQ(current_render_target(), nullptr);
+}
+
+TEST_F(DrawTest, ZeroSizedTargetIsMadeOnePixelAndRefitLater) {
+  RenderTarget t;
+  t.init(0, 360);
+  EXPECT_TRUE(logged("FBO init: width is 0\n"));
+  EXPECT_EQ(t.width, 0);
+  ASSERT_TRUE(t.has_texture());
+  EXPECT_EQ(t.surface->width(), 1u);
+  EXPECT_EQ(t.surface->height(), 360u);
+  uint32_t before = textures_in_use();
+  t.fit_canvas(1.0f);  // canvas 640 x 360 at start
+  EXPECT_EQ(t.width, 640);
+  EXPECT_EQ(t.surface->width(), 640u);
+  EXPECT_EQ(textures_in_use(), before);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Pixel> g_presented;
+int g_presented_width = 0;
+
+void capture_back_buffer() {
+  g_presented = read_back_buffer();
+  g_presented_width = int(render::device()->present_parameters().BackBufferWidth);
+}
+
+struct LetterboxCase {
+  int window_w, window_h;
+  int left, top, right, bottom;  // expected picture inside black bars
+};
+
+class FrameTest : public RenderTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(FrameTest, CanvasIsComposedBetweenBlackBars) {
+  const LetterboxCase& c = GetParam();
+  restart(c.window_w, c.window_h);
+  set_before_present_hook(capture_back_buffer);
+  ASSERT_TRUE(begin_frame());
+  const DisplayLayout& l = get_display_layout();
+  EXPECT_EQ(l.left, c.left);
+  EXPECT_EQ(l.top, c.top);
+  EXPECT_EQ(l.right, c.right);
+  EXPECT_EQ(l.bottom, c.bottom);
+  EXPECT_EQ(game_canvas().width, c.right - c.left);
+  EXPECT_EQ(game_canvas().height, c.bottom - c.top);
+  clear_target(0xFF3060C0);  // the whole canvas
+  end_frame();
+  set_before_present_hook(nullptr);
+  ASSERT_EQ(g_presented_width, c.window_w);
+  auto at = [&](int x, int y) { return g_presented[size_t(y) * c.window_w + x]; };
+  const Pixel black{0, 0, 0, 255}, picture{0xC0, 0x60, 0x30, 255};
+  int mid_x = (c.left + c.right) / 2, mid_y = (c.top + c.bottom) / 2;
+  EXPECT_EQ(at(c.left, c.top), picture);
+  EXPECT_EQ(at(c.right - 1, c.bottom - 1), picture);
+  EXPECT_EQ(at(mid_x, mid_y), picture);
+  if (c.top > 0) {
+    EXPECT_EQ(at(mid_x, c.top - 1), black);
+    EXPECT_EQ(at(mid_x, c.bottom), black);
+  }
+  if (c.left > 0) {
+    EXPECT_EQ(at(c.left - 1, mid_y), black);
+    EXPECT_EQ(at(c.right, mid_y), black);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FrameTest,
+                         ::testing::Values(LetterboxCase{1280, 720, 0, 0, 1280, 720},
+                                           LetterboxCase{1000, 1000, 0, 219, 1000, 781},
+                                           LetterboxCase{1000, 360, 180, 0, 820, 360}));
+
+TEST(Letterbox, ScaleModesFollowTheirRules) {
+  struct {
+    int mode, W, H, w, h;
+  } cases[] = {
+      {0, 1920, 1200, 1920, 1080}, {0, 1280, 720, 1280, 720}, {1, 1920, 1200, 1920, 1080},
+      {1, 1000, 700, 640, 360},    {1, 600, 300, 0, 0},       {2, 1000, 700, 1000, 700},
+      {7, 1920, 1200, 1920, 1080},
+  };
+  for (const auto& c : cases) {
+    int w = -1, h = -1;
+    compute_letterbox(c.mode, c.W, c.H, &w, &h);
+    EXPECT_EQ(w, c.w) << "mode " << c.mode << " on " << c.W << "x" << c.H;
+    EXPECT_EQ(h, c.h) << "mode " << c.mode << " on " << c.W << "x" << c.H;
+  }
+}
+
+using ResetTest = RenderTest;
+
+TEST_F(ResetTest, ResizedWindowResetsOnceAndTargetsKeepSlotsAndPictures) {
+  RenderTarget layer;
+  begin_target(layer, 4, 4, 0xFF00FF00);
+  layer.pop();
+  uint32_t layer_slot = layer.texture_slot, in_use = textures_in_use();
+  for (int i = 0; i < 10; ++i) {
+    SDL_SetWindowSize(window_, 700 + 10 * i, 400);
+    g_log.clear();
+    ASSERT_TRUE(begin_frame());
+    end_frame();
+    EXPECT_EQ(count_logged("Reset D3D device: "), 1);
+    EXPECT_EQ(get_window_width(), 700 + 10 * i);
+  }
+  EXPECT_EQ(textures_in_use(), in_use);
+  EXPECT_EQ(layer.texture_slot, layer_slot);
+  EXPECT_EQ(read_target(layer)[5], (Pixel{0, 255, 0, 255}));
+  // Same size again: the size is logged, nothing is reset.
+  g_log.clear();
+  request_device_reset();
+  ASSERT_TRUE(begin_frame());
+  end_frame();
+  EXPECT_EQ(count_logged("Backbuffer size: false 790 400"), 1);
+  EXPECT_EQ(count_logged("Reset D3D device: "), 0);
+  // A forced reset re-creates every registered target in its slot at its stored size.
+  reset_device(true);
+  EXPECT_EQ(layer.texture_slot, layer_slot);
+  ASSERT_TRUE(layer.has_texture());
+  EXPECT_EQ(layer.surface->width(), 4u);
+}
+
+TEST_F(ResetTest, FailedFrameBeginSkipsTheFrame) {
+  // A scene already open makes the next BeginScene fail, as D3D9 does.
+  ASSERT_EQ(device()->BeginScene(), D3D_OK);
+  EXPECT_FALSE(begin_frame());
+  EXPECT_TRUE(logged("BeginScene failed: "));
+  EXPECT_EQ(current_render_target(), nullptr);
+  end_frame();  // nothing to pop, nothing presented
+  EXPECT_EQ(current_render_target(), nullptr);
+  ASSERT_EQ(device()->EndScene(), D3D_OK);
+  ASSERT_TRUE(begin_frame());
+  EXPECT_EQ(current_render_target(), &game_canvas());
+  end_frame();
+  EXPECT_EQ(current_render_target(), nullptr);
+}
+
+}  // namespace
