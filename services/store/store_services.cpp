@@ -71,22 +71,20 @@ void make_active(StoreServices* backend, StoreSetup* setup) {
 
 }  // namespace
 
-StoreText StoreServices::get_language() {
+RuntimeString StoreServices::get_language() {
     if (!language_made_) {
-        std::string text = get_backend_language();
-        for (char& c : text) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (text == "chinese") text = "schinese";
+        RuntimeString text = get_backend_language();
+        text.to_lower();
+        if (text.view() == "chinese") text.assign(std::string_view("schinese"));
         language_ = text;
         language_made_ = true;
-        service_log("get language: " + language_ + "\n");
+        service_log("get language: " + std::string(language_.view()) + "\n");
     }
     return language_;
 }
 
-StoreText NoStoreServices::get_backend_language() {
-    return os_language_ ? os_language_() : std::string("English");
+RuntimeString NoStoreServices::get_backend_language() {
+    return RuntimeString(os_language_ ? os_language_() : std::string("English"));
 }
 
 std::string read_backend_slot(const volatile char* slot) {
