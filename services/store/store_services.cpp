@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/window/platform.h"
 #include "services/store/service_log.h"
 #include "services/store/service_settings.h"
 #include "services/store/store_backends.h"
@@ -30,6 +31,8 @@ StoreSetup* active_setup = nullptr;
 
 std::string default_os_language() { return "English"; }
 std::string default_language_name_of_iso(const char*) { return "English"; }
+
+void default_open_url(const std::string& url) { open_url(url.c_str()); }
 
 void default_sleep_seconds(double seconds) {
     if (seconds <= 0) {
@@ -119,6 +122,7 @@ StoreSetup default_store_setup(int argc, char** argv) {
     }
     setup.os_language = default_os_language;
     setup.language_name_of_iso = default_language_name_of_iso;
+    setup.open_url = default_open_url;
     setup.sleep_seconds = default_sleep_seconds;
     setup.now = default_now;
     return setup;
