@@ -12,6 +12,7 @@
 
 #include "services/fakes/scratch_game_folder.h"
 #include "runtime/log/log.h"
+#include "services/store/platform_library.h"
 #include "services/store/service_log.h"
 #include "services/store/store_backends.h"
 
@@ -616,6 +617,68 @@ TEST(ServiceLog, ReachesTheDebugLogUnlessATestTakesIt) {
     log_set_sink(nullptr, nullptr);
     log_set_enabled(false);
     EXPECT_EQ(written, "Could not find DLL: x\nreason\n");
+}
+
+}  // namespace
+}  // namespace tarvokin
+
+namespace tarvokin {
+namespace {
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnv {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) setenv(it->name, it->value.c_str(), 1); else unsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(StoreSettings, ComeFromTheEnvironmentAndAreEmptyByDefault) {
+    const char* names[] = {"TARVOKIN_GOG_CLIENT_ID", "TARVOKIN_GOG_CLIENT_SECRET",
+                           "TARVOKIN_EOS_PRODUCT_ID", "TARVOKIN_EOS_CLIENT_ID",
+                           "TARVOKIN_EOS_CLIENT_SECRET", "TARVOKIN_EOS_SANDBOXES",
+                           "TARVOKIN_STEAM_STORE_URL", "TARVOKIN_DEBUG_ACHIEVEMENTS"};
+    {
+        ScopedEnv env;
+        for (const char* name : names) env.set(name, nullptr);
+        char arg0[] = "/games/qz/game";
+        char* argv[] = {arg0, nullptr};
+        StoreSetup setup = default_store_setup(1, argv);
+        EXPECT_EQ(setup.arguments, std::vector<std::string>{"/games/qz/game"});
+        EXPECT_TRUE(setup.gog_client_id.empty());
+        EXPECT_TRUE(setup.gog_client_secret.empty());
+        EXPECT_TRUE(setup.eos_product_id.empty());
+        EXPECT_TRUE(setup.eos_sandboxes.empty());
+        EXPECT_FALSE(setup.debug_achievements);
+        EXPECT_EQ(setup.steam_store_url, "https://store.steampowered.com");
+        EXPECT_EQ(setup.library_folder, executable_folder());
+    }
+    ScopedEnv env;
+    env.set("TARVOKIN_GOG_CLIENT_ID", "12345678901234567");
+    env.set("TARVOKIN_EOS_SANDBOXES", "p-one:d1,bad-entry,:d9,p-two:d2, ,p-three:");
+    env.set("TARVOKIN_STEAM_STORE_URL", "https://store.example//");
+    env.set("TARVOKIN_DEBUG_ACHIEVEMENTS", "");
+    StoreSetup setup = default_store_setup(0, nullptr);
+    EXPECT_EQ(setup.gog_client_id, "12345678901234567");
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(setup.eos_sandboxes, (Pairs{{"p-one", "d1"}, {"p-two", "d2"}}));
+    EXPECT_EQ(setup.steam_store_url, "https://store.example");
+    EXPECT_TRUE(setup.debug_achievements) << "set to anything, even empty";
 }
 
 }  // namespace
