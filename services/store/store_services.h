@@ -86,6 +86,11 @@ int pick_store_backend(const StoreSetup& setup);
 // The active backend; the empty one when no store runs. Never fails.
 StoreServices& get_services();
 
+// Connects the active backend to the rest of the program: the platform's event pump ticks it,
+// the platform's URL opener offers addresses to its overlay first, and the language selection
+// asks it for its language. Call once, right after pick_store_backend.
+void connect_store_services();
+
 // The backend that stands in when no store runs.
 class NoStoreServices final : public StoreServices {
 public:

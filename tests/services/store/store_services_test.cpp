@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "services/fakes/scratch_game_folder.h"
+#include "platform/window/platform.h"
 #include "runtime/log/log.h"
+#include "runtime/manager/platform_seams.h"
 #include "services/store/platform_library.h"
 #include "services/store/service_log.h"
 #include "services/store/store_backends.h"
@@ -679,6 +681,32 @@ TEST(StoreSettings, ComeFromTheEnvironmentAndAreEmptyByDefault) {
     EXPECT_EQ(setup.eos_sandboxes, (Pairs{{"p-one", "d1"}, {"p-two", "d2"}}));
     EXPECT_EQ(setup.steam_store_url, "https://store.example");
     EXPECT_TRUE(setup.debug_achievements) << "set to anything, even empty";
+}
+
+}  // namespace
+}  // namespace tarvokin
+
+namespace tarvokin {
+namespace {
+
+TEST_F(StoreTest, ConnectsTheActiveBackendToThePumpTheUrlOpenerAndTheLanguage) {
+    PlatformHooks saved_hooks = platform_hooks();
+    PlatformSeams saved_seams = platform_seams;
+    install(kSteam);
+    knob(kSteam, "language", "koreana");
+    knob(kSteam, "big_picture", "1");
+    ASSERT_EQ(pick("Steam"), 0);
+    connect_store_services();
+
+    std::string before = calls(kSteam);
+    platform_hooks().store_tick();
+    EXPECT_TRUE(platform_hooks().store_open_url("https://example.org/news"));
+    EXPECT_EQ(calls(kSteam).substr(before.size()),
+              "RunCallbacks\nActivateGameOverlayToWebPage https://example.org/news 0\n");
+    EXPECT_STREQ(platform_seams.store_backend_language(), "Korean");
+
+    platform_hooks() = saved_hooks;
+    platform_seams = saved_seams;
 }
 
 }  // namespace
