@@ -181,20 +181,26 @@ TEST_F(StoreTest, NeverLoadsAStoreLibraryFromTheWorkingDirectory) {
 }
 
 TEST_F(StoreTest, SteamStartsInOrderAndLogsItsLanguage) {
-    install(kSteam);
-    setup.debug_achievements = true;
-    ASSERT_EQ(pick("Steam"), 0);
-    EXPECT_EQ(calls(kSteam),
-              "Init 27 SteamUtils010 .. STEAMVIDEO_INTERFACE_V002\n"
-              "FindOrCreateUserInterface 7 STEAMAPPS_INTERFACE_VERSION008\n"
-              "FindOrCreateUserInterface 7 SteamFriends017\n"
-              "FindOrCreateUserInterface 7 SteamUser023\n"
-              "FindOrCreateUserInterface 7 STEAMUSERSTATS_INTERFACE_VERSION012\n"
-              "FindOrCreateUserInterface 0 SteamUtils010\n"
-              "RegisterCallback 1101 id field 1101\n"
-              "ResetAllStats 1\n"
-              "RequestCurrentStats\n");
-    EXPECT_EQ(log.text(), "Initialized Steam API\nDetected Steam language: English\n");
+    // TARVOKIN_DEBUG_ACHIEVEMENTS resets stats and achievements before they are requested.
+    for (bool debug : {false, true}) {
+        ScratchGameFolder folder;
+        folder.install("libfake_steam.so", kSteamLibraryName);
+        setup.library_folder = folder.path();
+        setup.debug_achievements = debug;
+        log.clear();
+        ASSERT_EQ(pick("Steam"), 0);
+        EXPECT_EQ(folder.fake_calls(kSteamLibraryName),
+                  std::string("Init 27 SteamUtils010 .. STEAMVIDEO_INTERFACE_V002\n"
+                              "FindOrCreateUserInterface 7 STEAMAPPS_INTERFACE_VERSION008\n"
+                              "FindOrCreateUserInterface 7 SteamFriends017\n"
+                              "FindOrCreateUserInterface 7 SteamUser023\n"
+                              "FindOrCreateUserInterface 7 STEAMUSERSTATS_INTERFACE_VERSION012\n"
+                              "FindOrCreateUserInterface 0 SteamUtils010\n"
+                              "RegisterCallback 1101 id field 1101\n") +
+                      (debug ? "ResetAllStats 1\n" : "") + "RequestCurrentStats\n")
+            << "debug " << debug;
+        EXPECT_EQ(log.text(), "Initialized Steam API\nDetected Steam language: English\n");
+    }
 }
 
 TEST_F(StoreTest, SteamLogsFailedStatsCallsAndGoesOn) {
