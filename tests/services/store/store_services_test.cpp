@@ -393,7 +393,7 @@ TEST_F(StoreTest, GalaxyLogsAuthFailureLossAndAMissingRegistrar) {
     }
 }
 
-TEST_F(StoreTest, GalaxyMissingPiecesLeaveTheEmptyBackend) {
+TEST_F(StoreTest, GalaxyWithoutItsLibraryOrAFunctionLeavesNoStore) {
     struct Case {
         const char* fake;  // nullptr: no library
         const char* log_end;
@@ -535,7 +535,7 @@ TEST_F(StoreTest, EosRefusesASandboxThatIsNotConfigured) {
     EXPECT_FALSE(has(calls(kEos), "Platform_Create"));
 }
 
-TEST_F(StoreTest, EosMissingPiecesLeaveTheEmptyBackend) {
+TEST_F(StoreTest, EosWithoutAFunctionOrSettingsLeavesNoStore) {
     install(kEos, "libfake_eos_no_platform_tick.so");
     EXPECT_EQ(pick("EOS"), 1);
     EXPECT_EQ(log.text(), "EOS func Platform_Tick not found\n");
