@@ -30,8 +30,15 @@ Decimal shortest_digits(double magnitude)
         }
         ++p;
     }
+    // p is at 'e', then a sign and two or three digits.
+    const bool negative_exponent = p[1] == '-';
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    for (const char* q = p + 2; q < end; ++q) {
+        exponent = exponent * 10 + (*q - '0');
+    }
+    if (negative_exponent) {
+        exponent = -exponent;
+    }
     while (d.count > 1 && d.digits[d.count - 1] == '0') {
         --d.count;
     }

@@ -126,6 +126,11 @@ public:
         const uint32_t n = a.length();
         return n == b.length() && std::memcmp(a.data(), b.data(), n) == 0;
     }
+    friend bool operator==(const RuntimeString& a, std::string_view b) noexcept
+    {
+        const uint32_t n = a.length();
+        return n == b.size() && std::memcmp(a.data(), b.data(), n) == 0;
+    }
     friend bool operator<(const RuntimeString& a, const RuntimeString& b) noexcept
     {
         return a.compare(b) < 0;

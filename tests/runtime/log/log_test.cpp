@@ -175,6 +175,8 @@ TEST(LogAtExit, LinesHandedOverBeforeExitAreWritten)
 {
     // In a child process: many lines, then exit at once while the writer is still busy with
     // the first block. Every line must still come out, and the exit must not crash.
+    // A fresh process (not a fork of one whose writer is already running).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             log_set_enabled(true);

@@ -34,6 +34,16 @@ TEST(RuntimeString, DefaultIsEmptyShortFormWithNul)
     EXPECT_EQ(str(line_feed_string), "\n");
 }
 
+TEST(RuntimeString, EqualityComparesLengthThenBytes)
+{
+    EXPECT_TRUE(RuntimeString("abc") == RuntimeString("abc"));
+    EXPECT_FALSE(RuntimeString("abc") == RuntimeString("abd"));
+    EXPECT_FALSE(RuntimeString("ab") == RuntimeString("abc"));
+    EXPECT_TRUE(RuntimeString(std::string_view("a\0b", 3)) == std::string_view("a\0b", 3));
+    EXPECT_FALSE(RuntimeString(std::string_view("a\0b", 3)) == "a");
+    EXPECT_TRUE(RuntimeString(std::string(100, 'x')) == std::string(100, 'x'));
+}
+
 struct GrowthCase {
     const char* name;
     uint32_t reserve_first;  // 0: none

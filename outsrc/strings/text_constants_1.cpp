@@ -1,0 +1,13 @@
+// First file of text constants: initialised in table order; destroyed in reverse at exit.
+#include "outsrc/strings/text_constants.h"
+
+#define TEXT_CONSTANT(name, bytes) RuntimeString name = make_text_constant(bytes, sizeof(bytes) - 1);
+#include "outsrc/strings/text_constants_1.inc"
+#undef TEXT_CONSTANT
+
+#define TEXT_CONSTANT(name, bytes) {#name, &name, sizeof(bytes) - 1},
+const TextConstantEntry text_constants_first[] = {
+#include "outsrc/strings/text_constants_1.inc"
+};
+#undef TEXT_CONSTANT
+const uint32_t text_constants_first_count = sizeof(text_constants_first) / sizeof(text_constants_first[0]);
