@@ -1,16 +1,16 @@
 #include "platform/log_bridge.h"
 
-#include <cstdio>
-#include <string>
+#include "runtime/log/log.h"
 
-// Until the debug log lands, lines go to standard error in one write each.
 void platform_log(std::initializer_list<const char*> parts) {
-    std::string line;
-    for (const char* part : parts) line += part ? part : "";
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!log_enabled()) return;
+    for (const char* part : parts) log_cstr(log_stream, part ? part : "");
+    log_char(log_stream, '\n');
 }
 
 void platform_log_number(const char* text, int64_t number) {
-    platform_log({text, std::to_string(number).c_str()});
+    if (!log_enabled()) return;
+    log_cstr(log_stream, text);
+    log_int64(log_stream, number);
+    log_char(log_stream, '\n');
 }

@@ -2,12 +2,13 @@
 
 #include <atomic>
 #include <charconv>
-#include <cstdio>
+
+#include "runtime/log/log.h"
 
 namespace {
 
 void default_sink(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  log_write(log_stream, line.data(), uint32_t(line.size()));
 }
 
 std::atomic<AudioLogSink> g_sink{nullptr};
@@ -53,10 +54,8 @@ AudioLine& AudioLine::operator<<(double v) {
 }
 
 AudioLine& AudioLine::operator<<(float v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  text_.append(buf, r.ptr);
-  return *this;
+  // As the debug log writes a float: widened to double.
+  return *this << double(v);
 }
 
 AudioLine& AudioLine::operator<<(bool v) {

@@ -12,7 +12,8 @@ using AudioLogSink = void (*)(std::string_view line);
 void set_audio_log_sink(AudioLogSink sink);
 
 // One line built from text and values, written when it goes out of scope. Numbers are written as
-// the debug log writes them: integers in decimal, floating point as the shortest round-trip digits.
+// the debug log writes them: integers in decimal, floating point widened to double and written as
+// the shortest round-trip digits.
 class AudioLine {
 public:
   AudioLine() = default;

@@ -430,6 +430,11 @@ bool StreamSample::get_loop() const { return stream_loop.load(std::memory_order_
 void StreamSample::set_loop(bool l) { stream_loop.store(l, std::memory_order_relaxed); }
 
 void StreamSample::seek(double seconds) {
+  // A sounding stream whose decoder already reached the end of its data is fed again from the
+  // target; otherwise the seek would never be served and the position would stay frozen.
+  if (playing.load(std::memory_order_acquire)) {
+    active.store(true, std::memory_order_release);
+  }
   position_frozen.store(1, std::memory_order_relaxed);
   double frames = std::trunc(double(sample_rate) * seconds);
   uint64_t s = frames > 0 ? (frames < 2147483647.0 ? uint64_t(frames) : 2147483647u) : 0;

@@ -89,6 +89,24 @@ bool seek_asset(File& file, uint32_t index, uint32_t kind) {
 
 bool open_assets(File& file) { return file.open(kAssetArchiveName, "r"); }
 
+const char* check_asset_header(const uint8_t* header_bytes, uint64_t file_size) {
+    if (file_size < kAssetHeaderBytes) return "Archive shorter than its header:";
+    auto header = std::make_unique<Header>();
+    decode_header(header_bytes, *header);
+    for (uint32_t k = 0; k < kAssetKindCount; ++k) {
+        if (header->block_end[k] > file_size) return "Archive block end beyond the file:";
+    }
+    for (uint32_t k = 0; k < kAssetKindCount; ++k) {
+        // Kinds 0 and 1 are read as whole blocks up to their end; shaders item by item.
+        uint64_t limit = (k == kAssetImage || k == kAssetSound) ? header->block_end[k] : file_size;
+        for (uint32_t i = 0; i < kAssetCounts[k]; ++i) {
+            uint32_t offset = header->offsets[entry_slot(i, k)];
+            if (offset < kAssetHeaderBytes || offset > limit) return "Archive item offset outside the file:";
+        }
+    }
+    return nullptr;
+}
+
 bool check_asset_archive(const char* path, std::string* message) {
     auto fail = [&](const char* what) {
         if (message) {
@@ -104,20 +122,7 @@ bool check_asset_archive(const char* path, std::string* message) {
     std::vector<uint8_t> bytes(kAssetHeaderBytes);
     if (size < kAssetHeaderBytes || file.read(bytes.data(), bytes.size()) != bytes.size())
         return fail("Archive shorter than its header:");
-    auto header = std::make_unique<Header>();
-    decode_header(bytes.data(), *header);
-    for (uint32_t k = 0; k < kAssetKindCount; ++k) {
-        if (header->block_end[k] > size) return fail("Archive block end beyond the file:");
-    }
-    for (uint32_t k = 0; k < kAssetKindCount; ++k) {
-        // Kinds 0 and 1 are read as whole blocks up to their end; shaders item by item.
-        uint64_t limit = (k == kAssetImage || k == kAssetSound) ? header->block_end[k] : size;
-        for (uint32_t i = 0; i < kAssetCounts[k]; ++i) {
-            uint32_t offset = header->offsets[entry_slot(i, k)];
-            if (offset < kAssetHeaderBytes || offset > limit)
-                return fail("Archive item offset outside the file:");
-        }
-    }
+    if (const char* reason = check_asset_header(bytes.data(), size)) return fail(reason);
     return true;
 }
 

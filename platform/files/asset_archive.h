@@ -59,6 +59,10 @@ bool open_assets(File& file);
 // block end. On failure `message` says what is wrong and names the path (in full).
 bool check_asset_archive(const char* path, std::string* message);
 
+// The same checks on a header already in memory (kAssetHeaderBytes bytes) of a file of
+// `file_size` bytes: null when it can be trusted, else what is wrong.
+const char* check_asset_header(const uint8_t* header_bytes, uint64_t file_size);
+
 // Forgets the header and the archive mapping, so that the next use reads "./Assets.dat" again
 // (tests switch archives). No stream over the old mapping may be in use.
 void forget_asset_archive_for_tests();

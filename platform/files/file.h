@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+
+#include "runtime/text/runtime_string.h"
 
 // Abstract stream behind a `File` whose handle is not a descriptor. The base answers 0, false
 // or nothing to everything.
@@ -48,6 +49,24 @@ public:
     ~File() { close(); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+    // A moved-from file is closed.
+    File(File&& other) noexcept : fd_(other.fd_), stream_(other.stream_), flags_(other.flags_) {
+        other.fd_ = -1;
+        other.stream_ = nullptr;
+        other.flags_ = kClosed;
+    }
+    File& operator=(File&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = other.fd_;
+            stream_ = other.stream_;
+            flags_ = other.flags_;
+            other.fd_ = -1;
+            other.stream_ = nullptr;
+            other.flags_ = kClosed;
+        }
+        return *this;
+    }
 
     // mode "r": binary read; "w": binary write (created or truncated). Read mode on exactly
     // "./Assets.dat" is served from the shared mapping when the archive can be mapped.
@@ -92,7 +111,7 @@ void forget_mapped_files_for_tests();
 bool read_whole_file_into(const char* name, bool binary, void* context,
                           char* (*resize)(void* context, uint64_t size));
 
-// Any text type with resize(n) and data() (RuntimeString, std::string).
+// Any text type with resize(n) and data(): RuntimeString, std::string.
 template <class Text>
 bool read_whole_file(const char* name, Text& out, bool binary) {
     return read_whole_file_into(name, binary, &out, [](void* context, uint64_t size) -> char* {
@@ -101,6 +120,11 @@ bool read_whole_file(const char* name, Text& out, bool binary) {
         text.resize(static_cast<uint32_t>(size));
         return const_cast<char*>(text.data());
     });
+}
+
+template <class Text>
+bool read_whole_file(const RuntimeString& name, Text& out, bool binary) {
+    return read_whole_file(name.c_str(), out, binary);
 }
 
 // The absolute form of `name` (relative to the working directory) in `buffer`, NUL-terminated

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/files/asset_archive.h"
+#include "platform/files/file.h"
 #include "platform/render/render_log.h"
 
 namespace render {
@@ -14,7 +16,7 @@ namespace {
 
 Image* g_images[kImageCount] = {};
 ImagePoint g_points[kImageCount][kImagePoints];
-std::shared_ptr<ImageSource> g_source;
+std::shared_ptr<ImageSource> g_source;  // the archive unless a test sets its own
 std::vector<uint8_t> g_block;  // present only while the preload runs
 bool g_block_present = false;
 
@@ -41,6 +43,35 @@ Image* make_record(uint32_t id) {
   return image;
 }
 
+// The archive's kind-0 block, read whole at start-up; single records from the shared image file
+// after that.
+class ArchiveImageSource : public ImageSource {
+ public:
+  bool read_block(std::vector<uint8_t>* block) override {
+    uint32_t first = asset_offset(0, kAssetImage);
+    uint32_t end = asset_block_end(kAssetImage);
+    if (!open_file() || end < first) return false;
+    if (!file_.seek(int64_t(first), 0)) return false;
+    uint64_t available = file_.size() - std::min<uint64_t>(file_.size(), first);
+    block->resize(size_t(std::min<uint64_t>(end - first, available)));
+    block->resize(size_t(file_.read(block->data(), block->size())));
+    return true;
+  }
+  int64_t record_offset(uint32_t id) override {
+    uint32_t first = asset_offset(0, kAssetImage), at = asset_offset(id, kAssetImage);
+    return at >= first && at != 0 ? int64_t(at - first) : -1;
+  }
+  size_t read_record(uint32_t id, size_t at, size_t n, uint8_t* out) override {
+    if (!open_file() || !seek_asset(file_, id, kAssetImage)) return 0;
+    if (at && !file_.seek(int64_t(at), 1)) return 0;
+    return size_t(file_.read(out, n));
+  }
+
+ private:
+  bool open_file() { return file_.is_open() || open_assets(file_); }
+  File file_;  // the shared image file: opened on first need, kept open
+};
+
 double seconds_now() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
@@ -63,7 +94,9 @@ Image& empty_image() {
   return empty;
 }
 
-void set_image_source(std::shared_ptr<ImageSource> source) { g_source = std::move(source); }
+void set_image_source(std::shared_ptr<ImageSource> source) {
+  g_source = source ? std::move(source) : std::make_shared<ArchiveImageSource>();
+}
 
 bool MemoryImageSource::read_block(std::vector<uint8_t>* out) {
   *out = block;
@@ -143,7 +176,7 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
 void Image::load() {
   flags |= kImageLoadTried;
   if (texture != kNoTexture || pixels) return;
-  if (!g_source) return;
+  if (!g_source) set_image_source(nullptr);
   std::string why;
   int64_t offset = g_source->record_offset(id);
   if (offset < 0) {
@@ -234,7 +267,8 @@ Image* get_image(uint32_t id) {
 void preload_image_bank() {
   double start = seconds_now();
   g_block.clear();
-  g_block_present = g_source && g_source->read_block(&g_block);
+  if (!g_source) set_image_source(nullptr);
+  g_block_present = g_source->read_block(&g_block);
   log_text("Image read took " + std::to_string(seconds_now() - start) + "\n");
   uint64_t total = 0;
   for (uint32_t id = 0; id < kImageCount; ++id) {

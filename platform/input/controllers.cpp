@@ -221,11 +221,11 @@ bool is_pad_button_down(int32_t pad, int32_t button) {
     return r->is_button_down(button - 1);
 }
 
-std::string get_pad_name(int32_t pad) {
-    if (!is_pad_connected(pad)) return "";
+RuntimeString get_pad_name(int32_t pad) {
+    if (!is_pad_connected(pad)) return RuntimeString();
     const JoystickRecord* r = state().active;
-    if (!r->type_name.empty()) return r->type_name;
-    return r->controller ? r->controller_name : r->joystick_name;
+    const std::string& name = !r->type_name.empty() ? r->type_name : r->controller ? r->controller_name : r->joystick_name;
+    return RuntimeString(std::string_view(name));
 }
 
 void rumble_pad(int32_t pad, int32_t low_percent, int32_t high_percent, uint32_t duration_ms) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/runtime_string.h"
+
 struct JoystickRecord {
     SDL_Joystick* joystick = nullptr;
     SDL_GameController* controller = nullptr;  // null for a plain joystick
@@ -51,7 +53,9 @@ void close_all_joysticks();
 bool is_pad_connected(int32_t pad);
 float get_pad_axis(int32_t pad, int32_t axis);       // axis 1 to 6
 bool is_pad_button_down(int32_t pad, int32_t button);  // button 1.. = controller button + 1
-std::string get_pad_name(int32_t pad);
+// The type name when known, else the controller's or the joystick's name; empty for a pad
+// that does not exist.
+RuntimeString get_pad_name(int32_t pad);
 void rumble_pad(int32_t pad, int32_t low_percent, int32_t high_percent, uint32_t duration_ms);
 
 // The pad state the event sheets read, refreshed once per tick after the event pump.

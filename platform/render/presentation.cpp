@@ -1,6 +1,7 @@
 #include "platform/render/presentation.h"
 
 #include "platform/render/effects.h"
+#include "platform/window/platform.h"
 #include "platform/render/render_log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
@@ -52,6 +53,36 @@ void (*g_before_present)() = nullptr;
 
 const char* flag(bool b) { return b ? "true" : "false"; }
 
+bool g_connected = false;
+
+void platform_apply_window_mode(SDL_Window*, bool, D3DPRESENT_PARAMETERS* params) {
+  apply_window_mode();
+  int32_t w = 0, h = 0;
+  get_window_size(w, h);
+  params->BackBufferWidth = uint32_t(std::max(w, 0));
+  params->BackBufferHeight = uint32_t(std::max(h, 0));
+  params->Windowed = true;
+}
+
+bool platform_letterbox(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+  if (!g_dev.device || g_layout.back_width == 0) return false;
+  left = g_layout.left;
+  top = g_layout.top;
+  right = g_layout.right;
+  bottom = g_layout.bottom;
+  return true;
+}
+
+// The platform's window state, read at every frame begin once connected.
+void follow_platform() {
+  if (!g_connected) return;
+  set_fullscreen_state(is_fullscreen_mode(), fullscreen_scale_type());
+  if (mode_switch_requested()) {
+    g_dev.reset_requested = true;
+    mode_switch_requested() = false;
+  }
+}
+
 }  // namespace
 
 void compute_letterbox(int mode, int W, int H, int* width, int* height) {
@@ -83,6 +114,13 @@ RenderTarget& game_canvas() {
 }
 
 d3d9::Device* device() { return g_dev.device; }
+
+void connect_platform() {
+  g_connected = true;
+  platform_hooks().create_device = create_device;
+  platform_hooks().letterbox = platform_letterbox;
+  set_apply_window_mode(platform_apply_window_mode);
+}
 
 bool create_device(SDL_Window* window) {
   g_dev = DeviceState{};
@@ -181,6 +219,7 @@ bool begin_frame() {
   DeviceState& d = g_dev;
   d.frame_open = false;
   if (!d.device) return false;
+  follow_platform();
   if (!d.fullscreen) {
     int w = 0, h = 0;
     SDL_GetWindowSize(d.window, &w, &h);

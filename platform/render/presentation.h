@@ -25,6 +25,11 @@ const DisplayLayout& get_display_layout();
 using ApplyWindowMode = void (*)(SDL_Window* window, bool fullscreen, D3DPRESENT_PARAMETERS* params);
 void set_apply_window_mode(ApplyWindowMode hook);
 
+// Hands the renderer to the platform's window start-up (device creation, letterbox for the
+// mouse) and makes frames follow the platform's fullscreen state, scale type, mode-switch flag
+// and window-mode application.
+void connect_platform();
+
 // Window start-up: the device on a window made with SDL_WINDOW_OPENGL, the texture-caps check,
 // the renderer and the 640 x 360 canvas. False when any step failed (the caller shows the message
 // and ends the program).

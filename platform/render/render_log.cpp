@@ -1,15 +1,18 @@
 #include "platform/render/render_log.h"
 
-#include <cstdio>
+#include "platform/window/platform.h"
+#include "runtime/log/log.h"
 
 namespace render {
 
 namespace {
 
-void default_log(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void default_log(const std::string& text) {
+  log_write(log_stream, text.data(), uint32_t(text.size()));
+}
 
-void default_info_box(const char* caption, const std::string& text, int) {
-  default_log(std::string(caption) + ": " + text + "\n");
+void default_info_box(const char* caption, const std::string& text, int kind) {
+  show_info_box(caption, text.c_str(), kind);
 }
 
 LogSink g_log = default_log;

@@ -11,8 +11,8 @@ using LogSink = void (*)(const std::string& text);
 // caption, text, kind (0 information)
 using InfoBoxSink = void (*)(const char* caption, const std::string& text, int kind);
 
-void set_log_sink(LogSink sink);          // null restores the default (standard output)
-void set_info_box_sink(InfoBoxSink sink);  // null restores the default (the text is logged)
+void set_log_sink(LogSink sink);          // null restores the default (the debug log)
+void set_info_box_sink(InfoBoxSink sink);  // null restores the default (show_info_box)
 
 void log_text(const std::string& text);
 void show_info_box(const char* caption, const std::string& text, int kind);

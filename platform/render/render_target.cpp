@@ -29,6 +29,8 @@ RenderTarget::~RenderTarget() {
   if (renderer().device) release();
   else if (table_position >= 0 && g_table[table_position] == this) g_table[table_position] = nullptr;
   if (g_current == this) g_current = nullptr;
+  for (RenderTarget* t : g_table)
+    if (t && t->previous == this) t->previous = nullptr;
 }
 
 bool RenderTarget::has_texture() const {
@@ -74,8 +76,11 @@ void RenderTarget::init(int w, int h) {
 }
 
 void RenderTarget::release() {
-  if (texture_slot == kNoTexture) return;
+  // The registration goes even when no slot was found, so the table never keeps a target that
+  // has given everything up (or no longer exists).
   if (table_position >= 0 && g_table[table_position] == this) g_table[table_position] = nullptr;
+  table_position = -1;
+  if (texture_slot == kNoTexture) return;
   if (surface) surface->Release();
   surface = nullptr;
   free_texture(texture_slot);

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/files/asset_archive.h"
+#include "platform/files/file.h"
 #include "platform/render/effects.h"
 #include "platform/render/render_log.h"
 #include "platform/render/renderer.h"
@@ -79,7 +81,34 @@ Shader* make_shaders() {
 }
 
 Shader* g_shaders = make_shaders();
-ShaderSource g_source;
+
+// Kind 3 of the archive through the shaders' own file, kept open. Each length is checked against
+// what the file still holds before anything is allocated.
+File& shader_file() {
+  static File file;
+  return file;
+}
+
+bool read_shader_from_archive(int asset, std::vector<uint8_t>* item) {
+  File& file = shader_file();
+  if (!file.is_open() && !open_assets(file)) return false;
+  if (!seek_asset(file, uint32_t(asset), kAssetShader)) return false;
+  item->clear();
+  for (int half = 0; half < 2; ++half) {
+    uint8_t length_bytes[4] = {};
+    if (file.read(length_bytes, 4) != 4) return false;
+    uint32_t length = read_u32(length_bytes);
+    uint64_t left = file.size() - std::min(file.size(), file.tell());
+    if (length > left) return false;
+    size_t at = item->size();
+    item->insert(item->end(), length_bytes, length_bytes + 4);
+    item->resize(at + 4 + length);
+    if (file.read(item->data() + at + 4, length) != length) return false;
+  }
+  return true;
+}
+
+ShaderSource g_source = read_shader_from_archive;
 std::vector<ShaderConstant> g_constants;
 
 // Predraw: every effect code the game uses, drawn once into a 1 x 1 corner in the first frames.
@@ -170,7 +199,9 @@ const std::vector<const char*>& shader_input_names(int asset) {
   return shader_infos()[size_t(asset)].inputs;
 }
 
-void set_shader_source(ShaderSource source) { g_source = std::move(source); }
+void set_shader_source(ShaderSource source) {
+  g_source = source ? std::move(source) : ShaderSource(read_shader_from_archive);
+}
 
 bool split_shader_item(const uint8_t* item, size_t size, const uint8_t** vs, size_t* vs_len,
                        const uint8_t** ps, size_t* ps_len) {
@@ -330,6 +361,7 @@ void preload_shaders() {
 }
 
 void unload_shaders() {
+  shader_file().close();
   for (int i = 0; i < kShaderCount; ++i) {
     Shader& sh = shader(i);
     if (sh.vertex_shader) sh.vertex_shader->Release();

@@ -11,6 +11,7 @@
 #include "platform/input/controllers.h"
 #include "platform/input/input_queue.h"
 #include "platform/log_bridge.h"
+#include "runtime/log/log.h"
 
 namespace {
 
@@ -144,9 +145,8 @@ void handle_event(const SDL_Event& e) {
     }
 }
 
-void sdl_log_output(void*, int category, SDL_LogPriority priority, const char* message) {
-    std::string line = "SDL log (" + std::to_string(category) + ", " + std::to_string(int(priority)) + "): ";
-    platform_log({line.c_str(), message});
+void sdl_log_to_debug_log(void* user, int category, SDL_LogPriority priority, const char* message) {
+    sdl_log_output(user, category, int(priority), message);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void platform_init() {
     } else {
         return;
     }
-    SDL_LogSetOutputFunction(sdl_log_output, nullptr);
+    SDL_LogSetOutputFunction(sdl_log_to_debug_log, nullptr);
 }
 
 void create_window(bool fullscreen) {
@@ -375,6 +375,12 @@ bool show_message_box(const char* caption, const char* text, const char* buttons
     if (buttons && std::strcmp(buttons, "yesno") == 0) return choice == MessageBoxChoice::kYes;
     return true;
 }
+
+bool show_info_box(const RuntimeString& caption, const RuntimeString& text, int32_t kind) {
+    return show_info_box(caption.c_str(), text.c_str(), kind);
+}
+
+void open_url(const RuntimeString& url) { open_url(url.c_str()); }
 
 bool show_info_box(const char* caption, const char* text, int32_t kind) {
     const char* buttons = kind == 1 ? "okcancel" : kind == 2 ? "yesno" : "ok";

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "runtime/text/runtime_string.h"
+
 constexpr int32_t kGameWidth = 640;
 constexpr int32_t kGameHeight = 360;
 constexpr int32_t kInitialWindowWidth = 1280;
@@ -97,8 +99,11 @@ bool show_message_box(const char* caption, const char* text, const char* buttons
                       const char* icon, bool first_default);
 // kind 0 ok, 1 ok/cancel, 2 yes/no; icon "info", first button default.
 bool show_info_box(const char* caption, const char* text, int32_t kind);
+bool show_info_box(const RuntimeString& caption, const RuntimeString& text, int32_t kind);
 
+// Offered to the store overlay first, else handed to the system's default handler (no shell).
 void open_url(const char* url);
+void open_url(const RuntimeString& url);
 
 // The program's arguments, kept by main; has_command_line_flag("resetls") is true when an
 // argument is exactly "--resetls".

@@ -347,16 +347,14 @@ void Media::open_device() {
   AudioLine() << "Opening audio device\n";
   state.shutdown.store(false);
   state.restart.store(false);
+  if (output_mode == AudioOutputMode::manual) {
+    return;  // the caller runs mix_output and stream_pass itself
+  }
   state.stream_running.store(true);
   stream_thread_ = std::thread(audio_stream_thread);
-  if (output_mode != AudioOutputMode::manual) {
-    state.mixer_running.store(true);
-    if (output_mode == AudioOutputMode::null) {
-      engine_thread_ = std::thread(run_null_output);
-    } else {
-      engine_thread_ = std::thread(audio_engine_thread);
-    }
-  }
+  state.mixer_running.store(true);
+  engine_thread_ = std::thread(output_mode == AudioOutputMode::null ? run_null_output
+                                                                     : audio_engine_thread);
 }
 
 void Media::shutdown() {

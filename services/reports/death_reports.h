@@ -2,9 +2,9 @@
 // Base64 records, queued on the main thread and sent one HTTPS GET each by a background sender.
 // Fire-and-forget: nothing comes back into the game; a failed send is only logged.
 //
-// Settings: the reporting endpoint is the environment variable TARVOKIN_REPORT_ENDPOINT, else the
-// build setting TARVOKIN_REPORT_ENDPOINT_DEFAULT (empty by default). Empty means no reports are
-// made and no sender thread is started.
+// Settings: the reporting endpoint (an https base address such as "https://host/prod") is the
+// build setting TARVOKIN_REPORT_ENDPOINT (a macro, empty by default), overridden by the environment
+// variable of the same name. Empty means no reports are made and no sender thread is started.
 #pragma once
 
 #include <cstddef>

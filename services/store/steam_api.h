@@ -25,13 +25,16 @@ protected:
 
 inline constexpr int kUserStatsReceived = 1101;
 
-// The user-stats-received payload (24 bytes).
+// The user-stats-received payload. The library packs its callback payloads to 4 bytes on this
+// platform (20 bytes here; 24 where it packs to 8); only the leading game id is read.
+#pragma pack(push, 4)
 struct UserStatsReceived {
     std::uint64_t game_id;
     int result;
     std::uint64_t steam_id;
 };
-static_assert(sizeof(UserStatsReceived) == 24);
+#pragma pack(pop)
+static_assert(sizeof(UserStatsReceived) == 20);
 
 using InitFn = int (*)(const char* interface_versions, char* error_text);
 using RegisterCallbackFn = void (*)(CallbackObject*, int callback_id);

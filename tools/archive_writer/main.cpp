@@ -6,6 +6,8 @@
 //   image-record INDEX FILE                    an already encoded image record
 //   sound INDEX FILE                           encoded sound data (WAV or Ogg Vorbis)
 //   shader INDEX VERTEX_FILE PIXEL_FILE        Direct3D 9 shader bytecode of both halves
+//   shader-asm INDEX VERTEX.asm PIXEL.asm      both halves in Direct3D 9 shader assembly, with
+//                                              constants declared as shader_assembly.h says
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 
 #include "stb_image.h"
 #include "tools/archive_writer/archive_writer.h"
+#include "tools/archive_writer/shader_assembly.h"
 
 namespace {
 
@@ -95,6 +98,15 @@ int main(int argc, char** argv) {
                 if (!(words >> vs >> ps) || !read_bytes(folder + vs, vertex) ||
                     !read_bytes(folder + ps, pixel))
                     return fail("cannot read shader files");
+                writer.set_shader(index, vertex, pixel);
+            } else if (kind == "shader-asm") {
+                std::string vs, ps, error;
+                Bytes vs_text, ps_text, vertex, pixel;
+                if (!(words >> vs >> ps) || !read_bytes(folder + vs, vs_text) || !read_bytes(folder + ps, ps_text))
+                    return fail("cannot read shader files");
+                if (!archive_writer::assemble_shader(vs, std::string(vs_text.begin(), vs_text.end()), vertex, &error) ||
+                    !archive_writer::assemble_shader(ps, std::string(ps_text.begin(), ps_text.end()), pixel, &error))
+                    return fail(error);
                 writer.set_shader(index, vertex, pixel);
             } else {
                 return fail("unknown item kind " + kind);

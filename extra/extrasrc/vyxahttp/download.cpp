@@ -10,8 +10,8 @@
 #include "extra/extrasrc/vyxahttp/tls_context.h"
 #include "extra/extrasrc/vyxahttp/vyxahttp_log.h"
 
-#ifndef TARVOKIN_TRUST_BUNDLE_DEFAULT
-#define TARVOKIN_TRUST_BUNDLE_DEFAULT "/etc/ssl/certs/ca-certificates.crt"
+#ifndef TARVOKIN_TRUST_BUNDLE
+#define TARVOKIN_TRUST_BUNDLE "/etc/ssl/certs/ca-certificates.crt"
 #endif
 
 namespace {
@@ -36,7 +36,7 @@ VyxaHttpSettings& loaded_settings() {
   DownloadState& s = state();
   if (!s.settings_loaded) {
     const char* bundle = std::getenv("TARVOKIN_TRUST_BUNDLE");
-    s.settings.trust_bundle_path = (bundle && *bundle) ? bundle : TARVOKIN_TRUST_BUNDLE_DEFAULT;
+    s.settings.trust_bundle_path = (bundle && *bundle) ? bundle : TARVOKIN_TRUST_BUNDLE;
     s.settings_loaded = true;
   }
   return s.settings;
@@ -146,7 +146,7 @@ uint32_t vyxahttp_last_verify_flags(uint32_t slot) {
   return slot < kDownloadSlots ? state().verify_flags[slot] : 0;
 }
 
-void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostBody* post,
+void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostData* post,
                        const DownloadOptions& options) {
   result = HttpResult{};
   DownloadState& s = state();
@@ -179,7 +179,9 @@ void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const
   auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
   socket.set_timeouts({settings.wait_ms, [&] { return timed_out() || cancelled(); }});
 
-  bool sent = socket.send_request(url, nullptr, 0, post);
+  HttpPostBody body;
+  if (post) body = {std::string(post->content_type.view()), std::string(post->body.view())};
+  bool sent = socket.send_request(url, nullptr, 0, post ? &body : nullptr);
   vyxahttp_log_text("vyxahttp_download: ", url);
   s.verify_flags[slot] = mbedtls_ssl_get_verify_result(&ctx->ssl);
   if (!sent) {
@@ -226,7 +228,7 @@ void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const
   result.failed = false;
 }
 
-HttpResult http_get(const char* url, const HttpPostBody* post, const DownloadOptions& options) {
+HttpResult http_get(const char* url, const HttpPostData* post, const DownloadOptions& options) {
   std::lock_guard lock(state().http_mutex);
   HttpResult result;
   vyxahttp_download(0, url, result, post, options);

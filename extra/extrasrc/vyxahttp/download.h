@@ -1,9 +1,9 @@
 // HTTPS download: vyxahttp_download fetches one https URL and hands back the status and the body;
 // http_get serialises all downloads of the program behind one mutex.
 //
-// Settings: the trusted roots are the PEM file named by the environment variable
-// TARVOKIN_TRUST_BUNDLE, else the build setting TARVOKIN_TRUST_BUNDLE_DEFAULT
-// ("/etc/ssl/certs/ca-certificates.crt"). A download is bounded by one time-out (15 s) that covers
+// Settings: the trusted roots are the PEM file named by the build setting TARVOKIN_TRUST_BUNDLE
+// (a macro, default "/etc/ssl/certs/ca-certificates.crt"), overridden by a non-empty environment
+// variable of the same name. A download is bounded by one time-out (15 s) that covers
 // connecting, the TLS handshake and the whole response.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "extra/extrasrc/vyxahttp/http_socket.h"
+#include "runtime/text/runtime_string.h"
 
 struct HttpResult {
   int32_t status = 0;      // response status; 0 when none came, 408 on time-out
@@ -37,6 +38,13 @@ VyxaHttpSettings vyxahttp_settings();
 // Replaces the settings; waits for a running http_get and drops the cached TLS contexts.
 void vyxahttp_configure(const VyxaHttpSettings& settings);
 
+// The body of a POST: its content type (empty means "application/x-www-form-urlencoded"), then
+// the bytes.
+struct HttpPostData {
+  RuntimeString content_type;
+  RuntimeString body;
+};
+
 struct DownloadOptions {
   uint64_t max_body_bytes = 0;               // 0: the settings' cap; never more than it
   const std::atomic<bool>* cancel = nullptr; // when it turns true the download ends (status 0)
@@ -46,11 +54,11 @@ inline constexpr uint32_t kDownloadSlots = 4;
 
 // Fetches `url` (https only) on TLS context `slot`; with post data a POST, else a GET. Takes no
 // lock: call it through http_get, or with no other download running.
-void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostBody* post,
+void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostData* post,
                        const DownloadOptions& options = {});
 
 // vyxahttp_download on slot 0 under the process-wide download mutex.
-HttpResult http_get(const char* url, const HttpPostBody* post, const DownloadOptions& options = {});
+HttpResult http_get(const char* url, const HttpPostData* post, const DownloadOptions& options = {});
 
 // The certificate verification flags of the slot's last handshake (mbedtls MBEDTLS_X509_BADCERT_*),
 // 0 when it verified; for diagnostics.

@@ -1,9 +1,17 @@
 #include "extra/extrasrc/vyxahttp/vyxahttp_log.h"
 
-#include <cstdio>
+#include "runtime/log/log.h"
 
 void vyxahttp_log_text(const char* prefix, std::string_view text) {
-  std::printf("%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  if (!log_enabled()) return;
+  log_cstr(log_stream, prefix);
+  log_write(log_stream, text.data(), static_cast<uint32_t>(text.size()));
+  log_char(log_stream, '\n');
 }
 
-void vyxahttp_log_uint(const char* prefix, unsigned value) { std::printf("%s%u\n", prefix, value); }
+void vyxahttp_log_uint(const char* prefix, unsigned value) {
+  if (!log_enabled()) return;
+  log_cstr(log_stream, prefix);
+  log_uint(log_stream, value);
+  log_char(log_stream, '\n');
+}

@@ -92,7 +92,7 @@ TEST_F(HttpsDownload, RequestNamesResourceHostWithPortAndAgent) {
 
 TEST_F(HttpsDownload, PostSendsItsBody) {
   TlsTestServer server(pki().valid, [](const std::string&) { return "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx"; });
-  HttpPostBody post{"text/plain", "hello"};
+  HttpPostData post{RuntimeString("text/plain"), RuntimeString("hello")};
   HttpResult result = http_get(url_for(server, "/in").c_str(), &post);
   EXPECT_FALSE(result.failed);
   http_result_free(result);

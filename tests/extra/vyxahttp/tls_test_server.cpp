@@ -52,7 +52,9 @@ int conn_send(void* p, const unsigned char* buf, size_t len) {
 
 int conn_recv(void* p, unsigned char* buf, size_t len) {
   auto* c = static_cast<Conn*>(p);
-  if (wait_readable(c->fd, 5000, *c->stop) != 1) return MBEDTLS_ERR_SSL_INTERNAL_ERROR;
+  int w = wait_readable(c->fd, 100, *c->stop);
+  if (w == 0) return MBEDTLS_ERR_SSL_WANT_READ;  // the callers wait on until the server stops
+  if (w < 0) return MBEDTLS_ERR_SSL_INTERNAL_ERROR;
   ssize_t r = ::recv(c->fd, buf, len, 0);
   return r < 0 ? MBEDTLS_ERR_SSL_INTERNAL_ERROR : static_cast<int>(r);
 }
@@ -252,6 +254,7 @@ void TlsTestServer::serve(int fd) {
     unsigned char buf[4096];
     while (request.find("\r\n\r\n") == std::string::npos) {
       int r = mbedtls_ssl_read(&ssl, buf, sizeof buf);
+      if (r == MBEDTLS_ERR_SSL_WANT_READ) continue;
       if (r <= 0) break;
       request.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(r));
     }

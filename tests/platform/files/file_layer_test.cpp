@@ -81,6 +81,24 @@ TEST_F(FileLayer, ArchiveOpensAreIndependentStreamsOverOneMapping) {
     EXPECT_EQ(b.tell(), 3u);
 }
 
+TEST_F(FileLayer, MovingAFileHandsOverItsPosition) {
+    write_file("Assets.dat", "abcdef");
+    write_file("plain.txt", "uvwxyz");
+    for (const char* name : {"./Assets.dat", "plain.txt"}) {
+        File a(name, "r");
+        ASSERT_TRUE(a.seek(2, 0));
+        File b(std::move(a));
+        EXPECT_FALSE(a.is_open()) << name;
+        EXPECT_EQ(b.tell(), 2u) << name;
+        File c;
+        c = std::move(b);
+        EXPECT_FALSE(b.is_open()) << name;
+        char x = 0;
+        EXPECT_EQ(c.read(&x, 1), 1u) << name;
+        EXPECT_EQ(x, name[0] == '.' ? 'c' : 'w') << name;
+    }
+}
+
 // Only the exact name in read mode goes through the mapping; an empty archive cannot be
 // mapped and opens as an ordinary empty file.
 TEST_F(FileLayer, OtherNamesWritesAndEmptyArchivesAreOrdinaryFiles) {
@@ -153,6 +171,11 @@ TEST_F(FileLayer, ReadWholeFileInBinaryAndTextModes) {
     std::string archive;
     ASSERT_TRUE(read_whole_file("./Assets.dat", archive, true));
     EXPECT_EQ(archive, "mapped");
+
+    RuntimeString runtime_text;
+    ASSERT_TRUE(read_whole_file(RuntimeString("text.txt"), runtime_text, false));
+    EXPECT_EQ(runtime_text.length(), 5u);
+    EXPECT_EQ(std::string(runtime_text.data(), 5), std::string("ab\0c\0", 5));
 
     std::string missing = "kept";
     EXPECT_FALSE(read_whole_file("missing.txt", missing, true));

@@ -122,8 +122,8 @@ TEST_F(Controllers, ButtonEdgesLastButtonAndTriggers) {
     EXPECT_EQ(Gamepad::get_axis(1, 4), 0.0f);  // triggers are not sticks
     EXPECT_EQ(Gamepad::last_button(17), 0);
     EXPECT_FALSE(Gamepad::is_button_down(1, 16));
-    EXPECT_EQ(get_pad_name(1), "Test Pad");
-    EXPECT_EQ(get_pad_name(2), "");
+    EXPECT_STREQ(get_pad_name(1).c_str(), "Test Pad");
+    EXPECT_STREQ(get_pad_name(2).c_str(), "");
 }
 
 // Percentages clamp to 0..100 and scale to 0..65535; the duration is passed through.
@@ -170,16 +170,16 @@ TEST_F(Controllers, IgnoreListAndActivityRule) {
     EXPECT_TRUE(is_pad_connected(1));
     int used = attach_controller(0x1111, 0x2222, "Used Pad");
     tick();
-    EXPECT_EQ(get_pad_name(1), "Used Pad");
+    EXPECT_STREQ(get_pad_name(1).c_str(), "Used Pad");
     SDL_JoystickSetVirtualButton(device(ignored), SDL_CONTROLLER_BUTTON_A, 1);
     tick();
-    EXPECT_EQ(get_pad_name(1), "Used Pad");
+    EXPECT_STREQ(get_pad_name(1).c_str(), "Used Pad");
     SDL_JoystickDetachVirtual(used);
     tick();
     EXPECT_FALSE(is_pad_connected(1));
     SDL_JoystickSetVirtualButton(device(0), SDL_CONTROLLER_BUTTON_A, 0);
     tick();
-    EXPECT_EQ(get_pad_name(1), "Ignored Pad");  // every listed device is ignored
+    EXPECT_STREQ(get_pad_name(1).c_str(), "Ignored Pad");  // every listed device is ignored
 }
 
 TEST_F(Controllers, StrongStickPushSelectsTheController) {
@@ -187,13 +187,13 @@ TEST_F(Controllers, StrongStickPushSelectsTheController) {
     int first = attach_controller(0x1111, 0x0001, "First");
     attach_controller(0x1111, 0x0002, "Second");
     tick();
-    ASSERT_EQ(get_pad_name(1), "Second");
+    ASSERT_STREQ(get_pad_name(1).c_str(), "Second");
     SDL_JoystickSetVirtualAxis(device(first), 0, Sint16(0.69 * 32767));
     tick();
-    EXPECT_EQ(get_pad_name(1), "Second");
+    EXPECT_STREQ(get_pad_name(1).c_str(), "Second");
     SDL_JoystickSetVirtualAxis(device(first), 0, Sint16(0.71 * 32767));
     tick();
-    EXPECT_EQ(get_pad_name(1), "First");
+    EXPECT_STREQ(get_pad_name(1).c_str(), "First");
 }
 
 TEST_F(Controllers, FilterListsParseHintsAndFiles) {

@@ -309,3 +309,73 @@ TEST_F(ResetTest, FailedFrameBeginSkipsTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+using TextureTableTest = RenderTest;
+
+TEST_F(TextureTableTest, SlotsRunOutAtTheTableSizeAndFreedSlotsComeBack) {
+  // Slots 0 to 2 are the renderer's; the canvas took one more.
+  std::vector<uint32_t> taken;
+  uint32_t slot;
+  while ((slot = alloc_texture_slot()) != kNoTexture) taken.push_back(slot);
+  EXPECT_EQ(taken.back(), kTextureSlots - 1);
+  EXPECT_EQ(count_logged("Max number of textures reached\n"), 1);
+  const uint8_t pixel[4] = {1, 2, 3, 4};
+  EXPECT_EQ(create_texture(pixel, 0, 1, 1), kWhiteTexture);
+  EXPECT_EQ(count_logged("Max number of textures reached\n"), 2);
+  // The fixed slots are never freed; "none" frees nothing; a second free is ignored.
+  for (uint32_t fixed : {kWhiteTexture, kTransparentTexture, kBackgroundTexture, kNoTexture})
+    free_texture(fixed);
+  EXPECT_EQ(alloc_texture_slot(), kNoTexture);
+  free_texture(taken[100]);
+  free_texture(taken[100]);
+  EXPECT_EQ(alloc_texture_slot(), taken[100]);
+  EXPECT_EQ(alloc_texture_slot(), kNoTexture);
+  ASSERT_NE(texture_entry(kWhiteTexture)->texture, nullptr);
+  // A target that finds no slot stays without texture, and its release frees nothing.
+  RenderTarget t;
+  t.init(4, 4);
+  EXPECT_EQ(t.texture_slot, kNoTexture);
+  EXPECT_FALSE(t.has_texture());
+  t.release();
+  EXPECT_EQ(alloc_texture_slot(), kNoTexture);
+  for (uint32_t s : taken) free_texture(s);
+}
+
+TEST_F(TextureTableTest, FullScreenQuadMapsToClipSpaceWithTheOffset) {
+  set_viewport(0, 0, 640, 360);
+  draw_quad(0, 0, 640, 360, 0x80FF0000, kWhiteTexture);
+  const QuadVertex* q = quad_vertices();
+  EXPECT_FLOAT_EQ(q[0].x, -1.0f - float(1.1 / 640));
+  EXPECT_FLOAT_EQ(q[0].y, 1.0f + float(1.1 / 360));
+  EXPECT_FLOAT_EQ(q[2].x, 1.0f - float(1.1 / 640));
+  EXPECT_FLOAT_EQ(q[2].y, -1.0f + float(1.1 / 360));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(q[i].colour, 0x800000FFu) << i;
+}
+
+TEST(SegmentClip, LiangBarskyAgainstTheRectangle) {
+  const struct {
+    float x0, y0, x1, y1;
+    bool hit;
+    float sx, sy, ex, ey;
+  } cases[] = {
+      {0, 5, 20, 5, true, 5, 5, 10, 5},
+      {0, -5, 20, -5, false, 0, 0, 0, 0},  // start below the low edge of y
+      {7, 0, 7, 20, true, 7, 0, 7, 10},
+      {20, 10, 0, 0, true, 10, 5, 5, 2.5f},
+      {0, 20, 4, 12, false, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    float sx = -1, sy = -1, ex = -1, ey = -1;
+    ASSERT_EQ(clip_segment_to_rect(5, 0, 10, 10, c.x0, c.y0, c.x1, c.y1, &sx, &sy, &ex, &ey), c.hit)
+        << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    if (!c.hit) continue;
+    EXPECT_FLOAT_EQ(sx, c.sx);
+    EXPECT_FLOAT_EQ(sy, c.sy);
+    EXPECT_FLOAT_EQ(ex, c.ex);
+    EXPECT_FLOAT_EQ(ey, c.ey);
+  }
+}
+
+}  // namespace

@@ -139,14 +139,18 @@ void RenderTest::SetUp() {
   restart();
 }
 
-void RenderTest::restart(int window_width, int window_height) {
+void RenderTest::restart(int window_width, int window_height, bool keep_messages) {
   render::reset_image_bank();
   render::destroy_device();
   render::reset_shader_run_state();
   SDL_SetWindowSize(window_, window_width, window_height);
-  ASSERT_TRUE(render::create_device(window_)) << SDL_GetError();
   g_log.clear();
   g_boxes.clear();
+  ASSERT_TRUE(render::create_device(window_)) << SDL_GetError();
+  if (!keep_messages) {
+    g_log.clear();
+    g_boxes.clear();
+  }
 }
 
 void RenderTest::TearDown() {

@@ -59,7 +59,8 @@ class RenderTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   // Re-creates the device so shader items changed by the test are loaded.
-  void restart(int window_width = 640, int window_height = 360);
+  // Start-up messages are dropped unless kept.
+  void restart(int window_width = 640, int window_height = 360, bool keep_messages = false);
 
   // A target of the given size, pushed, with the viewport on it and cleared to `clear`.
   void begin_target(render::RenderTarget& target, int width, int height, uint32_t clear = 0);

@@ -12,6 +12,9 @@
 #include "stb_image_write.h"
 #include "support/scratch_folder.h"
 #include "tools/archive_writer/archive_writer.h"
+#include "tools/archive_writer/shader_assembly.h"
+
+#include <mojoshader.h>
 
 using archive_writer::ArchiveWriter;
 using archive_writer::Bytes;
@@ -198,4 +201,83 @@ TEST(ArchiveWriterCommand, WritesTheItemsOfAManifest) {
     cmd = std::string(ARCHIVE_WRITER_EXE) + " bad.dat " + folder.path() + "/bad.txt 2>/dev/null";
     EXPECT_NE(std::system(cmd.c_str()), 0);
     EXPECT_FALSE(std::ifstream("bad.dat").good());
+}
+
+namespace {
+
+const char* const kTintShader =
+    "ps_2_0\n"
+    "// constant $texture s0\n"
+    "// constant $tint c1\n"
+    "// constant $weights c2 3\n"
+    "dcl t0.xy\n"
+    "dcl_2d s0\n"
+    "texld r0, t0, s0\n"
+    "mul r0, r0, c1\n"
+    "mov oC0, r0\n";
+
+}  // namespace
+
+// Assembled bytecode carries a constant table that MojoShader reads back with the declared
+// names, register sets, registers and counts.
+TEST(ShaderAssembly, DeclaredConstantsBecomeTheConstantTable) {
+    Bytes bytecode;
+    std::string error;
+    ASSERT_TRUE(archive_writer::assemble_shader("tint.asm", kTintShader, bytecode, &error)) << error;
+    const MOJOSHADER_parseData* parsed =
+        MOJOSHADER_parse("glsl120", "main", bytecode.data(), unsigned(bytecode.size()), nullptr, 0, nullptr, 0,
+                         nullptr, nullptr, nullptr);
+    ASSERT_EQ(parsed->error_count, 0) << parsed->errors[0].error;
+    ASSERT_EQ(parsed->symbol_count, 3);
+    struct Want {
+        const char* name;
+        MOJOSHADER_symbolRegisterSet set;
+        unsigned index, count;
+    } want[] = {{"$texture", MOJOSHADER_SYMREGSET_SAMPLER, 0, 1},
+                {"$tint", MOJOSHADER_SYMREGSET_FLOAT4, 1, 1},
+                {"$weights", MOJOSHADER_SYMREGSET_FLOAT4, 2, 3}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(parsed->symbols[i].name, want[i].name);
+        EXPECT_EQ(parsed->symbols[i].register_set, want[i].set) << want[i].name;
+        EXPECT_EQ(parsed->symbols[i].register_index, want[i].index) << want[i].name;
+        EXPECT_EQ(parsed->symbols[i].register_count, want[i].count) << want[i].name;
+    }
+    MOJOSHADER_freeParseData(parsed);
+}
+
+TEST(ShaderAssembly, ErrorsNameTheFile) {
+    Bytes bytecode;
+    std::string error;
+    EXPECT_FALSE(archive_writer::assemble_shader("bad.asm", "ps_2_0\nfrobnicate r0\n", bytecode, &error));
+    EXPECT_EQ(error.rfind("bad.asm:", 0), 0u) << error;
+    for (const char* declaration : {"// constant $x\n", "// constant $x q0\n", "// constant $x c\n",
+                                    "// constant $x c1x\n", "// constant $x c1 0\n"}) {
+        error.clear();
+        EXPECT_FALSE(archive_writer::assemble_shader("decl.asm", std::string("ps_2_0\n") + declaration, bytecode,
+                                                     &error))
+            << declaration;
+        EXPECT_NE(error.find("decl.asm: line 2"), std::string::npos) << error;
+    }
+}
+
+TEST(ArchiveWriterCommand, AssemblesShaderSources) {
+    ScratchFolder folder;
+    std::ofstream("tint.asm") << kTintShader;
+    std::ofstream("plain.vs.asm") << "vs_2_0\ndcl_position v0\nmov oPos, v0\n";
+    std::ofstream("items.txt") << "shader-asm 4 plain.vs.asm tint.asm\n";
+    std::string cmd = std::string(ARCHIVE_WRITER_EXE) + " out.dat " + folder.path() + "/items.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in("out.dat", std::ios::binary);
+    Bytes a((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    uint32_t shader = u32_at(a, 84184 + 4 * 8);
+    uint32_t vs_len = u32_at(a, shader);
+    EXPECT_EQ(u32_at(a, shader + 4), 0xFFFE0200u);  // vs_2_0 version token
+    uint32_t ps_len = u32_at(a, shader + 4 + vs_len);
+    EXPECT_EQ(u32_at(a, shader + 8 + vs_len), 0xFFFF0200u);  // ps_2_0 version token
+    EXPECT_EQ(shader + 8 + vs_len + ps_len, u32_at(a, 84184 + 5 * 8));
+
+    std::ofstream("broken.asm") << "ps_2_0\nfrobnicate\n";
+    std::ofstream("bad.txt") << "shader-asm 4 plain.vs.asm broken.asm\n";
+    cmd = std::string(ARCHIVE_WRITER_EXE) + " bad.dat " + folder.path() + "/bad.txt 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
 }

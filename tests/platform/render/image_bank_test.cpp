@@ -1,0 +1,233 @@
+// Image records decoded, refused when damaged, uploaded and drawn.
+#include <cstring>
+#include <memory>
+
+#include "platform/images/image_bank.h"
+#include "render_fixture.h"
+#include "tools/archive_writer/archive_writer.h"
+
+using namespace render;
+using namespace render_test;
+using archive_writer::Bytes;
+using archive_writer::ImageItem;
+
+namespace {
+
+// 4 x 2 stored pixels inside an 8 x 6 image, at (2, 3), hot spot (4, 4).
+ImageItem trimmed_item() {
+  ImageItem item;
+  item.width = 8;
+  item.height = 6;
+  item.rect_x = 2;
+  item.rect_y = 3;
+  item.rect_width = 4;
+  item.rect_height = 2;
+  item.hot_x = 4;
+  item.hot_y = 4;
+  item.points = {{1, 2}, {3, 4}, {5.5f, -6}};
+  for (int i = 0; i < 8; ++i) item.pixels.insert(item.pixels.end(), {uint8_t(30 * i), 0, 0, 255});
+  return item;
+}
+
+TEST(ImageRecord, DecodesGeometryPointsAndPixels) {
+  Bytes record = archive_writer::encode_image(trimmed_item());
+  Image image;
+  ImagePoint points[kImagePoints];
+  image.points = points;
+  ASSERT_EQ(decode_image_record(record.data(), record.size(), &image), "");
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.height, 6);
+  EXPECT_EQ(image.rect_x, 2);
+  EXPECT_EQ(image.rect_y, 3);
+  EXPECT_EQ(image.rect_width, 4);
+  EXPECT_EQ(image.rect_height, 2);
+  EXPECT_EQ(image.texture_width, 4);
+  EXPECT_EQ(image.texture_height, 2);
+  EXPECT_EQ(image.hotspot_x, 4.0f);
+  EXPECT_EQ(points[2].x, 5.5f);
+  EXPECT_EQ(points[2].y, -6.0f);
+  for (int i = 3; i < kImagePoints; ++i) EXPECT_EQ(points[i].x, kNoPoint) << i;
+  ASSERT_EQ(image.pixel_bytes, 32u);
+  EXPECT_EQ(image.pixels[4 * 7], 210);
+  EXPECT_EQ(image.flags & kImageRepeat, 0);
+}
+
+// Each damaged record is refused with its reason and leaves no pixels; none is read beyond.
+TEST(ImageRecord, DamagedRecordsAreRefused) {
+  auto with = [](auto change) {
+    ImageItem item = trimmed_item();
+    Bytes record = archive_writer::encode_image(item);
+    change(item, record);
+    return record;
+  };
+  const size_t tail = 25 + 8 * 3;  // format byte of a record with three points
+  struct Case {
+    const char* name;
+    Bytes record;
+    const char* reason;
+  } cases[] = {
+      {"point count 13", with([](ImageItem&, Bytes& r) { r[24] = 13; }), "point count above 12"},
+      {"length field 3", with([&](ImageItem&, Bytes& r) { r[tail + 1] = 3; r[tail + 2] = r[tail + 3] = r[tail + 4] = 0; }),
+       "length field below 4"},
+      {"unpacked size off by one", with([&](ImageItem&, Bytes& r) { r[tail + 5] += 1; }),
+       "unpacked size does not match"},
+      {"texture height doubled", with([](ImageItem&, Bytes& r) { r[6] = 4; }), "unpacked size does not match"},
+      {"format 2", with([&](ImageItem&, Bytes& r) { r[tail] = 2; }), "format 2 cannot be drawn"},
+      {"format 3", with([&](ImageItem&, Bytes& r) { r[tail] = 0x83; }), "format 3 cannot be drawn"},
+      {"stream cut short", with([&](ImageItem&, Bytes& r) { r.resize(r.size() - 6); }),
+       "compressed data runs past"},
+      {"header cut short", with([](ImageItem&, Bytes& r) { r.resize(30); }), "record cut short"},
+      {"stream of the wrong data", with([&](ImageItem&, Bytes& r) {
+         Bytes other = archive_writer::zlib_compress(Bytes(16, 7));
+         r.resize(tail + 9);
+         uint32_t len = uint32_t(other.size() + 4);
+         std::memcpy(&r[tail + 1], &len, 4);
+         r.insert(r.end(), other.begin(), other.end());
+       }),
+       "inflated data is short"},
+  };
+  for (const Case& c : cases) {
+    // A copy of exactly the record's size, so the sanitizers see any read past it.
+    std::unique_ptr<uint8_t[]> exact(new uint8_t[c.record.size()]);
+    std::memcpy(exact.get(), c.record.data(), c.record.size());
+    Image image;
+    ImagePoint points[kImagePoints];
+    image.points = points;
+    std::string why = decode_image_record(exact.get(), c.record.size(), &image);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    EXPECT_EQ(image.pixels, nullptr) << c.name;
+  }
+}
+
+class ImageBankTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    source_ = std::make_shared<CountingSource>();
+    set_image_source(source_);
+  }
+  void TearDown() override {
+    RenderTest::TearDown();
+    set_image_source(nullptr);
+  }
+  void put(uint32_t id, const Bytes& record) {
+    if (source_->offsets.size() <= id) source_->offsets.resize(id + 1, -1);
+    source_->offsets[id] = int64_t(source_->block.size());
+    source_->block.insert(source_->block.end(), record.begin(), record.end());
+  }
+  struct CountingSource : MemoryImageSource {
+    int reads = 0;
+    size_t read_record(uint32_t id, size_t at, size_t n, uint8_t* out) override {
+      ++reads;
+      return MemoryImageSource::read_record(id, at, n, out);
+    }
+  };
+  std::shared_ptr<CountingSource> source_;
+};
+
+TEST_F(ImageBankTest, RecordIsMadeOnceAndDecodedOnce) {
+  put(0, archive_writer::encode_image(trimmed_item()));
+  Image* a = get_image(0);
+  int reads = source_->reads;
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(get_image(0), a);
+  EXPECT_EQ(source_->reads, reads);
+  a->upload();
+  EXPECT_EQ(a->pixels, nullptr);
+  EXPECT_NE(a->texture, kNoTexture);
+  EXPECT_EQ(get_image(0), a);
+  EXPECT_EQ(source_->reads, reads);
+}
+
+TEST_F(ImageBankTest, IdsOutsideTheBankGiveTheEmptyImage) {
+  EXPECT_EQ(get_image(kImageCount), &empty_image());
+  EXPECT_EQ(get_image(0xFFFFFFFF), &empty_image());
+  EXPECT_TRUE(logged("Could not load image 10256\n"));
+  EXPECT_EQ(empty_image().texture, kNoTexture);
+  empty_image().draw(0, 0, 0xFFFFFFFF, 0, 1, 1);  // draws nothing, touches nothing
+}
+
+TEST_F(ImageBankTest, TrimmedImageDrawsItsStoredRectangleAroundTheHotSpot) {
+  put(0, archive_writer::encode_image(trimmed_item()));
+  RenderTarget target;
+  begin_target(target, 16, 16);
+  get_image(0)->draw(10, 10, 0xFFFFFFFF, 0, 1, 1);
+  auto px = read_target(target);
+  // Stored rectangle (2, 3)-(6, 5) minus the hot spot (4, 4): pixels x 8..11, y 9..10.
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      bool inside = x >= 8 && x < 12 && y >= 9 && y < 11;
+      Pixel want = inside ? Pixel{uint8_t(30 * ((y - 9) * 4 + x - 8)), 0, 0, 255} : Pixel{0, 0, 0, 0};
+      ASSERT_EQ(px[y * 16 + x], want) << x << ", " << y;
+    }
+  target.pop();
+}
+
+TEST_F(ImageBankTest, RotatedDrawTurnsRightEdgeUpAtNinetyDegrees) {
+  ImageItem item;
+  item.width = item.rect_width = 2;
+  item.height = item.rect_height = 1;
+  item.pixels = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  put(0, archive_writer::encode_image(item));
+  RenderTarget target;
+  begin_target(target, 8, 8);
+  // (px, py) -> (x + py, y - px): the right-hand texel ends above the left one.
+  get_image(0)->draw(4, 4, 0xFFFFFFFF, 90, 1, 1);
+  auto px = read_target(target);
+  EXPECT_EQ(px[3 * 8 + 4], (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(px[2 * 8 + 4], (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(px[4 * 8 + 4], (Pixel{0, 0, 0, 0}));
+  target.pop();
+}
+
+TEST_F(ImageBankTest, RepeatFlagWrapsAndAlphaImagesUpload) {
+  ImageItem wrap;
+  wrap.width = wrap.rect_width = 2;
+  wrap.height = wrap.rect_height = 1;
+  wrap.repeat = true;
+  wrap.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+  put(0, archive_writer::encode_image(wrap));
+  ImageItem alpha;
+  alpha.width = alpha.rect_width = 2;
+  alpha.height = alpha.rect_height = 1;
+  alpha.format = 1;
+  alpha.pixels = {255, 0};
+  put(1, archive_writer::encode_image(alpha));
+  preload_image_bank();
+  EXPECT_TRUE(logged("Preloaded images: 10256\n"));
+  Image* w = get_image(0);
+  Image* a = get_image(1);
+  EXPECT_TRUE(w->flags & kImagePreloaded);
+  ASSERT_NE(w->texture, kNoTexture);
+  ASSERT_NE(a->texture, kNoTexture);
+  EXPECT_EQ(texture_entry(w->texture)->address, uint32_t(D3DTADDRESS_WRAP));
+  EXPECT_EQ(texture_entry(a->texture)->address, uint32_t(D3DTADDRESS_CLAMP));
+  RenderTarget target;
+  begin_target(target, 4, 1, 0xFFFFFFFF);
+  a->draw(0, 0, 0xFFFFFFFF, 0, 1, 1);
+  auto px = read_target(target);
+  EXPECT_EQ(px[0], (Pixel{0, 0, 0, 255}));        // alpha 255 covers the white
+  EXPECT_EQ(px[1], (Pixel{255, 255, 255, 255}));  // alpha 0 leaves it
+  target.pop();
+}
+
+TEST_F(ImageBankTest, FailedImageLogsDrawsNothingAndRetries) {
+  ImageItem item = trimmed_item();
+  Bytes record = archive_writer::encode_image(item);
+  record[24] = 13;  // damaged point count
+  put(5, record);
+  Image* image = get_image(5);
+  EXPECT_TRUE(logged("Could not load image 5\npoint count above 12\n"));
+  EXPECT_EQ(image->pixels, nullptr);
+  EXPECT_EQ(image->texture, kNoTexture);
+  RenderTarget target;
+  begin_target(target, 4, 4);
+  image->draw(2, 2, 0xFFFFFFFF, 0, 1, 1);
+  for (const Pixel& p : read_target(target)) ASSERT_EQ(p, (Pixel{0, 0, 0, 0}));
+  target.pop();
+  g_log.clear();
+  get_image(5);
+  EXPECT_TRUE(logged("Could not load image 5\n"));
+}
+
+}  // namespace
