@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "runtime/log/log.h"
 #include "runtime/text/json.h"
 #include "runtime/text/number_text.h"
+#include "services/reports/death_reports.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ namespace {
 const Value missing_as_zero(0.0);
 const Value missing_as_nan(std::numeric_limits<double>::quiet_NaN());
 
-DictionaryReportHook report_hook = nullptr;
+DictionaryReportHook report_hook = death_report_hook;
 
 constexpr char json_opening[] = "{\"c2dictionary\":true,\"data\":{";
 static_assert(sizeof(json_opening) - 1 == 29);
@@ -48,7 +50,9 @@ DictionarySnapshot::~DictionarySnapshot() {
   if (owner_) owner_->end_for_each(*this);
 }
 
-void DictionaryObject::set_report_hook(DictionaryReportHook hook) { report_hook = hook; }
+DictionaryReportHook DictionaryObject::set_report_hook(DictionaryReportHook hook) {
+  return std::exchange(report_hook, hook);
+}
 
 DictionaryObject::DictionaryObject(double x, double y, int32_t type_id) {}
 

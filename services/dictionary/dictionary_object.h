@@ -98,8 +98,9 @@ class DictionaryObject {
   // and a "data" member that is missing or not an object leave the dictionary empty (logged).
   void load_json(const RuntimeString& text);
 
-  // Where "version " entries go; null for nowhere.
-  static void set_report_hook(DictionaryReportHook hook);
+  // Where "version " entries go (the death reports unless replaced; null for nowhere).
+  // Returns the hook it replaces.
+  static DictionaryReportHook set_report_hook(DictionaryReportHook hook);
 
  private:
   friend struct DictionarySnapshot;
