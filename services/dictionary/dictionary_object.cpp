@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "runtime/log/log.h"
@@ -54,13 +55,36 @@ DictionaryReportHook DictionaryObject::set_report_hook(DictionaryReportHook hook
   return std::exchange(report_hook, hook);
 }
 
-DictionaryObject::DictionaryObject(double x, double y, int32_t type_id) {}
+DictionaryObject::DictionaryObject(double x, double y, int32_t type_id) : FrameObject(x, y, type_id) {}
 
 DictionaryObject::~DictionaryObject() {
   assert(active_.empty() && "dictionary destroyed during a for-each loop");
   detach_snapshots();
   for (DictionarySnapshot* s : active_) s->owner_ = nullptr;
   active_.clear();
+}
+
+void DictionaryObject::release() {
+  this->~DictionaryObject();
+  dictionary_pool().give_back(this);
+}
+
+Pool<DictionaryObject>& dictionary_pool() {
+  static Pool<DictionaryObject> pool;
+  return pool;
+}
+
+DictionaryObject* create_dictionary_object(double x, double y, int32_t type_id) {
+  return new (dictionary_pool().take()) DictionaryObject(x, y, type_id);
+}
+
+DictionaryObject& dictionary_null_instance() {
+  static DictionaryObject* instance = [] {
+    static DictionaryObject null_dictionary(0.0, 0.0, -1);
+    null_dictionary.make_null();
+    return &null_dictionary;
+  }();
+  return *instance;
 }
 
 Value* DictionaryObject::find(const RuntimeString& key) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/objects/frame_object.h"
+#include "runtime/objects/pool.h"
 #include "runtime/text/runtime_string.h"
 #include "runtime/text/string_map.h"
 #include "runtime/text/value.h"
@@ -52,10 +54,13 @@ struct DictionarySnapshot {
 using DictionaryReportHook = void (*)(const RuntimeString& key, const RuntimeString& text,
                                       std::size_t entries_before);
 
-class DictionaryObject {
+// Draws nothing; its instances come from dictionary_pool() through create_dictionary_object.
+class DictionaryObject : public FrameObject {
  public:
   DictionaryObject(double x, double y, int32_t type_id);
-  ~DictionaryObject();
+  ~DictionaryObject() override;
+  // Runs the destructor and gives the slot back to dictionary_pool().
+  void release() override;
   DictionaryObject(const DictionaryObject&) = delete;
   DictionaryObject& operator=(const DictionaryObject&) = delete;
 
@@ -116,3 +121,12 @@ class DictionaryObject {
   RuntimeString json_text_;
   std::vector<DictionarySnapshot*> active_;  // running loops, innermost last
 };
+
+Pool<DictionaryObject>& dictionary_pool();
+
+// A new dictionary in a pool slot, for the creators of the dictionary configurations.
+DictionaryObject* create_dictionary_object(double x, double y, int32_t type_id);
+
+// The dictionary kind's null instance: empty, made null, built on first use and kept for the
+// whole run. The type's instance list takes it as its null instance.
+DictionaryObject& dictionary_null_instance();

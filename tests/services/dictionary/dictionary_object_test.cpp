@@ -310,3 +310,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(DictionaryInstance, ReleasedDictionaryFreesItsEntriesAndItsSlotIsReused) {
+  DictionaryObject* d = create_dictionary_object(3, 4, 17);
+  EXPECT_EQ(d->type_id, 17);
+  EXPECT_EQ(d->x, 3);
+  d->add_key_string(rs("k"), rs(std::string(200, 'v')));  // heap text: a leak if not freed
+  d->to_json();
+  const uint32_t serial = d->get_serial();
+  d->release();
+
+  DictionaryObject* again = create_dictionary_object(0, 0, 17);
+  EXPECT_EQ(again, d);  // the last released slot is taken first
+  EXPECT_NE(again->get_serial(), serial);
+  EXPECT_TRUE(again->is_empty());
+  again->release();
+}
+
+TEST(DictionaryInstance, NullInstanceIsEmptyAndNull) {
+  DictionaryObject& n = dictionary_null_instance();
+  EXPECT_TRUE(n.is_null());
+  EXPECT_TRUE(n.is_empty());
+  EXPECT_EQ(&n, &dictionary_null_instance());
+  EXPECT_EQ(n.get(rs("any"))->number(), 0.0);
+}
+
+}  // namespace
