@@ -89,6 +89,26 @@ TEST_F(Window, DisplayScaleAndFullscreenRequests) {
     EXPECT_TRUE(is_fullscreen_mode());
 }
 
+// Applying the mode sizes the back buffer: the desktop in fullscreen, the window otherwise.
+TEST_F(Window, AppliedModeSetsTheBackBufferSize) {
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    set_display_scale(1);  // a window smaller than the desktop
+    request_fullscreen(true);
+    apply_window_mode();
+    int32_t w = 0, h = 0;
+    get_window_size(w, h);
+    EXPECT_EQ(w, desktop.w);
+    EXPECT_EQ(h, desktop.h);
+    request_fullscreen(false);
+    apply_window_mode();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(platform_window(), &ww, &wh);
+    get_window_size(w, h);
+    EXPECT_EQ(w, ww);
+    EXPECT_EQ(h, wh);
+}
+
 // Without a renderer letterbox the whole window is the picture.
 TEST_F(Window, MouseMapsThroughTheWindowWithoutALetterbox) {
     SDL_WarpMouseInWindow(platform_window(), 640, 360);
