@@ -12,6 +12,7 @@
 #include "platform/input/keyboard_mouse.h"
 #include "platform/log_bridge.h"
 #include "runtime/log/log.h"
+#include "runtime/manager/frame_timer.h"
 #include "runtime/manager/manager.h"
 
 namespace {
