@@ -122,3 +122,20 @@ TEST_F(Window, MouseMapsThroughTheWindowWithoutALetterbox) {
     EXPECT_EQ(x, ex);
     EXPECT_EQ(y, ey);
 }
+
+// With the renderer's letterbox the mouse maps through the picture, bars excluded.
+TEST_F(Window, MouseMapsThroughTheRendererLetterbox) {
+    platform_hooks().letterbox = [](int32_t& l, int32_t& t, int32_t& r, int32_t& b) {
+        l = 160, t = 0, r = 1120, b = 540;  // 960x540 picture with bars left and right
+        return true;
+    };
+    SDL_WarpMouseInWindow(platform_window(), 160 + 480, 270);
+    pump_events();
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    if (mx != 640 || my != 270) GTEST_SKIP() << "the display did not move the pointer";
+    int32_t x = -1, y = -1;
+    map_mouse_position(x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 180);
+}
