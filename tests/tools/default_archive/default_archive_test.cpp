@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/asset_sound_archive.h"
+#include "platform/audio/decoder.h"
 #include "platform/audio/media.h"
 #include "platform/files/asset_archive.h"
 #include "platform/images/image_bank.h"
@@ -137,6 +138,32 @@ TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {
         EXPECT_LT(peak, 6000);
     }
     media.shutdown();
+}
+
+// The path of the long sounds: a decoder over the sound's window of the archive file, read to its
+// end, then rewound as a looping stream is.
+TEST_F(DefaultArchive, EverySoundStreamsToItsLengthAndRewinds) {
+    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    AssetSoundArchive sound_archive;
+    std::vector<int16_t> pcm;
+    for (uint32_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("sound " + std::to_string(i));
+        const SoundRow& row = rows[i];
+        auto decoder = open_sound_decoder(sound_archive.open_window(sound_archive.sound_offset(i), row.size),
+                                          row.format, row.size);
+        ASSERT_NE(decoder, nullptr);
+        decoder->compute_length();
+        EXPECT_EQ(decoder->length, row.length);
+        pcm.assign(row.length + 4096, 0);
+        uint32_t total = 0;
+        while (uint32_t n = decoder->read(pcm.data() + total, std::min<uint32_t>(4096, uint32_t(pcm.size()) - total)))
+            total += n;
+        ASSERT_EQ(total, row.length);
+        std::vector<int16_t> first(pcm.begin(), pcm.begin() + 64);
+        decoder->seek_samples(0);
+        ASSERT_EQ(decoder->read(pcm.data(), 64), 64u);
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), pcm.begin()));
+    }
 }
 
 TEST(PlaceholderSound, RefusesAnUnknownFormatAndATableSizeTooSmall) {
