@@ -2,9 +2,9 @@
 # Puts the default archive into the game folder unless the folder holds an archive that did not
 # come from here (a packaged one, copied in by hand): that one is left alone. "DEST.default"
 # holds the SHA-256 of the last copy made here, so a file that differs from it is someone else's.
+set(ours "")
 if(EXISTS "${DEST}")
   file(SHA256 "${DEST}" present)
-  set(ours "")
   if(EXISTS "${DEST}.default")
     file(READ "${DEST}.default" ours)
     string(STRIP "${ours}" ours)
@@ -18,5 +18,7 @@ endif()
 file(SHA256 "${SOURCE}" wanted)
 if(NOT EXISTS "${DEST}" OR NOT present STREQUAL wanted)
   file(COPY_FILE "${SOURCE}" "${DEST}")
+endif()
+if(NOT ours STREQUAL wanted)
   file(WRITE "${DEST}.default" "${wanted}\n")
 endif()
