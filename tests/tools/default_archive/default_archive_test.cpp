@@ -166,6 +166,28 @@ TEST_F(DefaultArchive, EverySoundStreamsToItsLengthAndRewinds) {
     }
 }
 
+// The stand-in table has the shape of the game's: formats, rates and ascending lengths.
+TEST(StandInSoundTable, HasTheShapeOfTheGameTable) {
+    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    int wav = 0, ogg = 0, at_44100 = 0, at_22050 = 0, at_11025 = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SoundRow& r = rows[i];
+        wav += r.format == 1;
+        ogg += r.format == 2;
+        at_44100 += r.sample_rate == 44100;
+        at_22050 += r.sample_rate == 22050;
+        at_11025 += r.sample_rate == 11025;
+        EXPECT_TRUE(r.channels == 1 || r.channels == 2) << "row " << i;
+        EXPECT_EQ(r.length % r.channels, 0u) << "row " << i << ": not whole frames";
+        if (i > 0) EXPECT_GT(r.length, rows[i - 1].length) << "row " << i << ": lengths not ascending";
+    }
+    EXPECT_EQ(wav, 145);
+    EXPECT_EQ(ogg, 122);
+    EXPECT_EQ(at_44100, 264);
+    EXPECT_EQ(at_22050, 2);
+    EXPECT_EQ(at_11025, 1);
+}
+
 TEST(PlaceholderSound, RefusesAnUnknownFormatAndATableSizeTooSmall) {
     SoundRow row{1, 1, 0, 44100, 1000, 0};
     EXPECT_EQ(default_archive::placeholder_sound(0, row).size(), 44u + 2000u);
