@@ -127,7 +127,7 @@ TEST_F(DrawTest, EachBlendModeGivesTheHandComputedPixel) {
     begin_target(target, 2, 2, 0xA0785028);  // R 40, G 80, B 120, A 160
     RendererState& s = renderer();
     s.current_effect = uint64_t(m.mode);  // list 0: the plain shader with this blend
-    apply_effect(uint64_t(m.mode), nullptr, 2, 2);
+    apply_effect(uint64_t(m.mode), static_cast<EffectParams*>(nullptr), 2, 2);
     draw_quad(0, 0, 2, 2, 0x803264C8, kWhiteTexture);
     s.current_effect = 0;
     auto px = read_target(target);
@@ -425,7 +425,7 @@ TEST_F(DeviceTest, BatchingChangesNothingButTheNumberOfDraws) {
     for (int i = 0; i < 4; ++i) draw_quad(float(i), 0, float(i + 3), 3, 0xFFFFFFFF, ta);
     for (int i = 0; i < 3; ++i) draw_quad(float(2 * i), 2, float(2 * i + 2), 6, 0x80FFFFFF, tb);
     renderer().current_effect = 1;  // additive
-    apply_effect(1, nullptr, 16, 8);
+    apply_effect(1, static_cast<EffectParams*>(nullptr), 16, 8);
     draw_quad(8, 0, 12, 8, 0xFF808080, ta);
     draw_quad(10, 4, 16, 8, 0xFFFFFFFF, tb);
     renderer().current_effect = 0;
