@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/render/effects.h"
+#include "platform/render/seams.h"
+#include "runtime/manager/platform_seams.h"
+#include "runtime/objects/effect_params.h"
 #include "platform/render/shaders.h"
 #include "render_fixture.h"
 
@@ -451,6 +454,37 @@ TEST_F(DeviceTest, BatchingChangesNothingButTheNumberOfDraws) {
   uint64_t batched_draws = device()->draw_calls() - before;
   EXPECT_EQ(batched, plain);
   EXPECT_LT(batched_draws, unbatched);
+}
+
+}  // namespace
+
+namespace {
+
+int g_drawn = 0;
+
+TEST_F(ResetTest, MainLoopSeamsSkipTheDrawingOfAFrameThatCouldNotBegin) {
+  PlatformSeams saved = platform_seams;
+  platform_seams.draw_frame = [] { ++g_drawn; };
+  install_frame_seams();
+  g_drawn = 0;
+  ASSERT_EQ(device()->BeginScene(), D3D_OK);  // the next BeginScene fails
+  platform_seams.begin_frame();
+  platform_seams.draw_frame();
+  platform_seams.present();
+  EXPECT_EQ(g_drawn, 0);
+  ASSERT_EQ(device()->EndScene(), D3D_OK);
+  platform_seams.begin_frame();
+  EXPECT_TRUE(frame_is_open());
+  platform_seams.draw_frame();
+  platform_seams.present();
+  EXPECT_EQ(g_drawn, 1);
+  EXPECT_FALSE(frame_is_open());
+  int32_t w = 0, h = 0;
+  platform_seams.get_canvas_size(w, h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 360);
+  platform_seams = saved;
+  set_time_in_frame_source(nullptr);
 }
 
 }  // namespace
