@@ -273,9 +273,8 @@ class MissingVariantTest : public RenderTest {
     set_missing_shaders_path(path_);
   }
   void TearDown() override {
-    set_missing_shaders_path("./missingshaders.txt");
-    std::filesystem::remove_all(dir_);
     RenderTest::TearDown();
+    std::filesystem::remove_all(dir_);
   }
   std::string file() {
     std::ifstream in(path_);
