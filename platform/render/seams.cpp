@@ -14,6 +14,7 @@ namespace {
 
 bool g_frame_open = false;
 void (*g_draw_frame)() = nullptr;
+void (*g_platform_shutdown)() = nullptr;
 
 double time_in_frame() {
   return the_manager.frames ? the_manager.frames->time_in_frame : 0.0;
@@ -31,6 +32,12 @@ void install_renderer_seams() {
 void install_frame_seams() {
   set_time_in_frame_source(time_in_frame);
   g_draw_frame = platform_seams.draw_frame;
+  // Textures, targets and the context go before the window they live in.
+  g_platform_shutdown = platform_seams.platform_shutdown;
+  platform_seams.platform_shutdown = [] {
+    destroy_device();
+    if (g_platform_shutdown) g_platform_shutdown();
+  };
   platform_seams.decode_image_bank = preload_image_bank;
   platform_seams.begin_frame = [] { g_frame_open = begin_frame(); };
   platform_seams.draw_frame = [] {
