@@ -89,10 +89,13 @@ void copy_background(const Shader& sh) {
   for (int i = 0; i < 6; ++i) {
     px[i] = (g_quad[i].x - s.clip_offset_x + 1) / s.clip_scale_x;
     py[i] = (-g_quad[i].y - s.clip_offset_y + 1) / s.clip_scale_y;
-    left = std::min(left, int(std::floor(px[i])));
-    top = std::min(top, int(std::floor(py[i])));
-    right = std::max(right, int(std::ceil(px[i])));
-    bottom = std::max(bottom, int(std::ceil(py[i])));
+    // Far-off or broken positions (a damaged image's hot spot) must not overflow the box.
+    float bx = std::isfinite(px[i]) ? std::clamp(px[i], -1e6f, 1e6f) : 0.0f;
+    float by = std::isfinite(py[i]) ? std::clamp(py[i], -1e6f, 1e6f) : 0.0f;
+    left = std::min(left, int(std::floor(bx)));
+    top = std::min(top, int(std::floor(by)));
+    right = std::max(right, int(std::ceil(bx)));
+    bottom = std::max(bottom, int(std::ceil(by)));
   }
   float div_w = 1, div_h = 1;
   bool copied = false;
