@@ -16,15 +16,15 @@ enum : uint8_t {
     input_released = 2,  // went up since the last step
 };
 
-struct InputEntry {
+struct KeyTableEntry {
     int32_t code;
     uint8_t state;
 };
 
 // A table of at most 16 codes, aged once per step.
-struct InputTable {
+struct KeyTable {
     int32_t count = 0;
-    InputEntry entries[input_table_size] = {};
+    KeyTableEntry entries[input_table_size] = {};
 
     // Records a code that went down; a 17th code is not recorded. A code already in the table
     // is set to pressed again.
@@ -65,9 +65,9 @@ public:
     double dt = 0.0;  // seconds, time scale applied
     float time_scale = 1.0f;
     int32_t last_key = -1;
-    InputTable keys;
+    KeyTable keys;
     int32_t last_mouse_button = -1;
-    InputTable mouse_buttons;
+    KeyTable mouse_buttons;
     uint32_t controller_held = 0;
     uint32_t controller_pressed = 0;
     uint32_t controller_released = 0;

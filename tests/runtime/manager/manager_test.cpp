@@ -11,8 +11,8 @@
 
 namespace {
 
-TEST(InputTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
-    InputTable t;
+TEST(KeyTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
+    KeyTable t;
     t.press('A');
     t.press('B');
     t.press('C');
@@ -27,8 +27,8 @@ TEST(InputTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
     EXPECT_EQ(t.entries[1].state, input_held);
 }
 
-TEST(InputTable, PressAndReleaseWithinOneStepIsSeenOnlyAsReleased) {
-    InputTable t;
+TEST(KeyTable, PressAndReleaseWithinOneStepIsSeenOnlyAsReleased) {
+    KeyTable t;
     for (int k = 0; k < 17; ++k) t.press(100 + k);
     EXPECT_EQ(t.count, 16) << "a 17th key is dropped";
     EXPECT_EQ(t.state_of(116), -1);
