@@ -64,6 +64,11 @@ void install_platform_seams() {
     s.find_bgm = [](PlatformSeams::Music&) { return false; };
     s.is_bgm_playing = [] { return g_media.is_tag_playing("bgm"); };
 
+    input_state().on_key_down = [](int32_t key) {
+        the_manager.last_key = key;
+        the_frames.key_pressed_this_tick = key;
+    };
+
     PlatformHooks& hooks = platform_hooks();
     hooks.set_fps = [](int32_t fps) { the_manager.frame_timer.set_fps(fps); };
     hooks.frame_time = [] { return the_manager.frame_timer.frame_duration; };
