@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "services/dictionary/dictionary_object.h"
 #include "services/reports/death_report_log.h"
 #include "services/reports/death_report_sender.h"
 
@@ -53,6 +54,8 @@ void death_report_hook(const RuntimeString& key, const RuntimeString& text, std:
   report.data = RuntimeString(base64_encode(record));
   death_report_queue(report);
 }
+
+void death_reports_install() { DictionaryObject::set_report_hook(death_report_hook); }
 
 void death_report_queue(const DeathReport& report) {
   std::string endpoint = death_reports_endpoint();

@@ -17,6 +17,10 @@
 // this call; its decimal digit count (of entries_before + 1) is cut from the key's end.
 void death_report_hook(const RuntimeString& key, const RuntimeString& text, std::size_t entries_before);
 
+// Makes DictionaryObject::add_key_string hand its "version " entries to death_report_hook. Called
+// once at start-up, on the main thread.
+void death_reports_install();
+
 // One queued report: the Base64 text of its record.
 struct DeathReport {
   RuntimeString data;

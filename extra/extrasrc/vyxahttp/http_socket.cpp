@@ -290,6 +290,10 @@ bool HttpSocket::parse_header() {
     fail_protocol();
     return false;
   }
+  if (status < 200) {
+    header_text_.clear();  // an interim response (100 Continue, ...): the final one follows
+    return true;
+  }
   status_ = static_cast<int32_t>(status);
 
   headers_.clear();

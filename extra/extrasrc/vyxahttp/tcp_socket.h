@@ -47,7 +47,7 @@ class NetTransport final : public StreamTransport {
   long write(const uint8_t* src, size_t count) override;
   void close() override;
 
-  // Socket callbacks handed to mbedtls (public for the C callbacks only).
+  // Read by the socket callbacks that mbedtls calls (plain functions, hence public).
   int fd_ = -1;
   uint32_t wait_ms_ = 250;
   bool non_blocking_ = false;

@@ -131,6 +131,12 @@ TEST(HttpBody, ContentLengthBodyArrivesWholeAtEveryReadBoundary) {
   }
 }
 
+TEST(HttpBody, InterimResponsesAreSkipped) {
+  Exchange run = fetch("http://h/", {peer({"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-", "Length: 2\r\n\r\nok"})});
+  EXPECT_EQ(run.socket->status(), 200);
+  EXPECT_EQ(run.socket->body, "ok");
+}
+
 TEST(HttpBody, BytesPastTheContentLengthAreNotDelivered) {
   Exchange run = fetch("http://h/", {peer({"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"})});
   EXPECT_EQ(run.socket->body, "abc");

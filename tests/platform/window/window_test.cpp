@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/input/input_queue.h"
+#include "platform/input/keyboard_mouse.h"
 #include "platform/window/platform.h"
 #include "support/keep_libraries_loaded.h"
 

@@ -7,6 +7,7 @@
 
 #include "extra/extrasrc/vyxahttp/download.h"
 #include "extra/vyxahttp/tls_test_server.h"
+#include "services/dictionary/dictionary_object.h"
 #include "services/reports/death_report_sender.h"
 #include "services/reports/death_reports.h"
 
@@ -174,6 +175,23 @@ TEST_F(DeathReportSender, HookReportsOnlyVersionKeysWhileAnEndpointIsSet) {
   ASSERT_TRUE(eventually([&] { return server.requests().size() == 1; }));
   EXPECT_TRUE(server.requests()[0].starts_with("GET /prod/report?session=" + death_report_sender_run_id() +
                                                "&build=1&data=dmVyc2lvbiAxLTEgfHg%3D HTTP/1.1\r\n"));
+}
+
+// Two deaths stored in one tick reach the server in order, as one sender wake-up sends them.
+TEST_F(DeathReportSender, DictionaryVersionEntriesArriveAsReports) {
+  TlsTestServer server(report_pki().leaf, [](const std::string&) { return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"; });
+  death_reports_install();
+  death_reports_set_endpoint("https://localhost:" + std::to_string(server.port()) + "/prod");
+  DictionaryObject deaths(0, 0, 1);
+  for (int i = 0; i < 9; ++i) deaths.add_key_number(RuntimeString("k" + std::to_string(i)), i);
+  deaths.add_key_string(RuntimeString("version 2-3 10"), RuntimeString("120,-5"));  // 9 entries: "10" cut
+  deaths.add_key_string(RuntimeString("version 2-3 11"), RuntimeString("7/8"));     // 10 entries: "11" cut
+  DictionaryObject::set_report_hook(nullptr);
+
+  ASSERT_TRUE(eventually([&] { return server.requests().size() == 2; }));
+  const std::string line = "GET /prod/report?session=" + death_report_sender_run_id() + "&build=1&data=";
+  EXPECT_TRUE(server.requests()[0].starts_with(line + percent_encode(base64_encode("version 2-3 |120,-5")) + " HTTP/1.1\r\n"));
+  EXPECT_TRUE(server.requests()[1].starts_with(line + percent_encode(base64_encode("version 2-3 |7/8")) + " HTTP/1.1\r\n"));
 }
 
 }  // namespace
