@@ -17,7 +17,7 @@ double random_draw() {
     return static_cast<double>((random_seed >> 16) & 0x7FFF) / 32768.0;
 }
 
-void KeyTable::press(int32_t code) {
+void InputTable::press(int32_t code) {
     for (int32_t i = 0; i < count; ++i) {
         if (entries[i].code == code) {
             entries[i].state = input_pressed;
@@ -28,7 +28,7 @@ void KeyTable::press(int32_t code) {
     entries[count++] = {code, input_pressed};
 }
 
-void KeyTable::release(int32_t code) {
+void InputTable::release(int32_t code) {
     for (int32_t i = 0; i < count; ++i) {
         if (entries[i].code == code) {
             entries[i].state = input_released;
@@ -37,7 +37,7 @@ void KeyTable::release(int32_t code) {
     }
 }
 
-void KeyTable::age() {
+void InputTable::age() {
     int32_t i = 0;
     while (i < count) {
         if (entries[i].state == input_released) {
@@ -50,7 +50,7 @@ void KeyTable::age() {
     }
 }
 
-int32_t KeyTable::state_of(int32_t code) const {
+int32_t InputTable::state_of(int32_t code) const {
     for (int32_t i = 0; i < count; ++i) {
         if (entries[i].code == code) return entries[i].state;
     }

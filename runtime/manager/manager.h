@@ -22,7 +22,7 @@ struct KeyTableEntry {
 };
 
 // A table of at most 16 codes, aged once per step.
-struct KeyTable {
+struct InputTable {
     int32_t count = 0;
     KeyTableEntry entries[input_table_size] = {};
 
@@ -65,9 +65,9 @@ public:
     double dt = 0.0;  // seconds, time scale applied
     float time_scale = 1.0f;
     int32_t last_key = -1;
-    KeyTable keys;
+    InputTable keys;
     int32_t last_mouse_button = -1;
-    KeyTable mouse_buttons;
+    InputTable mouse_buttons;
     uint32_t controller_held = 0;
     uint32_t controller_pressed = 0;
     uint32_t controller_released = 0;

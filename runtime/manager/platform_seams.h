@@ -45,7 +45,7 @@ struct PlatformSeams {
 
     // Frame timer: a monotonic clock in seconds, a sleep (0 or less yields), and the pacing
     // inputs: window hidden or minimised, presentation interval not one, the pacing latch.
-    double (*get_time)() = frame_clock_seconds;
+    double (*get_time)() = monotonic_seconds;
     void (*sleep_seconds)(double seconds) = ::sleep_seconds;
     bool (*window_hidden_or_minimised)() = [] { return false; };
     bool (*presentation_interval_not_one)() = [] { return false; };

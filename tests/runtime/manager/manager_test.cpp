@@ -11,8 +11,8 @@
 
 namespace {
 
-TEST(KeyTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
-    KeyTable t;
+TEST(InputTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
+    InputTable t;
     t.press('A');
     t.press('B');
     t.press('C');
@@ -27,8 +27,8 @@ TEST(KeyTable, AgingDropsReleasedEntriesAndHoldsTheRest) {
     EXPECT_EQ(t.entries[1].state, input_held);
 }
 
-TEST(KeyTable, PressAndReleaseWithinOneStepIsSeenOnlyAsReleased) {
-    KeyTable t;
+TEST(InputTable, PressAndReleaseWithinOneStepIsSeenOnlyAsReleased) {
+    InputTable t;
     for (int k = 0; k < 17; ++k) t.press(100 + k);
     EXPECT_EQ(t.count, 16) << "a 17th key is dropped";
     EXPECT_EQ(t.state_of(116), -1);
