@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_seams.h"
+#include "platform/d3d9/d3d9_device.h"
 #include "platform/images/image_bank.h"
 #include "platform/render/presentation.h"
 #include "platform/window/platform.h"
@@ -28,7 +29,13 @@ void connect_remaining_seams() {
     s.local_storage_update = local_storage_update;
     s.ajax_current_tag = ajax_current_tag;
     s.ajax_set_current_tag = ajax_set_current_tag;
+    s.begin_frame = render::begin_frame;
     s.present = render::end_frame;
+    s.clear_to_black_and_present = [] {
+        if (!render::begin_frame()) return;
+        render::device()->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        render::end_frame();
+    };
     platform_hooks().ui_language = [] {
         static RuntimeString language;
         language = get_os_language();

@@ -37,7 +37,8 @@ struct PlatformSeams {
     bool (*is_quit_requested)() = [] { return false; };
     void (*media_update)() = [] {};
     bool (*is_window_shown)() = [] { return true; };
-    void (*begin_frame)() = [] {};
+    // False when the frame cannot begin: drawing and presenting are skipped for that step.
+    bool (*begin_frame)() = [] { return true; };
     void (*draw_frame)() = [] {};  // layers and instances
     void (*reset_draw_offset)() = [] {};
     void (*present)() = [] {};
