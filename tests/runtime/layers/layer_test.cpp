@@ -26,7 +26,7 @@ TEST_F(LayerTest, LayersStayInPlaceAsMoreAreAdded) {
     EXPECT_EQ(t->layer, second);
     EXPECT_EQ(second->front(), t);
     EXPECT_EQ(f.layer(98).index, 98);
-    EXPECT_TRUE(f.layer(98).grid.is_set_up());
+    EXPECT_GT(f.layer(98).grid.columns(), 0) << "the grid covers the layout";
 }
 
 TEST_F(LayerTest, ParallaxMovesTheViewCentreByItsFactor) {
