@@ -5,10 +5,12 @@
 
 #include "runtime/log/log.h"
 #include "runtime/manager/manager.h"
+#include "platform/window/platform.h"
 
 int main(int argc, char** argv) {
     program_argc = argc;
     program_argv = argv;
+    keep_command_line(argc, argv);
     if (std::getenv("TARVOKIN_SHOW_DEBUGGER") != nullptr) {
         // Standard output is already the terminal here; nothing needs reopening.
         log_set_enabled(true);

@@ -115,7 +115,7 @@ void Channel::update(Media& media, double frame_seconds) {
   // Mix ramp of the tag's filter: advanced once per frame, at the first channel that carries a
   // live filtered sample of the tag.
   if (!tag.empty() && sample_live() && sample->effect_kind.load(std::memory_order_relaxed) != 0) {
-    auto it = media.tag_effects.find(tag);
+    auto it = media.tag_effects.find(std::string(tag.view()));
     if (it != media.tag_effects.end()) {
       TagEffect& e = it->second;
       auto& ramped = media.ramped_this_frame;
@@ -160,8 +160,9 @@ void Channel::update(Media& media, double frame_seconds) {
 Media::Media() = default;
 
 Media::~Media() {
-  // A program that never shut the audio down still must not leave joinable threads behind.
-  if (stream_thread_.joinable() || engine_thread_.joinable()) {
+  // A program that never shut the audio down still must not leave joinable threads behind, nor
+  // samples in the pools that point at this bank's PCM.
+  if (stream_thread_.joinable() || engine_thread_.joinable() || !sounds.empty()) {
     shutdown();
   }
 }
@@ -224,14 +225,14 @@ int Media::play_sound(int32_t sound_index, bool unique, bool loop, double volume
   }
   c.start_pending = true;
   c.idle = false;
-  c.tag = lower_tag(c.tag);
+  c.tag.to_lower();
   return chosen;
 }
 
 void Media::stop(std::string_view tag) {
   std::string t = lower_tag(tag);
   for (Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       c.idle = true;
       c.start_pending = false;
       c.drop_sample();
@@ -250,7 +251,7 @@ void Media::stop_all() {
 void Media::set_volume(std::string_view tag, float volume_db) {
   std::string t = lower_tag(tag);
   for (Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       c.apply_volume(volume_db);
     }
   }
@@ -259,7 +260,7 @@ void Media::set_volume(std::string_view tag, float volume_db) {
 float Media::get_volume(std::string_view tag) {
   std::string t = lower_tag(tag);
   for (const Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       return float(c.volume);
     }
   }
@@ -269,7 +270,7 @@ float Media::get_volume(std::string_view tag) {
 void Media::set_playback_rate(std::string_view tag, float rate) {
   std::string t = lower_tag(tag);
   for (Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       c.set_rate(rate);
     }
   }
@@ -278,7 +279,7 @@ void Media::set_playback_rate(std::string_view tag, float rate) {
 void Media::set_muted(std::string_view tag, bool muted) {
   std::string t = lower_tag(tag);
   for (Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       c.set_muted(muted);
     }
   }
@@ -287,7 +288,7 @@ void Media::set_muted(std::string_view tag, bool muted) {
 void Media::seek(std::string_view tag, double seconds) {
   std::string t = lower_tag(tag);
   for (Channel& c : channels) {
-    if (c.tag == t) {
+    if (c.tag.view() == t) {
       c.seek(seconds);
     }
   }
@@ -296,7 +297,7 @@ void Media::seek(std::string_view tag, double seconds) {
 bool Media::is_tag_playing(std::string_view tag) {
   std::string t = lower_tag(tag);
   for (const Channel& c : channels) {
-    if (c.tag == t && !c.idle && c.sample_live()) {
+    if (c.tag.view() == t && !c.idle && c.sample_live()) {
       return true;
     }
   }
@@ -305,7 +306,12 @@ bool Media::is_tag_playing(std::string_view tag) {
 
 bool Media::has_tag_ended(std::string_view tag) {
   std::string t = lower_tag(tag);
-  return std::find(ended_tags.begin(), ended_tags.end(), t) != ended_tags.end();
+  for (const RuntimeString& ended : ended_tags) {
+    if (ended.view() == t) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Media::set_silent(int32_t mode) {
@@ -335,7 +341,7 @@ void Media::apply_tag_filter(Channel& channel) {
   if (!channel.sample) {
     return;
   }
-  auto it = tag_effects.find(lower_tag(channel.tag));
+  auto it = tag_effects.find(lower_tag(channel.tag.view()));
   if (it != tag_effects.end() && it->second.filter_type == 0) {
     const TagEffect& e = it->second;
     channel.sample->set_lowpass(float(e.frequency), float(e.detune), float(e.q), e.mix);
@@ -363,7 +369,7 @@ void Media::add_filter_effect_c2(std::string_view tag, int32_t filter_type, floa
     e.mix_rate = 0.0f;
   }
   for (Channel& c : channels) {
-    if (c.tag == t && c.sample_live()) {
+    if (c.tag.view() == t && c.sample_live()) {
       c.sample->set_lowpass(frequency, detune, q, e.mix);
     }
   }
@@ -398,7 +404,7 @@ void Media::set_effect_param_c2(std::string_view tag, int32_t effect_index, int3
     e.mix_rate = 0.0f;
   }
   for (Channel& c : channels) {
-    if (c.tag == t && c.sample_live() &&
+    if (c.tag.view() == t && c.sample_live() &&
         c.sample->effect_kind.load(std::memory_order_relaxed) != 0) {
       c.sample->mix_fraction.store(value, std::memory_order_relaxed);
     }
@@ -409,7 +415,7 @@ void Media::remove_effects_c2(std::string_view tag) {
   std::string t = lower_tag(tag);
   tag_effects.erase(t);
   for (Channel& c : channels) {
-    if (c.tag == t && c.sample) {
+    if (c.tag.view() == t && c.sample) {
       c.sample->effect_kind.store(0, std::memory_order_release);
     }
   }

@@ -15,6 +15,7 @@
 #include <boost/container/vector.hpp>
 
 #include "platform/audio/sound.h"
+#include "runtime/text/runtime_string.h"
 
 constexpr int kChannelCount = 64;
 
@@ -53,7 +54,7 @@ public:
   double volume = 100.0;  // dB
   double rate = 1.0;
   double pan = 0;
-  std::string tag;  // lower case
+  RuntimeString tag;  // lower case
   bool idle = true;
   bool muted = false;
 };
@@ -87,6 +88,39 @@ public:
   void update(double frame_seconds);
   void update_master_gain();
 
+  // The same operations as the event code calls them, with its texts.
+  int play_by_name(const RuntimeString& name, bool unique, bool loop, double volume_db,
+                   const RuntimeString& tag, float pan) {
+    return play_by_name(name.view(), unique, loop, volume_db, tag.view(), pan);
+  }
+  int play_sound(int32_t sound_index, bool unique, bool loop, double volume_db,
+                 const RuntimeString& tag, float pan) {
+    return play_sound(sound_index, unique, loop, volume_db, tag.view(), pan);
+  }
+  void stop(const RuntimeString& tag) { stop(tag.view()); }
+  void set_volume(const RuntimeString& tag, float db) { set_volume(tag.view(), db); }
+  float get_volume(const RuntimeString& tag) { return get_volume(tag.view()); }
+  void set_playback_rate(const RuntimeString& tag, float rate) {
+    set_playback_rate(tag.view(), rate);
+  }
+  void set_muted(const RuntimeString& tag, bool muted) { set_muted(tag.view(), muted); }
+  void seek(const RuntimeString& tag, double seconds) { seek(tag.view(), seconds); }
+  bool is_tag_playing(const RuntimeString& tag) { return is_tag_playing(tag.view()); }
+  bool has_tag_ended(const RuntimeString& tag) { return has_tag_ended(tag.view()); }
+  void add_filter_effect_c2(const RuntimeString& tag, int32_t filter_type, float frequency,
+                            float detune, float q, float gain, float mix_percent) {
+    add_filter_effect_c2(tag.view(), filter_type, frequency, detune, q, gain, mix_percent);
+  }
+  void add_delay_effect_c2(const RuntimeString& tag, float delay_time, float delay_gain_db,
+                           float mix_percent) {
+    add_delay_effect_c2(tag.view(), delay_time, delay_gain_db, mix_percent);
+  }
+  void set_effect_param_c2(const RuntimeString& tag, int32_t effect_index, int32_t parameter,
+                           float value, int32_t ramp, float ramp_time) {
+    set_effect_param_c2(tag.view(), effect_index, parameter, value, ramp, ramp_time);
+  }
+  void remove_effects_c2(const RuntimeString& tag) { remove_effects_c2(tag.view()); }
+
   // Effects per tag.
   void add_filter_effect_c2(std::string_view tag, int32_t filter_type, float frequency,
                             float detune, float q, float gain, float mix_percent);
@@ -107,7 +141,7 @@ public:
   Channel channels[kChannelCount];
   std::vector<std::unique_ptr<Sound>> sounds;  // by sound index
   std::vector<std::string> sound_names;
-  boost::container::vector<std::string> ended_tags;
+  boost::container::vector<RuntimeString> ended_tags;
   std::unordered_map<std::string, TagEffect> tag_effects;
 
   double master_volume_db = 0;

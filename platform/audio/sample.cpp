@@ -18,8 +18,9 @@ constexpr uint32_t kResampleChunk = 4096;        // samples converted per resamp
 }  // namespace
 
 AudioState& audio_state() {
-  static AudioState state;
-  return state;
+  // Never destroyed: the global Media may shut the threads down during static destruction.
+  static AudioState* state = new AudioState;
+  return *state;
 }
 
 float gain_from_db(double db) {
@@ -508,8 +509,9 @@ bool StreamSample::fill_blocks(int n) {
 // ---- Pools ---------------------------------------------------------------------------------
 
 SamplePools& sample_pools() {
-  static SamplePools pools;
-  return pools;
+  // Never destroyed, for the same reason as the audio state.
+  static SamplePools* pools = new SamplePools;
+  return *pools;
 }
 
 MemorySample* alloc_memory_sample() {

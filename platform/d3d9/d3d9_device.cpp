@@ -148,6 +148,7 @@ uint32_t Surface::height() const {
 // ---- Texture ----
 
 Texture::~Texture() {
+  if (device_) device_->flush();
   if (gl_framebuffer_) glDeleteFramebuffers(1, &gl_framebuffer_);
   if (gl_texture_) glDeleteTextures(1, &gl_texture_);
   if (device_) {
@@ -170,6 +171,7 @@ HRESULT Texture::UnlockRect(uint32_t level) {
   if (level != 0 || !locked_) return D3DERR_INVALIDCALL;
   locked_ = false;
   if (pool_ == D3DPOOL_SYSTEMMEM) return D3D_OK;
+  device_->flush();
   glActiveTexture(GL_TEXTURE0 + kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, gl_texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -191,6 +193,7 @@ HRESULT Texture::GetSurfaceLevel(uint32_t level, Surface** out) {
 // ---- Shader ----
 
 Shader::~Shader() {
+  if (device) device->flush();
   if (device) device->forget_shader(this);
   if (gl_shader) glDeleteShader(gl_shader);
 }
@@ -241,6 +244,7 @@ bool Device::init_gl() {
     glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glBindSampler(i, samplers_[i]);
+    sampler_values_[i] = {0, D3DTADDRESS_WRAP, D3DTADDRESS_WRAP, 0, 0, D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_NONE};
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -267,6 +271,7 @@ bool Device::init_gl() {
 }
 
 Device::~Device() {
+  pending_vertices_ = 0;
   for (auto& t : textures_)
     if (t) t->Release();
   if (render_target_) render_target_->Release();
@@ -290,6 +295,7 @@ HRESULT Device::GetDeviceCaps(Caps* caps) const {
 
 HRESULT Device::Reset(const D3DPRESENT_PARAMETERS& params) {
   if (params.BackBufferWidth == 0 || params.BackBufferHeight == 0) return D3DERR_INVALIDCALL;
+  flush();
   params_ = params;
   // D3D9 leaves render target 0 on the back buffer after a reset, with a full viewport.
   SetRenderTarget(0, &back_buffer_);
@@ -303,12 +309,14 @@ HRESULT Device::BeginScene() {
 }
 
 HRESULT Device::EndScene() {
+  flush();
   if (!in_scene_) return D3DERR_INVALIDCALL;
   in_scene_ = false;
   return D3D_OK;
 }
 
 HRESULT Device::Present() {
+  flush();
   SDL_GL_SwapWindow(window_);
   return D3D_OK;
 }
@@ -323,6 +331,7 @@ HRESULT Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, 
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
   if (width > uint32_t(max_size) || height > uint32_t(max_size)) return D3DERR_INVALIDCALL;
 
+  flush();
   auto* t = new Texture();
   t->device_ = this;
   t->width_ = width;
@@ -372,6 +381,7 @@ HRESULT Device::UpdateTexture(Texture* source, Texture* destination) {
       destination->pool_ == D3DPOOL_SYSTEMMEM || source->width_ != destination->width_ ||
       source->height_ != destination->height_ || source->format_ != destination->format_)
     return D3DERR_INVALIDCALL;
+  flush();
   size_t size = size_t(source->width_) * source->height_ * bytes_per_pixel(source->format_);
   if (source->cpu_.size() != size) source->cpu_.assign(size, 0);
   destination->cpu_ = source->cpu_;
@@ -396,6 +406,8 @@ HRESULT Device::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
 }
 
 HRESULT Device::SetVertexDeclaration(VertexDeclaration* declaration) {
+  if (declaration == declaration_) return D3D_OK;
+  flush();
   if (declaration) declaration->AddRef();
   if (declaration_) declaration_->Release();
   declaration_ = declaration;
@@ -455,6 +467,8 @@ HRESULT Device::CreatePixelShader(const uint32_t* bytecode, size_t bytes, PixelS
 
 HRESULT Device::SetVertexShader(VertexShader* shader) {
   if (shader && shader->is_pixel) return D3DERR_INVALIDCALL;
+  if (shader == vertex_shader_) return D3D_OK;
+  flush();
   if (shader) shader->AddRef();
   if (vertex_shader_) vertex_shader_->Release();
   vertex_shader_ = shader;
@@ -463,6 +477,8 @@ HRESULT Device::SetVertexShader(VertexShader* shader) {
 
 HRESULT Device::SetPixelShader(PixelShader* shader) {
   if (shader && !shader->is_pixel) return D3DERR_INVALIDCALL;
+  if (shader == pixel_shader_) return D3D_OK;
+  flush();
   if (shader) shader->AddRef();
   if (pixel_shader_) pixel_shader_->Release();
   pixel_shader_ = shader;
@@ -472,6 +488,8 @@ HRESULT Device::SetPixelShader(PixelShader* shader) {
 HRESULT Device::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count) {
   if (!data || start > kConstantRegisters || count > kConstantRegisters - start)
     return D3DERR_INVALIDCALL;
+  if (std::memcmp(vs_constants_[start].data(), data, count * 4 * sizeof(float)) == 0) return D3D_OK;
+  flush();
   std::memcpy(vs_constants_[start].data(), data, count * 4 * sizeof(float));
   return D3D_OK;
 }
@@ -479,6 +497,8 @@ HRESULT Device::SetVertexShaderConstantF(uint32_t start, const float* data, uint
 HRESULT Device::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count) {
   if (!data || start > kConstantRegisters || count > kConstantRegisters - start)
     return D3DERR_INVALIDCALL;
+  if (std::memcmp(ps_constants_[start].data(), data, count * 4 * sizeof(float)) == 0) return D3D_OK;
+  flush();
   std::memcpy(ps_constants_[start].data(), data, count * 4 * sizeof(float));
   return D3D_OK;
 }
@@ -546,6 +566,7 @@ HRESULT Device::GetRenderTarget(uint32_t index, Surface** out) {
 
 HRESULT Device::SetRenderTarget(uint32_t index, Surface* surface) {
   if (index != 0 || !surface) return D3DERR_INVALIDCALL;
+  flush();
   surface->AddRef();
   if (render_target_) render_target_->Release();
   render_target_ = surface;
@@ -558,6 +579,11 @@ HRESULT Device::SetRenderTarget(uint32_t index, Surface* surface) {
 
 HRESULT Device::SetViewport(const D3DVIEWPORT9& viewport) {
   if (viewport.Width == 0 || viewport.Height == 0) return D3DERR_INVALIDCALL;
+  if (viewport.X == viewport_.X && viewport.Y == viewport_.Y && viewport.Width == viewport_.Width &&
+      viewport.Height == viewport_.Height && viewport.MinZ == viewport_.MinZ &&
+      viewport.MaxZ == viewport_.MaxZ)
+    return D3D_OK;
+  flush();
   viewport_ = viewport;
   viewport_dirty_ = true;
   return D3D_OK;
@@ -570,15 +596,16 @@ HRESULT Device::GetViewport(D3DVIEWPORT9* viewport) const {
 }
 
 HRESULT Device::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) {
+  uint32_t* field = nullptr;
   switch (state) {
-    case D3DRS_ALPHABLENDENABLE: blend_enable_ = value != 0; break;
-    case D3DRS_SEPARATEALPHABLENDENABLE: separate_alpha_ = value != 0; break;
-    case D3DRS_SRCBLEND: src_blend_ = value; break;
-    case D3DRS_DESTBLEND: dest_blend_ = value; break;
-    case D3DRS_SRCBLENDALPHA: src_blend_alpha_ = value; break;
-    case D3DRS_DESTBLENDALPHA: dest_blend_alpha_ = value; break;
-    case D3DRS_BLENDOP: blend_op_ = value; break;
-    case D3DRS_BLENDOPALPHA: blend_op_alpha_ = value; break;
+    case D3DRS_ALPHABLENDENABLE: field = &blend_enable_; value = value != 0; break;
+    case D3DRS_SEPARATEALPHABLENDENABLE: field = &separate_alpha_; value = value != 0; break;
+    case D3DRS_SRCBLEND: field = &src_blend_; break;
+    case D3DRS_DESTBLEND: field = &dest_blend_; break;
+    case D3DRS_SRCBLENDALPHA: field = &src_blend_alpha_; break;
+    case D3DRS_DESTBLENDALPHA: field = &dest_blend_alpha_; break;
+    case D3DRS_BLENDOP: field = &blend_op_; break;
+    case D3DRS_BLENDOPALPHA: field = &blend_op_alpha_; break;
     // Culling, depth and lighting stay off in this layer: quads have no depth and both windings.
     case D3DRS_ZENABLE:
     case D3DRS_CULLMODE:
@@ -586,12 +613,18 @@ HRESULT Device::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) {
     case D3DRS_SCISSORTESTENABLE: return D3D_OK;
     default: return D3DERR_INVALIDCALL;
   }
+  if (*field == value) return D3D_OK;
+  flush();
+  *field = value;
   blend_dirty_ = true;
   return D3D_OK;
 }
 
 HRESULT Device::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t value) {
-  if (sampler >= kStages) return D3DERR_INVALIDCALL;
+  if (sampler >= kStages || type < 1 || type > 7) return D3DERR_INVALIDCALL;
+  if (sampler_values_[sampler][type] == value) return D3D_OK;
+  flush();
+  sampler_values_[sampler][type] = value;
   GLuint s = samplers_[sampler];
   switch (type) {
     case D3DSAMP_ADDRESSU: glSamplerParameteri(s, GL_TEXTURE_WRAP_S, gl_address(value)); break;
@@ -607,6 +640,8 @@ HRESULT Device::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint
 HRESULT Device::SetTexture(uint32_t stage, Texture* texture) {
   if (stage >= kStages) return D3DERR_INVALIDCALL;
   if (texture && texture->pool_ == D3DPOOL_SYSTEMMEM) return D3DERR_INVALIDCALL;
+  if (texture == textures_[stage]) return D3D_OK;
+  flush();
   if (texture) texture->AddRef();
   if (textures_[stage]) textures_[stage]->Release();
   textures_[stage] = texture;
@@ -663,6 +698,7 @@ HRESULT Device::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DC
                       uint32_t) {
   if (count > 0 && !rects) return D3DERR_INVALIDCALL;
   if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
+  flush();
   bind_framebuffer_for_drawing();
   glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                (colour & 0xFF) / 255.0f, (colour >> 24) / 255.0f);
@@ -698,8 +734,39 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitives, cons
   if (primitives == 0) return D3D_OK;
   Shader* vs = vertex_shader_ ? vertex_shader_ : builtin_vs_;
   Shader* ps = pixel_shader_ ? pixel_shader_ : builtin_ps_;
+  if (!program_for(vs, ps)) return D3DERR_INVALIDCALL;
+  uint32_t vertex_count = primitives * 3;
+  size_t bytes = size_t(vertex_count) * stride;
+  if (!batching_) {
+    draw_now(vertices, vertex_count, stride);
+    return D3D_OK;
+  }
+  if (pending_vertices_ && pending_stride_ != stride) flush();
+  const auto* v = static_cast<const uint8_t*>(vertices);
+  pending_.insert(pending_.end(), v, v + bytes);
+  pending_vertices_ += vertex_count;
+  pending_stride_ = stride;
+  return D3D_OK;
+}
+
+void Device::set_batching(bool on) {
+  flush();
+  batching_ = on;
+}
+
+void Device::flush() {
+  if (pending_vertices_ == 0) return;
+  uint32_t count = pending_vertices_;
+  pending_vertices_ = 0;
+  draw_now(pending_.data(), count, pending_stride_);
+  pending_.clear();
+}
+
+void Device::draw_now(const void* vertices, uint32_t vertex_count, uint32_t stride) {
+  Shader* vs = vertex_shader_ ? vertex_shader_ : builtin_vs_;
+  Shader* ps = pixel_shader_ ? pixel_shader_ : builtin_ps_;
   Program* p = program_for(vs, ps);
-  if (!p) return D3DERR_INVALIDCALL;
+  if (!p) return;
   bind_framebuffer_for_drawing();
   apply_viewport();
   apply_blend();
@@ -723,7 +790,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitives, cons
   }
   bind_stage_textures(ps);
 
-  size_t bytes = size_t(primitives) * 3 * stride;
+  size_t bytes = size_t(vertex_count) * stride;
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   if (bytes > vertex_buffer_size_) {
     vertex_buffer_size_ = std::max<size_t>(bytes, 4096);
@@ -754,9 +821,8 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitives, cons
     attributes_for_ = declaration_;
     attributes_stride_ = stride;
   }
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(primitives * 3));
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertex_count));
   ++draw_calls_;
-  return D3D_OK;
 }
 
 HRESULT Device::StretchRect(Surface* source, const RECT* source_rect, Surface* destination,
@@ -770,6 +836,7 @@ HRESULT Device::StretchRect(Surface* source, const RECT* source_rect, Surface* d
            uint32_t(r.right) <= on->width() && uint32_t(r.bottom) <= on->height();
   };
   if (!inside(s, source) || !inside(d, destination)) return D3DERR_INVALIDCALL;
+  flush();
   auto fb = [](Surface* on) { return on->texture() ? on->texture()->gl_framebuffer() : 0u; };
   // Render targets are stored top-down; the back buffer is GL's bottom-up window.
   auto gl_y = [this](Surface* on, int32_t y) {
@@ -790,6 +857,7 @@ HRESULT Device::read_pixels(Surface* surface, int x, int y, int width, int heigh
   if (!surface || !rgba || x < 0 || y < 0 || width <= 0 || height <= 0 ||
       uint32_t(x + width) > surface->width() || uint32_t(y + height) > surface->height())
     return D3DERR_INVALIDCALL;
+  flush();
   glFinish();
   GLuint fb = surface->texture() ? surface->texture()->gl_framebuffer() : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fb);

@@ -171,8 +171,12 @@ class Device {
 
   const D3DPRESENT_PARAMETERS& present_parameters() const { return params_; }
   SDL_Window* window() const { return window_; }
-  // Draw calls issued since creation (benchmarks compare batching with it).
+  // GL draw calls issued since creation (benchmarks compare batching with it).
   uint64_t draw_calls() const { return draw_calls_; }
+  // Consecutive DrawPrimitiveUP calls with identical state become one GL draw. Any call that
+  // changes state, reads or presents draws what is pending first, so callers see no difference.
+  void set_batching(bool on);
+  bool batching() const { return batching_; }
 
   static constexpr int kStages = 8;
   static constexpr int kConstantRegisters = 256;
@@ -188,6 +192,8 @@ class Device {
   HRESULT create_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Shader** out);
   Program* program_for(Shader* vs, Shader* ps);
   void forget_shader(Shader* shader);
+  void flush();
+  void draw_now(const void* vertices, uint32_t vertex_count, uint32_t stride);
   void bind_framebuffer_for_drawing();
   void bind_stage_textures(const Shader* ps);
   void apply_viewport();
@@ -210,8 +216,8 @@ class Device {
   std::array<std::array<float, 4>, kConstantRegisters> ps_constants_{};
 
   // Blend state as D3D9 values; applied at the next draw.
-  bool blend_enable_ = false;
-  bool separate_alpha_ = false;
+  uint32_t blend_enable_ = 0;
+  uint32_t separate_alpha_ = 0;
   uint32_t src_blend_ = D3DBLEND_ONE, dest_blend_ = D3DBLEND_ZERO;
   uint32_t src_blend_alpha_ = D3DBLEND_ONE, dest_blend_alpha_ = D3DBLEND_ZERO;
   uint32_t blend_op_ = D3DBLENDOP_ADD, blend_op_alpha_ = D3DBLENDOP_ADD;
@@ -224,6 +230,12 @@ class Device {
   uint32_t vertex_buffer_ = 0;
   size_t vertex_buffer_size_ = 0;
   uint64_t draw_calls_ = 0;
+  bool batching_ = true;
+  std::vector<uint8_t> pending_;  // vertices of draws not yet sent
+  uint32_t pending_vertices_ = 0;
+  uint32_t pending_stride_ = 0;
+  // D3D9 sampler state per stage, indexed by D3DSAMPLERSTATETYPE (1 to 7).
+  std::array<std::array<uint32_t, 8>, kStages> sampler_values_{};
   std::array<uint32_t, kStages> gl_bound_{};  // GL texture bound on each stage's unit
   uint32_t enabled_attributes_ = 0;            // bit per GL attribute location
   const VertexDeclaration* attributes_for_ = nullptr;

@@ -239,6 +239,26 @@ void rumble_pad(int32_t pad, int32_t low_percent, int32_t high_percent, uint32_t
     else SDL_JoystickRumble(r->joystick, strength(low_percent), strength(high_percent), duration_ms);
 }
 
+uint32_t controller_buttons() {
+    if (!is_pad_connected(1)) return 0;
+    auto dead_zone = [](float v) {
+        float out = 0.0f;
+        if (v > 0.15f) out = (v - 0.15f) * 1.1764705f + 0.01f;
+        else if (v < -0.15f) out = (v + 0.15f) * 1.1764705f - 0.01f;
+        return std::clamp(out, -1.0f, 1.0f);
+    };
+    float x = dead_zone(get_pad_axis(1, 1));
+    float u = -dead_zone(get_pad_axis(1, 2));
+    uint32_t mask = 0;
+    if (x > 0.4f) mask |= 8;
+    if (x < -0.4f) mask |= 4;
+    if (u > 0.4f) mask |= 1;
+    if (u < -0.4f) mask |= 2;
+    for (int32_t n = 1; n <= 15; ++n)
+        if (is_pad_button_down(1, n)) mask |= 1u << (4 + n - 1);
+    return mask;
+}
+
 namespace Gamepad {
 namespace {
 

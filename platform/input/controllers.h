@@ -58,6 +58,11 @@ bool is_pad_button_down(int32_t pad, int32_t button);  // button 1.. = controlle
 RuntimeString get_pad_name(int32_t pad);
 void rumble_pad(int32_t pad, int32_t low_percent, int32_t high_percent, uint32_t duration_ms);
 
+// The main loop's 19-bit mask of pad 1: bits 0 to 3 the left stick's direction (up 1, down 2,
+// left 4, right 8, after a dead zone of 0.15 and a threshold of 0.4), bit 4 + n - 1 pad button
+// n for n = 1 to 15. 0 without a pad.
+uint32_t controller_buttons();
+
 // The pad state the event sheets read, refreshed once per tick after the event pump.
 // Buttons 0 to 15: A, B, X, Y, left and right shoulder, left and right trigger, back, start,
 // left and right stick press, d-pad up, down, left, right.

@@ -9,9 +9,11 @@
 
 #include "platform/files/asset_archive.h"
 #include "platform/input/controllers.h"
-#include "platform/input/input_queue.h"
+#include "platform/input/keyboard_mouse.h"
 #include "platform/log_bridge.h"
 #include "runtime/log/log.h"
+#include "runtime/manager/frame_timer.h"
+#include "runtime/manager/manager.h"
 
 namespace {
 
@@ -43,13 +45,9 @@ PacingLatch g_latch;
 double (*g_time_source)() = nullptr;
 double g_start_seconds = -1;
 MessageBoxFunction g_message_box = nullptr;
-std::vector<std::string> g_arguments;
-
-double monotonic_seconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
+// Owned copies of the arguments given to keep_command_line.
+std::vector<std::string> g_argument_texts;
+std::vector<char*> g_argument_pointers;
 
 bool env_set(const char* name) {
     const char* v = std::getenv(name);
@@ -127,12 +125,12 @@ void handle_event(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat) break;
-        add_key(remap_key(e.key.keysym.sym, e.type == SDL_KEYDOWN), e.key.state == SDL_PRESSED);
+        the_manager.add_key(remap_key(e.key.keysym.sym, e.type == SDL_KEYDOWN), e.key.state == SDL_PRESSED);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        add_mouse_button(e.button.button, e.button.state == SDL_PRESSED);
+        the_manager.add_mouse_button(e.button.button, e.button.state == SDL_PRESSED);
         break;
     case SDL_JOYDEVICEADDED: open_joystick(e.jdevice.which); break;
     case SDL_JOYDEVICEREMOVED: on_joystick_removed(e.jdevice.which); break;
@@ -179,7 +177,7 @@ void platform_init() {
     g.sdl_started = true;
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    g_start_seconds = monotonic_seconds();
+    g_start_seconds = frame_clock_seconds();
     read_controller_filters();
     SDL_GameControllerAddMappingsFromRW(SDL_RWFromFile("gamecontrollerdb.txt", "rb"), 1);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -357,8 +355,8 @@ void platform_shutdown() {
 
 double get_time() {
     if (g_time_source) return g_time_source();
-    if (g_start_seconds < 0) g_start_seconds = monotonic_seconds();
-    return monotonic_seconds() - g_start_seconds;
+    if (g_start_seconds < 0) g_start_seconds = frame_clock_seconds();
+    return frame_clock_seconds() - g_start_seconds;
 }
 
 void set_time_source(double (*source)()) { g_time_source = source; }
@@ -394,14 +392,19 @@ void open_url(const char* url) {
 }
 
 void keep_command_line(int argc, char** argv) {
-    g_arguments.clear();
-    for (int i = 0; i < argc; ++i) g_arguments.emplace_back(argv[i] ? argv[i] : "");
+    g_argument_texts.clear();
+    for (int i = 0; i < argc; ++i) g_argument_texts.emplace_back(argv[i] ? argv[i] : "");
+    g_argument_pointers.clear();
+    for (std::string& text : g_argument_texts) g_argument_pointers.push_back(text.data());
+    g_argument_pointers.push_back(nullptr);
+    program_argc = argc;
+    program_argv = g_argument_pointers.data();
 }
 
 bool has_command_line_flag(const char* name) {
     std::string flag = std::string("--") + name;
-    for (const std::string& argument : g_arguments)
-        if (argument == flag) return true;
+    for (int i = 0; i < program_argc; ++i)
+        if (program_argv[i] && flag == program_argv[i]) return true;
     return false;
 }
 

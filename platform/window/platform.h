@@ -105,8 +105,9 @@ bool show_info_box(const RuntimeString& caption, const RuntimeString& text, int3
 void open_url(const char* url);
 void open_url(const RuntimeString& url);
 
-// The program's arguments, kept by main; has_command_line_flag("resetls") is true when an
-// argument is exactly "--resetls".
+// has_command_line_flag("resetls") is true when an argument of the command line the program's
+// main kept (program_argc, program_argv), the program path included, is exactly "--resetls".
+// keep_command_line replaces that command line with copies of the given arguments.
 void keep_command_line(int argc, char** argv);
 bool has_command_line_flag(const char* name);
 

@@ -43,7 +43,11 @@ private:
   bool signaled_ = false;
 };
 
-AutoResetEvent g_buffer_event;
+// Never destroyed: callbacks and a late shutdown may signal it during static destruction.
+AutoResetEvent& buffer_event() {
+  static AutoResetEvent* event = new AutoResetEvent;
+  return *event;
+}
 
 double default_now() {
   using namespace std::chrono;
@@ -65,17 +69,17 @@ public:
   void OnCriticalError(HRESULT error) override {
     AudioLine() << "XAudio: critical error: " << uint32_t(error);
     audio_state().restart.store(true);
-    g_buffer_event.set();
+    buffer_event().set();
   }
 };
 
 class VoiceCallback final : public IXAudio2VoiceCallback {
 public:
-  void OnBufferEnd(void*) override { g_buffer_event.set(); }
+  void OnBufferEnd(void*) override { buffer_event().set(); }
   void OnVoiceError(void*, HRESULT error) override {
     AudioLine() << "XAudio: voice error: " << uint32_t(error);
     audio_state().restart.store(true);
-    g_buffer_event.set();
+    buffer_event().set();
   }
 };
 
@@ -86,7 +90,7 @@ VoiceCallback g_voice_callback;
 bool run_xaudio2(IXAudio2* engine) {
   AudioState& state = audio_state();
   AudioLine() << "XAudio: start\n";
-  g_buffer_event.reset();
+  buffer_event().reset();
 
   IXAudio2MasteringVoice* master = nullptr;
   IXAudio2SourceVoice* source = nullptr;
@@ -137,7 +141,7 @@ bool run_xaudio2(IXAudio2* engine) {
     source->GetState(&vs, XAUDIO2_VOICE_NOSAMPLESPLAYED);
     bool leave = false;
     while (vs.BuffersQueued > 1) {
-      g_buffer_event.wait_for(std::chrono::milliseconds(200));
+      buffer_event().wait_for(std::chrono::milliseconds(200));
       restart = state.restart.exchange(false);
       if (state.shutdown.load() || restart) {
         leave = true;
@@ -350,6 +354,9 @@ void Media::open_device() {
   if (output_mode == AudioOutputMode::manual) {
     return;  // the caller runs mix_output and stream_pass itself
   }
+  if (stream_thread_.joinable() || engine_thread_.joinable()) {
+    return;  // already open
+  }
   state.stream_running.store(true);
   stream_thread_ = std::thread(audio_stream_thread);
   state.mixer_running.store(true);
@@ -361,7 +368,7 @@ void Media::shutdown() {
   AudioState& state = audio_state();
   stop_all();
   state.shutdown.store(true);
-  g_buffer_event.set();
+  buffer_event().set();
   notify_stream_thread();
   if (stream_thread_.joinable()) {
     stream_thread_.join();

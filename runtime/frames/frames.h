@@ -89,7 +89,11 @@ public:
     // Layers: created by the layout initialiser in index order; they never move afterwards.
     Layer& add_layer();
     int32_t layer_count() const { return static_cast<int32_t>(layers.size()); }
-    Layer& layer(int32_t i) { return layers[static_cast<size_t>(i)]; }
+    // The layer at the index; null_layer for an index outside the frame's layers (generated code
+    // passes 0xffff for a layer the frame lacks).
+    Layer& layer(int32_t i) {
+        return i >= 0 && i < layer_count() ? layers[static_cast<size_t>(i)] : null_layer;
+    }
     // The layer at the index, or null for an index outside the frame's layers.
     Layer* layer_at(int32_t i);
     int32_t get_layer_index(int32_t layer_id, int32_t fallback) const;

@@ -30,4 +30,4 @@ bool needs_timer_pacing();
 // Sleeps on the monotonic clock; 0 or less yields the processor.
 void sleep_seconds(double seconds);
 // Seconds on the monotonic clock.
-double monotonic_seconds();
+double frame_clock_seconds();

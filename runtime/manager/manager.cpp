@@ -105,8 +105,12 @@ int32_t Manager::run() {
 }
 
 bool Manager::step() {
-    keys.age();
-    mouse_buttons.age();
+    if (platform_seams.age_input != nullptr) {
+        platform_seams.age_input();
+    } else {
+        keys.age();
+        mouse_buttons.age();
+    }
     platform_seams.pump_events();
     uint32_t held = platform_seams.controller_buttons();
     controller_pressed = held & ~controller_held;

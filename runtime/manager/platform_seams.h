@@ -23,7 +23,9 @@ struct PlatformSeams {
     void (*media_shutdown)() = [] {};
     void (*media_stop_all)() = [] {};
 
-    // One step of the main loop, in the order the step calls them.
+    // One step of the main loop, in the order the step calls them. age_input runs first; null
+    // ages the Manager's own key and mouse-button tables.
+    void (*age_input)() = nullptr;
     void (*pump_events)() = [] {};
     uint32_t (*controller_buttons)() = [] { return 0u; };  // button mask of controller 1
     void (*gamepad_update)() = [] {};
@@ -43,7 +45,7 @@ struct PlatformSeams {
 
     // Frame timer: a monotonic clock in seconds, a sleep (0 or less yields), and the pacing
     // inputs: window hidden or minimised, presentation interval not one, the pacing latch.
-    double (*get_time)() = monotonic_seconds;
+    double (*get_time)() = frame_clock_seconds;
     void (*sleep_seconds)(double seconds) = ::sleep_seconds;
     bool (*window_hidden_or_minimised)() = [] { return false; };
     bool (*presentation_interval_not_one)() = [] { return false; };

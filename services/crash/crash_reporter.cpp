@@ -6,7 +6,6 @@
 #include <SDL2/SDL_stdinc.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "services/crash/sentry_api.h"
 #include "services/store/platform_library.h"
@@ -58,7 +57,14 @@ struct CrashLibrary {
     }
 };
 
-std::unique_ptr<CrashLibrary> crash_library;
+// Never destroyed: once started, the library's handlers stay installed until the process ends,
+// so its code must stay mapped through static destruction.
+CrashLibrary* crash_library = nullptr;
+
+void forget_crash_library() {
+    delete crash_library;
+    crash_library = nullptr;
+}
 
 enum SentryFunction {
     kOptionsNew = 0,
@@ -158,18 +164,19 @@ std::string read_or_make_crash_user_id(const std::string& folder) {
 }
 
 bool load_crash_reporter(const CrashReporterSetup& setup) {
-    crash_library = std::make_unique<CrashLibrary>();
+    forget_crash_library();
+    crash_library = new CrashLibrary();
     if (!crash_library->library.open(setup.library_folder, kCrashLibraryName)) {
         service_log(std::string(kCrashLibraryName) + " not found\n" +
                     crash_library->library.error() + "\n");
-        crash_library.reset();
+        forget_crash_library();
         return false;
     }
     for (int i = 0; i < kSentryFunctionCount; ++i) {
         crash_library->functions[i] = crash_library->library.find(kSentryFunctions[i]);
         if (crash_library->functions[i] == nullptr) {
             service_log(std::string("Sentry func ") + kSentryFunctions[i] + " not found\n");
-            crash_library.reset();
+            forget_crash_library();
             return false;
         }
     }

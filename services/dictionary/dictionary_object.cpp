@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <utility>
 
 #include "runtime/log/log.h"
 #include "runtime/text/json.h"
 #include "runtime/text/number_text.h"
+#include "services/reports/death_reports.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ namespace {
 const Value missing_as_zero(0.0);
 const Value missing_as_nan(std::numeric_limits<double>::quiet_NaN());
 
-DictionaryReportHook report_hook = nullptr;
+DictionaryReportHook report_hook = death_report_hook;
 
 constexpr char json_opening[] = "{\"c2dictionary\":true,\"data\":{";
 static_assert(sizeof(json_opening) - 1 == 29);
@@ -48,15 +51,40 @@ DictionarySnapshot::~DictionarySnapshot() {
   if (owner_) owner_->end_for_each(*this);
 }
 
-void DictionaryObject::set_report_hook(DictionaryReportHook hook) { report_hook = hook; }
+DictionaryReportHook DictionaryObject::set_report_hook(DictionaryReportHook hook) {
+  return std::exchange(report_hook, hook);
+}
 
-DictionaryObject::DictionaryObject(double x, double y, int32_t type_id) {}
+DictionaryObject::DictionaryObject(double x, double y, int32_t type_id) : FrameObject(x, y, type_id) {}
 
 DictionaryObject::~DictionaryObject() {
   assert(active_.empty() && "dictionary destroyed during a for-each loop");
   detach_snapshots();
   for (DictionarySnapshot* s : active_) s->owner_ = nullptr;
   active_.clear();
+}
+
+void DictionaryObject::release() {
+  this->~DictionaryObject();
+  dictionary_pool().give_back(this);
+}
+
+Pool<DictionaryObject>& dictionary_pool() {
+  static Pool<DictionaryObject> pool;
+  return pool;
+}
+
+DictionaryObject* create_dictionary_object(double x, double y, int32_t type_id) {
+  return new (dictionary_pool().take()) DictionaryObject(x, y, type_id);
+}
+
+DictionaryObject& dictionary_null_instance() {
+  static DictionaryObject* instance = [] {
+    static DictionaryObject null_dictionary(0.0, 0.0, -1);
+    null_dictionary.make_null();
+    return &null_dictionary;
+  }();
+  return *instance;
 }
 
 Value* DictionaryObject::find(const RuntimeString& key) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/objects/frame_object.h"
+#include "runtime/objects/pool.h"
 #include "runtime/text/runtime_string.h"
 #include "runtime/text/string_map.h"
 #include "runtime/text/value.h"
@@ -52,10 +54,13 @@ struct DictionarySnapshot {
 using DictionaryReportHook = void (*)(const RuntimeString& key, const RuntimeString& text,
                                       std::size_t entries_before);
 
-class DictionaryObject {
+// Draws nothing; its instances come from dictionary_pool() through create_dictionary_object.
+class DictionaryObject : public FrameObject {
  public:
   DictionaryObject(double x, double y, int32_t type_id);
-  ~DictionaryObject();
+  ~DictionaryObject() override;
+  // Runs the destructor and gives the slot back to dictionary_pool().
+  void release() override;
   DictionaryObject(const DictionaryObject&) = delete;
   DictionaryObject& operator=(const DictionaryObject&) = delete;
 
@@ -98,8 +103,9 @@ class DictionaryObject {
   // and a "data" member that is missing or not an object leave the dictionary empty (logged).
   void load_json(const RuntimeString& text);
 
-  // Where "version " entries go; null for nowhere.
-  static void set_report_hook(DictionaryReportHook hook);
+  // Where "version " entries go (the death reports unless replaced; null for nowhere).
+  // Returns the hook it replaces.
+  static DictionaryReportHook set_report_hook(DictionaryReportHook hook);
 
  private:
   friend struct DictionarySnapshot;
@@ -115,3 +121,12 @@ class DictionaryObject {
   RuntimeString json_text_;
   std::vector<DictionarySnapshot*> active_;  // running loops, innermost last
 };
+
+Pool<DictionaryObject>& dictionary_pool();
+
+// A new dictionary in a pool slot, for the creators of the dictionary configurations.
+DictionaryObject* create_dictionary_object(double x, double y, int32_t type_id);
+
+// The dictionary kind's null instance: empty, made null, built on first use and kept for the
+// whole run. The type's instance list takes it as its null instance.
+DictionaryObject& dictionary_null_instance();

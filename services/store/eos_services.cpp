@@ -235,28 +235,28 @@ void EosServices::on_auth_expiration(const eos::ConnectAuthExpirationCallbackInf
 
 void EosServices::on_unlocked(const eos::AchievementsUnlockedCallbackInfo*) {}
 
-StoreText EosServices::get_backend_language() {
-    if (language_made_) return language_;
+RuntimeString EosServices::get_backend_language() {
+    if (language_made_) return RuntimeString(language_);
     language_made_ = true;
     language_ = "English";
-    if (platform_ == nullptr) return language_;
+    if (platform_ == nullptr) return RuntimeString(language_);
     char code[kLocaleCodeBytes + 1] = {};
     std::int32_t length = kLocaleCodeBytes;
     if (fn_.get<eos::GetActiveLocaleCodeFn>(eos::kPlatformGetActiveLocaleCode)(
             platform_, epic_account_, code, &length) != eos::kSuccess) {
-        return language_;
+        return RuntimeString(language_);
     }
     code[kLocaleCodeBytes] = '\0';
     if (setup_.language_name_of_iso) language_ = setup_.language_name_of_iso(code);
-    return language_;
+    return RuntimeString(language_);
 }
 
-void EosServices::unlock_achievement(const StoreText& name) {
+void EosServices::unlock_achievement(const RuntimeString& name) {
     if (achievements_ == nullptr || !log_in_succeeded_ || unlocked_achievements.count(name) != 0) {
         return;
     }
-    unlocked_achievements.insert(name);
-    service_log("Unlock EOS achievement: " + name + "\n");
+    unlocked_achievements.emplace(name, true);
+    service_log("Unlock EOS achievement: " + std::string(name.view()) + "\n");
     const char* ids[1] = {name.c_str()};
     eos::UnlockAchievementsOptions options{};
     options.api_version = 1;

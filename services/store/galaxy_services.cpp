@@ -75,16 +75,16 @@ void GalaxyServices::AuthListener::on_auth_failure(int reason) {
 
 void GalaxyServices::AuthListener::on_auth_lost() { service_log("auth lost\n"); }
 
-StoreText GalaxyServices::get_backend_language() {
-    return setup_.os_language ? setup_.os_language() : std::string("English");
+RuntimeString GalaxyServices::get_backend_language() {
+    return RuntimeString(setup_.os_language ? setup_.os_language() : std::string("English"));
 }
 
-void GalaxyServices::unlock_achievement(const StoreText& name) {
+void GalaxyServices::unlock_achievement(const RuntimeString& name) {
     if (stats_ == nullptr || unlocked_achievements.count(name) != 0) return;
-    service_log("Unlock GOG achievement: " + name + "\n");
+    service_log("Unlock GOG achievement: " + std::string(name.view()) + "\n");
     stats_->set_achievement(name.c_str());
     stats_->store_stats_and_achievements(nullptr);
-    unlocked_achievements.insert(name);
+    unlocked_achievements.emplace(name, true);
 }
 
 void GalaxyServices::tick() {

@@ -1,12 +1,14 @@
 #include "services/store/service_log.h"
 
+#include "runtime/log/log.h"
+
 namespace tarvokin {
 
 namespace {
 
 void write_to_debug_log(std::string_view text) {
-    // Replaced by the debug log once it is linked in.
-    (void)text;
+    if (!log_enabled()) return;
+    log_write(log_stream, text.data(), static_cast<uint32_t>(text.size()));
 }
 
 ServiceLogSink current_sink = nullptr;

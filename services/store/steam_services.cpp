@@ -123,8 +123,8 @@ std::int32_t SteamServices::get_user_id() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(get_steam_id_(user_)));
 }
 
-StoreText SteamServices::get_branch_name() {
-    if (!initialised_) return {};
+RuntimeString SteamServices::get_branch_name() {
+    if (!initialised_) return RuntimeString();
     if (!branch_asked_) {
         branch_asked_ = true;
         char name[kBranchNameBytes] = {};
@@ -133,19 +133,19 @@ StoreText SteamServices::get_branch_name() {
             branch_ = name;
         }
     }
-    return branch_;
+    return RuntimeString(branch_);
 }
 
-bool SteamServices::is_achievement_unlocked(const StoreText& name) {
+bool SteamServices::is_achievement_unlocked(const RuntimeString& name) {
     if (!initialised_) return false;
     bool achieved = false;
     if (!get_achievement_(user_stats_, name.c_str(), &achieved)) return false;
     return achieved;
 }
 
-void SteamServices::unlock_achievement(const StoreText& name) {
+void SteamServices::unlock_achievement(const RuntimeString& name) {
     if (!initialised_) return;
-    if (name == kResetAll) {
+    if (name.view() == kResetAll) {
         reset_all_stats_(user_stats_, true);
         store_stats_(user_stats_);
         return;
@@ -153,12 +153,12 @@ void SteamServices::unlock_achievement(const StoreText& name) {
     if (unlocked_achievements.count(name) != 0) return;
     set_achievement_(user_stats_, name.c_str());
     store_stats_(user_stats_);
-    unlocked_achievements.insert(name);
+    unlocked_achievements.emplace(name, true);
 }
 
-void SteamServices::clear_achievement(const StoreText& name) {
+void SteamServices::clear_achievement(const RuntimeString& name) {
     if (!initialised_) return;
-    if (name == kResetAll) {
+    if (name.view() == kResetAll) {
         reset_all_stats_(user_stats_, true);
     } else {
         clear_achievement_(user_stats_, name.c_str());
@@ -166,7 +166,7 @@ void SteamServices::clear_achievement(const StoreText& name) {
     store_stats_(user_stats_);
 }
 
-void SteamServices::set_stat(const StoreText& name, float value) {
+void SteamServices::set_stat(const RuntimeString& name, float value) {
     if (!initialised_) return;
     set_stat_float_(user_stats_, name.c_str(), value);
 }
@@ -191,7 +191,7 @@ void SteamServices::tick() {
     if (initialised_) run_callbacks_();
 }
 
-bool SteamServices::open_overlay_url(const StoreText& url) {
+bool SteamServices::open_overlay_url(const RuntimeString& url) {
     if (!initialised_) return false;
     if (!is_overlay_enabled_(utils_) || !is_big_picture_(utils_)) return false;
     activate_overlay_to_web_page_(friends_, url.c_str(), kWebPageModeDefault);

@@ -22,21 +22,21 @@ public:
     // The whole Steam start-up; false when the library, a function or the initialiser failed.
     bool start();
 
-    StoreText get_backend_language() override { return language_; }
+    RuntimeString get_backend_language() override { return RuntimeString(language_); }
     std::int32_t get_user_id() override;
     bool are_stats_ready() override { return stats_ready_; }
     bool is_initialised() override { return initialised_; }
     bool is_steam_backend() override { return true; }
-    StoreText get_name() override { return "Steam"; }
-    StoreText get_branch_name() override;
-    bool is_achievement_unlocked(const StoreText& name) override;
-    void unlock_achievement(const StoreText& name) override;
-    void clear_achievement(const StoreText& name) override;
-    void set_stat(const StoreText& name, float value) override;
+    RuntimeString get_name() override { return RuntimeString("Steam"); }
+    RuntimeString get_branch_name() override;
+    bool is_achievement_unlocked(const RuntimeString& name) override;
+    void unlock_achievement(const RuntimeString& name) override;
+    void clear_achievement(const RuntimeString& name) override;
+    void set_stat(const RuntimeString& name, float value) override;
     void open_overlay(int index) override;
     void show_store_page(std::uint32_t app_id) override;
     void tick() override;
-    bool open_overlay_url(const StoreText& url) override;
+    bool open_overlay_url(const RuntimeString& url) override;
 
 private:
     struct StatsCallback final : steam::CallbackObject {
@@ -100,9 +100,9 @@ public:
     // False when the settings, the library or one of its functions are missing.
     bool start();
 
-    StoreText get_backend_language() override;
-    StoreText get_name() override { return "GOG"; }
-    void unlock_achievement(const StoreText& name) override;
+    RuntimeString get_backend_language() override;
+    RuntimeString get_name() override { return RuntimeString("GOG"); }
+    void unlock_achievement(const RuntimeString& name) override;
     void tick() override;
 
 private:
@@ -141,9 +141,9 @@ public:
     // 0 signed in; 1 anything failed (logged).
     int start();
 
-    StoreText get_backend_language() override;
-    StoreText get_name() override { return "EOS"; }
-    void unlock_achievement(const StoreText& name) override;
+    RuntimeString get_backend_language() override;
+    RuntimeString get_name() override { return RuntimeString("EOS"); }
+    void unlock_achievement(const RuntimeString& name) override;
     void tick() override;
 
     // The launcher argument's value, or nullptr.

@@ -1,10 +1,12 @@
 #include "services/store/store_services.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
+#include "platform/window/platform.h"
+#include "runtime/language/language.h"
+#include "runtime/manager/frame_timer.h"
+#include "runtime/manager/platform_seams.h"
 #include "services/store/service_log.h"
 #include "services/store/service_settings.h"
 #include "services/store/store_backends.h"
@@ -28,21 +30,14 @@ constexpr std::size_t kSlotNameBytes = 24;
 StoreServices* active_backend = nullptr;
 StoreSetup* active_setup = nullptr;
 
-std::string default_os_language() { return "English"; }
-std::string default_language_name_of_iso(const char*) { return "English"; }
-
-void default_sleep_seconds(double seconds) {
-    if (seconds <= 0) {
-        std::this_thread::yield();
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+std::string default_os_language() {
+    RuntimeString name = get_os_language();
+    return std::string(name.view());
 }
 
-double default_now() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+std::string default_language_name_of_iso(const char* code) { return language_name_of_iso(code); }
+
+void default_open_url(const std::string& url) { open_url(url.c_str()); }
 
 std::vector<std::pair<std::string, std::string>> parse_sandboxes(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -71,22 +66,20 @@ void make_active(StoreServices* backend, StoreSetup* setup) {
 
 }  // namespace
 
-StoreText StoreServices::get_language() {
+RuntimeString StoreServices::get_language() {
     if (!language_made_) {
-        std::string text = get_backend_language();
-        for (char& c : text) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (text == "chinese") text = "schinese";
+        RuntimeString text = get_backend_language();
+        text.to_lower();
+        if (text.view() == "chinese") text.assign(std::string_view("schinese"));
         language_ = text;
         language_made_ = true;
-        service_log("get language: " + language_ + "\n");
+        service_log("get language: " + std::string(language_.view()) + "\n");
     }
     return language_;
 }
 
-StoreText NoStoreServices::get_backend_language() {
-    return os_language_ ? os_language_() : std::string("English");
+RuntimeString NoStoreServices::get_backend_language() {
+    return RuntimeString(os_language_ ? os_language_() : std::string("English"));
 }
 
 std::string read_backend_slot(const volatile char* slot) {
@@ -121,8 +114,9 @@ StoreSetup default_store_setup(int argc, char** argv) {
     }
     setup.os_language = default_os_language;
     setup.language_name_of_iso = default_language_name_of_iso;
-    setup.sleep_seconds = default_sleep_seconds;
-    setup.now = default_now;
+    setup.open_url = default_open_url;
+    setup.sleep_seconds = sleep_seconds;
+    setup.now = frame_clock_seconds;
     return setup;
 }
 
@@ -167,6 +161,29 @@ StoreServices& get_services() {
         active_backend = new NoStoreServices(default_os_language);
     }
     return *active_backend;
+}
+
+namespace {
+
+void tick_store() { get_services().tick(); }
+
+bool offer_url_to_store(const char* url) {
+    return get_services().open_overlay_url(RuntimeString(url != nullptr ? url : ""));
+}
+
+// Answered as a C text: kept here until the next question.
+const char* store_backend_language() {
+    static RuntimeString language;
+    language = get_services().get_backend_language();
+    return language.c_str();
+}
+
+}  // namespace
+
+void connect_store_services() {
+    platform_hooks().store_tick = tick_store;
+    platform_hooks().store_open_url = offer_url_to_store;
+    platform_seams.store_backend_language = store_backend_language;
 }
 
 }  // namespace tarvokin

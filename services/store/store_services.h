@@ -6,47 +6,46 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-namespace tarvokin {
+#include "runtime/text/runtime_string.h"
+#include "runtime/text/string_map.h"
 
-// Text handed across the store interface.
-using StoreText = std::string;
+namespace tarvokin {
 
 class StoreServices {
 public:
     // The backend's language, lower-cased, "chinese" read as "schinese"; made once.
-    virtual StoreText get_language();
-    virtual StoreText get_backend_language() = 0;
+    virtual RuntimeString get_language();
+    virtual RuntimeString get_backend_language() = 0;
     virtual std::int32_t get_user_id() { return 0; }
     virtual bool are_stats_ready() { return true; }
     virtual bool is_initialised() { return true; }
     virtual bool is_steam_backend() { return false; }
-    virtual StoreText get_name() { return {}; }
-    virtual StoreText get_branch_name() { return {}; }
-    virtual bool is_achievement_unlocked(const StoreText& name) { return false; }
-    virtual void unlock_achievement(const StoreText& name) {}
-    virtual void clear_achievement(const StoreText& name) {}
-    virtual void set_stat(const StoreText& name, float value) {}
+    virtual RuntimeString get_name() { return RuntimeString(); }
+    virtual RuntimeString get_branch_name() { return RuntimeString(); }
+    virtual bool is_achievement_unlocked(const RuntimeString& name) { return false; }
+    virtual void unlock_achievement(const RuntimeString& name) {}
+    virtual void clear_achievement(const RuntimeString& name) {}
+    virtual void set_stat(const RuntimeString& name, float value) {}
     // 0-6: friends, community, players, settings, official group, stats, achievements.
     virtual void open_overlay(int index) {}
     virtual void show_store_page(std::uint32_t app_id) {}
     // Once per main-loop step, from the event pump; platform callbacks arrive inside it.
     virtual void tick() {}
     // True when the store showed the address in its overlay (the caller then opens nothing).
-    virtual bool open_overlay_url(const StoreText& url) { return false; }
+    virtual bool open_overlay_url(const RuntimeString& url) { return false; }
 
     virtual ~StoreServices() = default;
 
 protected:
-    // Names unlocked in this run: each reaches the store at most once.
-    std::unordered_set<std::string> unlocked_achievements;
+    // Names unlocked in this run: each reaches the store at most once (the value is unused).
+    StringMap<bool> unlocked_achievements;
 
 private:
     bool language_made_ = false;
-    StoreText language_;
+    RuntimeString language_;
 };
 
 // What the backends need from the rest of the program, and the settings of this build.
@@ -87,12 +86,17 @@ int pick_store_backend(const StoreSetup& setup);
 // The active backend; the empty one when no store runs. Never fails.
 StoreServices& get_services();
 
+// Connects the active backend to the rest of the program: the platform's event pump ticks it,
+// the platform's URL opener offers addresses to its overlay first, and the language selection
+// asks it for its language. Call once, right after pick_store_backend.
+void connect_store_services();
+
 // The backend that stands in when no store runs.
 class NoStoreServices final : public StoreServices {
 public:
     explicit NoStoreServices(std::function<std::string()> os_language)
         : os_language_(std::move(os_language)) {}
-    StoreText get_backend_language() override;
+    RuntimeString get_backend_language() override;
 
 private:
     std::function<std::string()> os_language_;

@@ -126,6 +126,33 @@ TEST_F(Controllers, ButtonEdgesLastButtonAndTriggers) {
     EXPECT_STREQ(get_pad_name(2).c_str(), "");
 }
 
+// The main loop's mask: left-stick direction past the dead zone and threshold, then buttons
+// 1 to 15 from bit 4.
+TEST_F(Controllers, MainLoopMaskOfPadOne) {
+    start();
+    EXPECT_EQ(controller_buttons(), 0u);
+    int index = attach_controller(0x1111, 0x2222);
+    tick();
+    SDL_Joystick* j = device(index);
+    struct Case {
+        Sint16 x, y;
+        uint32_t direction;
+    } cases[] = {
+        {0, 0, 0},          {32767, 0, 8},       {-32767, 0, 4},     {0, -32767, 1},
+        {0, 32767, 2},      {32767, -32767, 9},  {16000, 0, 8},      {15000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SDL_JoystickSetVirtualAxis(j, 0, c.x);
+        SDL_JoystickSetVirtualAxis(j, 1, c.y);
+        tick();
+        EXPECT_EQ(controller_buttons() & 0xF, c.direction) << c.x << " " << c.y;
+    }
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    tick();
+    EXPECT_EQ(controller_buttons() >> 4, (1u << 0) | (1u << 14));
+}
+
 // Percentages clamp to 0..100 and scale to 0..65535; the duration is passed through.
 TEST_F(Controllers, RumbleReachesTheActiveDevice) {
     start();

@@ -379,3 +379,78 @@ TEST(SegmentClip, LiangBarskyAgainstTheRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+using DeviceTest = RenderTest;
+
+// Viewports and clear rectangles count from the top on targets (stored top-down) and on the
+// back buffer (GL's bottom-up window) alike.
+TEST_F(DeviceTest, ViewportsAndClearRectanglesCountFromTheTop) {
+  for (bool back_buffer : {false, true}) {
+    RenderTarget target;
+    if (!back_buffer) target.init(8, 4);
+    if (!back_buffer) target.push();
+    int w = back_buffer ? 640 : 8;
+    set_viewport(0, 0, w, back_buffer ? 360 : 4);
+    clear_target(0);
+    set_viewport(2, 1, 4, 2);
+    // Points stay in target pixels; the viewport cuts the quad to itself.
+    draw_quad(0, 0, 8, 4, 0xFF0000FF, kWhiteTexture);
+    set_viewport(0, 0, w, back_buffer ? 360 : 4);
+    D3DRECT rect = {6, 2, 7, 4};
+    device()->Clear(1, &rect, D3DCLEAR_TARGET, 0xFF00FF00, 0, 0);
+    std::vector<Pixel> px = back_buffer ? read_back_buffer() : read_target(target);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x) {
+        Pixel want{0, 0, 0, 0};
+        if (x >= 2 && x < 6 && y >= 1 && y < 3) want = {255, 0, 0, 255};
+        if (x == 6 && y >= 2) want = {0, 255, 0, 255};
+        Pixel got = px[size_t(y) * w + x];
+        if (back_buffer) got.a = want.a;  // the window's alpha is not kept
+        EXPECT_EQ(got, want) << (back_buffer ? "back buffer " : "target ") << x << ", " << y;
+      }
+    if (!back_buffer) target.pop();
+  }
+}
+
+// The same drawing with and without batching gives the same pixels, with fewer GL draws.
+TEST_F(DeviceTest, BatchingChangesNothingButTheNumberOfDraws) {
+  const uint8_t a[4] = {200, 0, 0, 200}, b[4] = {0, 0, 150, 150};
+  uint32_t ta = create_texture(a, 0, 1, 1), tb = create_texture(b, 0, 1, 1);
+  auto scene = [&](bool batching) {
+    device()->set_batching(batching);
+    RenderTarget layer, target;
+    begin_target(target, 16, 8, 0xFF404040);
+    for (int i = 0; i < 4; ++i) draw_quad(float(i), 0, float(i + 3), 3, 0xFFFFFFFF, ta);
+    for (int i = 0; i < 3; ++i) draw_quad(float(2 * i), 2, float(2 * i + 2), 6, 0x80FFFFFF, tb);
+    renderer().current_effect = 1;  // additive
+    apply_effect(1, nullptr, 16, 8);
+    draw_quad(8, 0, 12, 8, 0xFF808080, ta);
+    draw_quad(10, 4, 16, 8, 0xFFFFFFFF, tb);
+    renderer().current_effect = 0;
+    clear_target(0xFF404040);  // a clear between draws keeps its place
+    draw_quad(12, 0, 16, 2, 0xFFFFFFFF, ta);
+    layer.init(16, 8);
+    layer.push();
+    set_viewport(0, 0, 16, 8);
+    clear_target(0);
+    draw_quad(0, 6, 4, 8, 0xFFFFFFFF, tb);
+    layer.pop();
+    set_viewport(0, 0, 16, 8);
+    draw_quad(0, 0, 16, 8, 0xFFFFFFFF, layer.texture_slot);
+    auto px = read_target(target);
+    target.pop();
+    return px;
+  };
+  uint64_t before = device()->draw_calls();
+  auto plain = scene(false);
+  uint64_t unbatched = device()->draw_calls() - before;
+  before = device()->draw_calls();
+  auto batched = scene(true);
+  uint64_t batched_draws = device()->draw_calls() - before;
+  EXPECT_EQ(batched, plain);
+  EXPECT_LT(batched_draws, unbatched);
+}
+
+}  // namespace

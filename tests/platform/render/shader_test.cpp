@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/images/image_bank.h"
 #include "platform/render/effects.h"
 #include "platform/render/shaders.h"
 #include "render_fixture.h"
@@ -308,6 +309,73 @@ TEST_F(MissingVariantTest, KnownVariantsAndInvalidListsWriteNothing) {
   EXPECT_TRUE(logged("shader variant not included: 19\n"));
   EXPECT_EQ(file(), "brightness(d)|setcolor\n");
   EXPECT_TRUE(g_boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+double quarter_second() { return 0.25; }
+
+TEST_F(ShaderDrawTest, TimeScaleAndRepeatedInputNamesReachTheirRegisters) {
+  // Water (list 12): seconds. Warp (list 8): layer_scale. Noisemask with separatechannel
+  // (list 16): the second "intensity" is "intensity_0".
+  g_shader_items[17] = item_writing("mov r0, c0\n mov r0.x, c1.x\n", {{"$seconds", kFloat, 1}});
+  g_shader_items[15] = item_writing("mov r0, c0\n mov r0.x, c2.x\n", {{"$layer_scale", kFloat, 2}});
+  g_shader_items[8] = item_writing("mov r0, c0\n mov r0.x, c3.x\n mov r0.y, c4.x\n",
+                                   {{"$intensity", kFloat, 3}, {"$intensity_0", kFloat, 4}});
+  restart();
+  set_time_in_frame_source(quarter_second);
+  set_draw_transform(0.5f, 0, 1, 0);
+  EffectParamTable params;
+  params.set(0x00000, 0.25);           // noisemask intensity, position 0
+  params.set((8u << 16) | 1u, 0.75);   // separatechannel intensity, position 1
+  const struct {
+    uint64_t code;
+    Pixel want;
+  } cases[] = {
+      {192 | 3, {64, 0, 0, 255}},
+      {128 | 3, {128, 0, 0, 255}},
+      {256 | 3, {64, 191, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    Pixel got = draw_with(c.code, &params)[0];
+    EXPECT_TRUE(near(got, c.want, 1)) << c.code << ": " << got;
+  }
+  EXPECT_EQ(params.get(kTimeKey), 0.25);
+  EXPECT_EQ(params.get(kScaleKey), 0.5);
+  set_time_in_frame_source(nullptr);
+  set_draw_transform(1, 0, 1, 0);
+}
+
+TEST_F(ShaderDrawTest, SpriteEffectsUseTheScaledImageSizeUnlessSwitchedOff) {
+  g_shader_items[13] = item_writing("mov r0, c0\n mov r0.y, c1.x\n", {{"$texture_size", kFloat, 1}});
+  restart();
+  Image image;
+  image.width = image.rect_width = 4;
+  image.height = image.rect_height = 4;
+  image.texture = kWhiteTexture;  // drawn plainly: white
+  EffectParamTable params;
+  const struct {
+    uint32_t instance_flags;
+    float scale;
+    Pixel want;
+  } cases[] = {
+      {0, 1.0f, {255, 64, 0, 255}},         // 1 / 4
+      {0, 1.5f, {255, 43, 0, 255}},         // 1 / truncate(6)
+      {0x4000, 1.0f, {255, 255, 255, 255}}, // drawn without effects
+  };
+  for (const auto& c : cases) {
+    RenderTarget target;
+    begin_target(target, 8, 8);
+    draw_image_with_effect(&image, 208 | 3, c.instance_flags, &params, 0, 0, 0xFFFFFFFF, 0,
+                           c.scale, c.scale);
+    EXPECT_EQ(renderer().current_effect, 0u);
+    Pixel got = read_target(target)[0];
+    EXPECT_TRUE(near(got, c.want, 1)) << c.instance_flags << " at scale " << c.scale << ": " << got;
+    target.pop();
+  }
+  image.texture = kNoTexture;  // the white slot belongs to the renderer
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "platform/files/asset_archive.h"
 #include "platform/window/platform.h"
+#include "platform/window/seams.h"
+#include "runtime/manager/manager.h"
+#include "runtime/manager/platform_seams.h"
 #include "support/scratch_folder.h"
 #include "tools/archive_writer/archive_writer.h"
 
@@ -85,6 +88,14 @@ TEST(CommandLine, FlagIsTwoDashesAndTheWholeName) {
     EXPECT_TRUE(has_command_line_flag("resetls"));
     keep_command_line(0, nullptr);
     EXPECT_FALSE(has_command_line_flag("resetls"));
+    // The command line main keeps is read as it stands.
+    char path[] = "/game/run", flag[] = "--resetls";
+    char* kept[] = {path, flag, nullptr};
+    program_argc = 2;
+    program_argv = kept;
+    EXPECT_TRUE(has_command_line_flag("resetls"));
+    program_argc = 0;
+    program_argv = nullptr;
 }
 
 namespace {
@@ -158,5 +169,18 @@ TEST(ArchiveAtStartUp, BadArchiveEndsTheProgram) {
     std::string error;
     ASSERT_TRUE(archive_writer::ArchiveWriter().write("Assets.dat", &error)) << error;
     require_asset_archive();  // returns
+    set_message_box_function(nullptr);
+}
+
+// Through the main loop's seams, start-up checks the archive right after the platform starts.
+TEST(ArchiveAtStartUp, MainLoopStartUpChecksTheArchive) {
+    ScratchFolder folder;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    set_message_box_function(box_to_stderr);
+    forget_asset_archive_for_tests();
+    PlatformSeams saved = platform_seams;
+    install_platform_seams();
+    EXPECT_EXIT(platform_seams.platform_init(), ::testing::ExitedWithCode(1), "\\[Assets error\\] Could not open");
+    platform_seams = saved;
     set_message_box_function(nullptr);
 }

@@ -130,6 +130,8 @@ TEST_F(LayerTest, LayerColourIgnoresIndicesOutsideTheFrame) {
     f.set_layer_color(-1, 0x00FFFFFF);
     f.set_layer_color(2, 0x00FFFFFF);
     EXPECT_EQ(f.layer_at(missing_layer_index), nullptr);
+    EXPECT_EQ(&f.layer(missing_layer_index), &null_layer);
+    EXPECT_EQ(null_layer.background_red, 0);
 }
 
 TEST_F(LayerTest, MouseInLayoutCoordinates) {

@@ -126,9 +126,9 @@ TEST_F(FrameTimerTest, RatesAreHeldToSixtyToThreeHundredSixty) {
 }
 
 TEST(RealClock, SleepZeroYieldsAndTheClockAdvances) {
-    double a = monotonic_seconds();
+    double a = frame_clock_seconds();
     sleep_seconds(0.0);
     sleep_seconds(0.0005);
-    EXPECT_GT(monotonic_seconds(), a);
+    EXPECT_GT(frame_clock_seconds(), a);
 }
 }  // namespace

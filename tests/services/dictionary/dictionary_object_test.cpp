@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "services/reports/death_reports.h"
 #include "services/support/log_capture.h"
 
 namespace {
@@ -76,7 +77,7 @@ void record_report(const RuntimeString& key, const RuntimeString& text, size_t e
 
 TEST(DictionaryWrite, TextUnderVersionKeysGoesToTheReportHookFirst) {
   reports.clear();
-  DictionaryObject::set_report_hook(record_report);
+  const DictionaryReportHook previous = DictionaryObject::set_report_hook(record_report);
   DictionaryObject d(0, 0, 1);
   d.add_key_number(rs("a"), 1);
   d.add_key_string(rs("version 1.2 death 5"), rs("x"));
@@ -84,11 +85,22 @@ TEST(DictionaryWrite, TextUnderVersionKeysGoesToTheReportHookFirst) {
   d.add_key_string(rs("version"), rs("no space"));
   d.add_key_number(rs("version 2"), 1);  // numbers are not reports
   d.load_json(rs("{\"data\":{\"version 3\":\"loaded\"}}"));
-  DictionaryObject::set_report_hook(nullptr);
+  DictionaryObject::set_report_hook(previous);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].key, "version 1.2 death 5");
   EXPECT_EQ(reports[0].text, "x");
   EXPECT_EQ(reports[0].entries_before, 1u);
+}
+
+TEST(DictionaryWrite, VersionKeysReachTheDeathReportsByDefault) {
+  LogCapture log;
+  death_reports_set_endpoint("https://127.0.0.1:1/prod");  // refused at once: nothing leaves the machine
+  DictionaryObject d(0, 0, 1);
+  for (const char* k : {"a", "b", "c", "d"}) d.add_key_number(rs(k), 1);
+  d.add_key_string(rs("version 1.0 died at 5"), rs("x"));
+  death_reports_shutdown();
+  death_reports_set_endpoint("");
+  EXPECT_NE(log.take().find("reporting: version 1.0 died at |x\n"), std::string::npos);
 }
 
 // Runs one loop the way the generated code does: body(key, snapshot) for each record; the
@@ -296,5 +308,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a", "n:2.000000"}, {"b", "t:y"}}, nullptr},
         LoadCase{"last_data_member_wins", "{\"data\":{\"a\":1},\"data\":{\"b\":2}}", {{"b", "n:2.000000"}}, nullptr}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(DictionaryInstance, ReleasedDictionaryFreesItsEntriesAndItsSlotIsReused) {
+  DictionaryObject* d = create_dictionary_object(3, 4, 17);
+  EXPECT_EQ(d->type_id, 17);
+  EXPECT_EQ(d->x, 3);
+  d->add_key_string(rs("k"), rs(std::string(200, 'v')));  // heap text: a leak if not freed
+  d->to_json();
+  const uint32_t serial = d->get_serial();
+  d->release();
+
+  DictionaryObject* again = create_dictionary_object(0, 0, 17);
+  EXPECT_EQ(again, d);  // the last released slot is taken first
+  EXPECT_NE(again->get_serial(), serial);
+  EXPECT_TRUE(again->is_empty());
+  again->release();
+}
+
+TEST(DictionaryInstance, NullInstanceIsEmptyAndNull) {
+  DictionaryObject& n = dictionary_null_instance();
+  EXPECT_TRUE(n.is_null());
+  EXPECT_TRUE(n.is_empty());
+  EXPECT_EQ(&n, &dictionary_null_instance());
+  EXPECT_EQ(n.get(rs("any"))->number(), 0.0);
+}
 
 }  // namespace

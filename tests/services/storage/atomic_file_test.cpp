@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -62,29 +63,35 @@ TEST(AtomicFile, KilledWriterAlwaysLeavesAWholeSave) {
   ASSERT_TRUE(write_file_atomically(path, save_of_generation(0)));
 
   std::mt19937 rng(20261217);
-  int64_t last = 0;
-  int rounds_with_progress = 0;
   for (int round = 0; round < 200; ++round) {
+    // The child reports each finished save on a pipe (never blocking on it), so the kill
+    // always lands while it is saving again, however loaded the machine is.
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    ASSERT_EQ(::fcntl(done[1], F_SETFL, O_NONBLOCK), 0);
+    const uint32_t first_gen = uint32_t(round) * 100000 + 1;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (uint32_t gen = uint32_t(round) * 100000 + 1;; ++gen) {
-        write_file_atomically(path, save_of_generation(gen));
+      ::close(done[0]);
+      for (uint32_t gen = first_gen;; ++gen) {
+        if (write_file_atomically(path, save_of_generation(gen))) (void)!::write(done[1], "s", 1);
       }
     }
+    ::close(done[1]);
+    char byte;
+    ASSERT_EQ(::read(done[0], &byte, 1), 1) << "the writer finished no save in round " << round;
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(done[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
 
+    // Whole, and at least as new as the save the child reported.
     const int64_t gen = generation_of(read_all(path));
-    ASSERT_GE(gen, 0) << "damaged save after kill in round " << round;
-    if (gen != last) ++rounds_with_progress;
-    last = gen;
+    ASSERT_GE(gen, int64_t(first_gen)) << "damaged or stale save after the kill in round " << round;
   }
-  // The kills must have landed while saves were being made, not only before the first one.
-  EXPECT_GT(rounds_with_progress, 20);
 }
 
 // Each case blocks one step of the replacement; the old file stays whole and the failure is

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "services/fakes/scratch_game_folder.h"
+#include "platform/window/platform.h"
+#include "runtime/log/log.h"
+#include "runtime/manager/platform_seams.h"
+#include "services/store/platform_library.h"
+#include "services/store/service_log.h"
 #include "services/store/store_backends.h"
 
 namespace tarvokin {
@@ -20,6 +25,9 @@ using testing::LogCapture;
 using testing::ScratchGameFolder;
 
 enum Lib { kSteam, kGalaxy, kEos };
+
+std::string str(const RuntimeString& text) { return std::string(text.view()); }
+RuntimeString rs(const char* text) { return RuntimeString(text); }
 
 struct FakeLib {
     const char* fake_file;
@@ -116,7 +124,7 @@ TEST_F(StoreTest, PicksTheBackendBySlotAndPresentLibraries) {
         for (Lib lib : c.present) folder.install(kFakes[lib].fake_file, kFakes[lib].installed_name);
         setup.library_folder = folder.path();
         EXPECT_EQ(pick(c.slot), c.result) << "slot '" << c.slot << "', " << c.present.size() << " libraries";
-        EXPECT_EQ(get_services().get_name(), c.backend) << "slot '" << c.slot << "'";
+        EXPECT_EQ(str(get_services().get_name()), c.backend) << "slot '" << c.slot << "'";
         EXPECT_EQ(get_services().is_steam_backend(), std::string(c.backend) == "Steam");
     }
 }
@@ -144,7 +152,7 @@ TEST_F(StoreTest, AFailedSteamStartFallsThroughToTheNextStore) {
         setup.library_folder = folder.path();
         log.clear();
         EXPECT_EQ(pick(""), 0) << c.what;
-        EXPECT_EQ(get_services().get_name(), "GOG") << c.what;
+        EXPECT_EQ(str(get_services().get_name()), "GOG") << c.what;
         EXPECT_EQ(log.text().rfind(c.expected_log_start, 0), 0u) << c.what << ": " << log.text();
     }
     // Without the library its reason and the Steam line follow the name.
@@ -169,24 +177,30 @@ TEST_F(StoreTest, NeverLoadsAStoreLibraryFromTheWorkingDirectory) {
         EXPECT_EQ(pick(""), 1) << "folder '" << folder << "'";
     }
     std::filesystem::current_path(old_dir);
-    EXPECT_EQ(get_services().get_name(), "");
+    EXPECT_EQ(str(get_services().get_name()), "");
 }
 
 TEST_F(StoreTest, SteamStartsInOrderAndLogsItsLanguage) {
-    install(kSteam);
-    setup.debug_achievements = true;
-    ASSERT_EQ(pick("Steam"), 0);
-    EXPECT_EQ(calls(kSteam),
-              "Init 27 SteamUtils010 .. STEAMVIDEO_INTERFACE_V002\n"
-              "FindOrCreateUserInterface 7 STEAMAPPS_INTERFACE_VERSION008\n"
-              "FindOrCreateUserInterface 7 SteamFriends017\n"
-              "FindOrCreateUserInterface 7 SteamUser023\n"
-              "FindOrCreateUserInterface 7 STEAMUSERSTATS_INTERFACE_VERSION012\n"
-              "FindOrCreateUserInterface 0 SteamUtils010\n"
-              "RegisterCallback 1101 id field 1101\n"
-              "ResetAllStats 1\n"
-              "RequestCurrentStats\n");
-    EXPECT_EQ(log.text(), "Initialized Steam API\nDetected Steam language: English\n");
+    // TARVOKIN_DEBUG_ACHIEVEMENTS resets stats and achievements before they are requested.
+    for (bool debug : {false, true}) {
+        ScratchGameFolder folder;
+        folder.install("libfake_steam.so", kSteamLibraryName);
+        setup.library_folder = folder.path();
+        setup.debug_achievements = debug;
+        log.clear();
+        ASSERT_EQ(pick("Steam"), 0);
+        EXPECT_EQ(folder.fake_calls(kSteamLibraryName),
+                  std::string("Init 27 SteamUtils010 .. STEAMVIDEO_INTERFACE_V002\n"
+                              "FindOrCreateUserInterface 7 STEAMAPPS_INTERFACE_VERSION008\n"
+                              "FindOrCreateUserInterface 7 SteamFriends017\n"
+                              "FindOrCreateUserInterface 7 SteamUser023\n"
+                              "FindOrCreateUserInterface 7 STEAMUSERSTATS_INTERFACE_VERSION012\n"
+                              "FindOrCreateUserInterface 0 SteamUtils010\n"
+                              "RegisterCallback 1101 id field 1101\n") +
+                      (debug ? "ResetAllStats 1\n" : "") + "RequestCurrentStats\n")
+            << "debug " << debug;
+        EXPECT_EQ(log.text(), "Initialized Steam API\nDetected Steam language: English\n");
+    }
 }
 
 TEST_F(StoreTest, SteamLogsFailedStatsCallsAndGoesOn) {
@@ -198,7 +212,7 @@ TEST_F(StoreTest, SteamLogsFailedStatsCallsAndGoesOn) {
     EXPECT_EQ(log.text(),
               "Initialized Steam API\nCould not reset stats\nCould not request Steam stats\n"
               "Detected Steam language: English\n");
-    EXPECT_EQ(get_services().get_name(), "Steam");
+    EXPECT_EQ(str(get_services().get_name()), "Steam");
 }
 
 TEST_F(StoreTest, SteamLanguageIsMappedAndLowerCasedOnce) {
@@ -219,30 +233,30 @@ TEST_F(StoreTest, SteamLanguageIsMappedAndLowerCasedOnce) {
         setup.library_folder = folder.path();
         ASSERT_EQ(pick("Steam"), 0);
         log.clear();
-        EXPECT_EQ(get_services().get_backend_language(), c.backend) << c.steam;
-        EXPECT_EQ(get_services().get_language(), c.language) << c.steam;
-        EXPECT_EQ(get_services().get_language(), c.language) << c.steam;
+        EXPECT_EQ(str(get_services().get_backend_language()), c.backend) << c.steam;
+        EXPECT_EQ(str(get_services().get_language()), c.language) << c.steam;
+        EXPECT_EQ(str(get_services().get_language()), c.language) << c.steam;
         EXPECT_EQ(log.text(), std::string("get language: ") + c.language + "\n") << "logged once";
     }
 }
 
 TEST_F(StoreTest, TheEmptyBackendAndGalaxySpeakTheSystemLanguage) {
     ASSERT_EQ(pick("none"), 1);
-    EXPECT_EQ(get_services().get_backend_language(), "German");
-    EXPECT_EQ(get_services().get_language(), "german");
+    EXPECT_EQ(str(get_services().get_backend_language()), "German");
+    EXPECT_EQ(str(get_services().get_language()), "german");
     install(kGalaxy);
     ASSERT_EQ(pick("GOG"), 0);
-    EXPECT_EQ(get_services().get_backend_language(), "German");
+    EXPECT_EQ(str(get_services().get_backend_language()), "German");
 
     // The empty backend answers the neutral values.
     ASSERT_EQ(pick("none"), 1);
     StoreServices& none = get_services();
-    EXPECT_EQ(none.get_name(), "");
+    EXPECT_EQ(str(none.get_name()), "");
     EXPECT_EQ(none.get_user_id(), 0);
     EXPECT_TRUE(none.are_stats_ready());
     EXPECT_TRUE(none.is_initialised());
-    EXPECT_FALSE(none.is_achievement_unlocked("a"));
-    EXPECT_FALSE(none.open_overlay_url("https://example.org"));
+    EXPECT_FALSE(none.is_achievement_unlocked(rs("a")));
+    EXPECT_FALSE(none.open_overlay_url(rs("https://example.org")));
 }
 
 TEST_F(StoreTest, SteamUnlocksEachAchievementOnceAndClearsOnRequest) {
@@ -250,13 +264,13 @@ TEST_F(StoreTest, SteamUnlocksEachAchievementOnceAndClearsOnRequest) {
     ASSERT_EQ(pick("Steam"), 0);
     StoreServices& steam = get_services();
     std::string before = calls(kSteam);
-    steam.unlock_achievement("BEAT_BOSS_1");
-    steam.unlock_achievement("BEAT_BOSS_1");
-    steam.clear_achievement("BEAT_BOSS_1");
-    steam.unlock_achievement("BEAT_BOSS_1");  // cleared names stay in the set
-    steam.unlock_achievement("reset_all_achievements");
-    steam.unlock_achievement("reset_all_achievements");
-    steam.clear_achievement("reset_all_achievements");
+    steam.unlock_achievement(rs("BEAT_BOSS_1"));
+    steam.unlock_achievement(rs("BEAT_BOSS_1"));
+    steam.clear_achievement(rs("BEAT_BOSS_1"));
+    steam.unlock_achievement(rs("BEAT_BOSS_1"));  // cleared names stay in the set
+    steam.unlock_achievement(rs("reset_all_achievements"));
+    steam.unlock_achievement(rs("reset_all_achievements"));
+    steam.clear_achievement(rs("reset_all_achievements"));
     EXPECT_EQ(calls(kSteam).substr(before.size()),
               "SetAchievement BEAT_BOSS_1\nStoreStats\n"
               "ClearAchievement BEAT_BOSS_1\nStoreStats\n"
@@ -287,13 +301,13 @@ TEST_F(StoreTest, SteamAnswersUserBranchAndAchievementQueries) {
     StoreServices& steam = get_services();
     EXPECT_EQ(steam.get_user_id(),
               static_cast<std::int32_t>(static_cast<std::uint32_t>(76561198012345678ull)));
-    EXPECT_EQ(steam.get_branch_name(), "public-test");
+    EXPECT_EQ(str(steam.get_branch_name()), "public-test");
     knob(kSteam, "beta", "changed");
-    EXPECT_EQ(steam.get_branch_name(), "public-test") << "asked once";
+    EXPECT_EQ(str(steam.get_branch_name()), "public-test") << "asked once";
     EXPECT_EQ(count(calls(kSteam), "GetCurrentBetaName 256\n"), 1);
-    EXPECT_TRUE(steam.is_achievement_unlocked("FOUND_KEY"));
-    EXPECT_FALSE(steam.is_achievement_unlocked("OTHER"));
-    steam.set_stat("distance", 1.5f);
+    EXPECT_TRUE(steam.is_achievement_unlocked(rs("FOUND_KEY")));
+    EXPECT_FALSE(steam.is_achievement_unlocked(rs("OTHER")));
+    steam.set_stat(rs("distance"), 1.5f);
     steam.open_overlay(6);
     steam.open_overlay(7);
     steam.open_overlay(-1);
@@ -320,11 +334,11 @@ TEST_F(StoreTest, SteamStorePageUsesTheOverlayOrTheWebPage) {
 TEST_F(StoreTest, SteamOverlayTakesAddressesOnlyInBigPicture) {
     install(kSteam);
     ASSERT_EQ(pick("Steam"), 0);
-    EXPECT_FALSE(get_services().open_overlay_url("https://example.org/a"));
+    EXPECT_FALSE(get_services().open_overlay_url(rs("https://example.org/a")));
     knob(kSteam, "big_picture", "1");
-    EXPECT_TRUE(get_services().open_overlay_url("https://example.org/b"));
+    EXPECT_TRUE(get_services().open_overlay_url(rs("https://example.org/b")));
     knob(kSteam, "overlay", "0");
-    EXPECT_FALSE(get_services().open_overlay_url("https://example.org/c"));
+    EXPECT_FALSE(get_services().open_overlay_url(rs("https://example.org/c")));
     std::string text = calls(kSteam);
     EXPECT_EQ(count(text, "ActivateGameOverlayToWebPage"), 1);
     EXPECT_TRUE(has(text, "ActivateGameOverlayToWebPage https://example.org/b 0\n"));
@@ -338,12 +352,12 @@ TEST_F(StoreTest, GalaxyStartsSignsInAndUnlocksOnceAfterSignIn) {
                                   " . (null) 0\nRegister 7\nSignInGalaxy 0 0 no listener\n");
 
     StoreServices& gog = get_services();
-    gog.unlock_achievement("EARLY");  // not signed in yet: nothing reaches the store
+    gog.unlock_achievement(rs("EARLY"));  // not signed in yet: nothing reaches the store
     log.clear();
     gog.tick();
     EXPECT_EQ(log.text(), "auth success\n");
-    gog.unlock_achievement("SECRET_WALL");
-    gog.unlock_achievement("SECRET_WALL");
+    gog.unlock_achievement(rs("SECRET_WALL"));
+    gog.unlock_achievement(rs("SECRET_WALL"));
     EXPECT_EQ(log.text(), "auth success\nUnlock GOG achievement: SECRET_WALL\n");
     std::string text = calls(kGalaxy);
     EXPECT_TRUE(has(text, "ProcessData\nRequestUserStatsAndAchievements user 0 no listener\n"
@@ -374,12 +388,12 @@ TEST_F(StoreTest, GalaxyLogsAuthFailureLossAndAMissingRegistrar) {
         log.clear();
         ASSERT_EQ(pick("GOG"), 0);
         get_services().tick();
-        get_services().unlock_achievement("A");
+        get_services().unlock_achievement(rs("A"));
         EXPECT_EQ(log.text(), c.log) << c.auth;
     }
 }
 
-TEST_F(StoreTest, GalaxyMissingPiecesLeaveTheEmptyBackend) {
+TEST_F(StoreTest, GalaxyWithoutItsLibraryOrAFunctionLeavesNoStore) {
     struct Case {
         const char* fake;  // nullptr: no library
         const char* log_end;
@@ -394,7 +408,7 @@ TEST_F(StoreTest, GalaxyMissingPiecesLeaveTheEmptyBackend) {
         setup.library_folder = folder.path();
         log.clear();
         EXPECT_EQ(pick("GOG"), 1);
-        EXPECT_EQ(get_services().get_name(), "");
+        EXPECT_EQ(str(get_services().get_name()), "");
         const std::string& text = log.text();
         ASSERT_GE(text.size(), std::strlen(c.log_end));
         EXPECT_EQ(text.substr(text.size() - std::strlen(c.log_end)), c.log_end) << text;
@@ -458,8 +472,8 @@ TEST_F(StoreTest, EosSignsInWithTheLauncherCodeAndUnlocksOnce) {
               "EOS: platform made (LogEOS, level 300)\n");
 
     StoreServices& eos = get_services();
-    eos.unlock_achievement("DRILL_MASTER");
-    eos.unlock_achievement("DRILL_MASTER");
+    eos.unlock_achievement(rs("DRILL_MASTER"));
+    eos.unlock_achievement(rs("DRILL_MASTER"));
     EXPECT_EQ(count(calls(kEos), "UnlockAchievements v1 user DRILL_MASTER\n"), 1);
     EXPECT_TRUE(has(log.text(), "Unlock EOS achievement: DRILL_MASTER\n"));
     EXPECT_EQ(count(log.text(), "Unlock EOS achievement"), 1);
@@ -489,7 +503,7 @@ TEST_F(StoreTest, EosLogInOutcomes) {
         EXPECT_EQ(pick("EOS"), c.result) << c.what;
         std::string text = folder.fake_calls(kEosLibraryName);
         EXPECT_TRUE(has(text, c.expect_call)) << c.what << "\n" << text;
-        EXPECT_EQ(get_services().get_name(), c.result == 0 ? "EOS" : "") << c.what;
+        EXPECT_EQ(str(get_services().get_name()), c.result == 0 ? "EOS" : "") << c.what;
         if (c.result != 0) {
             EXPECT_TRUE(has(text, "Platform_Release\nShutdown\n")) << c.what;
         }
@@ -510,7 +524,7 @@ TEST_F(StoreTest, EosGivesUpALogInThatNeverFinishes) {
     EXPECT_EQ(pick("EOS"), 1);
     EXPECT_TRUE(has(log.text(), "EOS log-in timed out\n"));
     EXPECT_NEAR(clock, 30.0, 0.2);
-    EXPECT_EQ(get_services().get_name(), "");
+    EXPECT_EQ(str(get_services().get_name()), "");
 }
 
 TEST_F(StoreTest, EosRefusesASandboxThatIsNotConfigured) {
@@ -521,7 +535,7 @@ TEST_F(StoreTest, EosRefusesASandboxThatIsNotConfigured) {
     EXPECT_FALSE(has(calls(kEos), "Platform_Create"));
 }
 
-TEST_F(StoreTest, EosMissingPiecesLeaveTheEmptyBackend) {
+TEST_F(StoreTest, EosWithoutAFunctionOrSettingsLeavesNoStore) {
     install(kEos, "libfake_eos_no_platform_tick.so");
     EXPECT_EQ(pick("EOS"), 1);
     EXPECT_EQ(log.text(), "EOS func Platform_Tick not found\n");
@@ -540,7 +554,7 @@ TEST_F(StoreTest, EosLanguageComesFromTheLocaleCode) {
         setup.library_folder = folder.path();
         ASSERT_EQ(pick("EOS"), 0);
         std::string expected = std::string(locale) == "fail" ? "English" : "iso pt-BR";
-        EXPECT_EQ(get_services().get_backend_language(), expected);
+        EXPECT_EQ(str(get_services().get_backend_language()), expected);
         EXPECT_TRUE(has(folder.fake_calls(kEosLibraryName), "GetActiveLocaleCode account room 10\n"));
     }
 }
@@ -558,7 +572,7 @@ TEST_F(StoreTest, EosSignsInAgainWhenTheConnectLogInExpires) {
               "Connect_Login v2 credentials v1 type 16 token jwt-abc no info\n"
               "IdToken_Release\n"
               "Tick\n");
-    get_services().unlock_achievement("STILL_SIGNED_IN");
+    get_services().unlock_achievement(rs("STILL_SIGNED_IN"));
     EXPECT_TRUE(has(calls(kEos), "UnlockAchievements v1 user STILL_SIGNED_IN\n"));
 }
 
@@ -589,6 +603,116 @@ TEST(BackendSlot, LiesInTheExecutableAsMarkerAndZeros) {
     std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string pattern = std::string("TARVOKIN_BACKEND") + "_PICKER=" + std::string(24, '\0');
     EXPECT_NE(image.find(pattern), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvokin
+
+namespace tarvokin {
+namespace {
+
+void append_block(void* user, const char* bytes, size_t count) {
+    static_cast<std::string*>(user)->append(bytes, count);
+}
+
+TEST(ServiceLog, ReachesTheDebugLogUnlessATestTakesIt) {
+    std::string written;
+    log_set_enabled(true);
+    log_set_sink(append_block, &written);
+    set_service_log_sink(nullptr);
+    service_log("Could not find DLL: x\nreason\n");
+    log_flush();
+    log_set_sink(nullptr, nullptr);
+    log_set_enabled(false);
+    EXPECT_EQ(written, "Could not find DLL: x\nreason\n");
+}
+
+}  // namespace
+}  // namespace tarvokin
+
+namespace tarvokin {
+namespace {
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnv {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) setenv(it->name, it->value.c_str(), 1); else unsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(StoreSettings, ComeFromTheEnvironmentAndAreEmptyByDefault) {
+    const char* names[] = {"TARVOKIN_GOG_CLIENT_ID", "TARVOKIN_GOG_CLIENT_SECRET",
+                           "TARVOKIN_EOS_PRODUCT_ID", "TARVOKIN_EOS_CLIENT_ID",
+                           "TARVOKIN_EOS_CLIENT_SECRET", "TARVOKIN_EOS_SANDBOXES",
+                           "TARVOKIN_STEAM_STORE_URL", "TARVOKIN_DEBUG_ACHIEVEMENTS"};
+    {
+        ScopedEnv env;
+        for (const char* name : names) env.set(name, nullptr);
+        char arg0[] = "/games/qz/game";
+        char* argv[] = {arg0, nullptr};
+        StoreSetup setup = default_store_setup(1, argv);
+        EXPECT_EQ(setup.arguments, std::vector<std::string>{"/games/qz/game"});
+        EXPECT_TRUE(setup.gog_client_id.empty());
+        EXPECT_TRUE(setup.gog_client_secret.empty());
+        EXPECT_TRUE(setup.eos_product_id.empty());
+        EXPECT_TRUE(setup.eos_sandboxes.empty());
+        EXPECT_FALSE(setup.debug_achievements);
+        EXPECT_EQ(setup.steam_store_url, "https://store.steampowered.com");
+        EXPECT_EQ(setup.library_folder, executable_folder());
+    }
+    ScopedEnv env;
+    env.set("TARVOKIN_GOG_CLIENT_ID", "12345678901234567");
+    env.set("TARVOKIN_EOS_SANDBOXES", "p-one:d1,bad-entry,:d9,p-two:d2, ,p-three:");
+    env.set("TARVOKIN_STEAM_STORE_URL", "https://store.example//");
+    env.set("TARVOKIN_DEBUG_ACHIEVEMENTS", "");
+    StoreSetup setup = default_store_setup(0, nullptr);
+    EXPECT_EQ(setup.gog_client_id, "12345678901234567");
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(setup.eos_sandboxes, (Pairs{{"p-one", "d1"}, {"p-two", "d2"}}));
+    EXPECT_EQ(setup.steam_store_url, "https://store.example");
+    EXPECT_TRUE(setup.debug_achievements) << "set to anything, even empty";
+}
+
+}  // namespace
+}  // namespace tarvokin
+
+namespace tarvokin {
+namespace {
+
+TEST_F(StoreTest, ConnectsTheActiveBackendToThePumpTheUrlOpenerAndTheLanguage) {
+    PlatformHooks saved_hooks = platform_hooks();
+    PlatformSeams saved_seams = platform_seams;
+    install(kSteam);
+    knob(kSteam, "language", "koreana");
+    knob(kSteam, "big_picture", "1");
+    ASSERT_EQ(pick("Steam"), 0);
+    connect_store_services();
+
+    std::string before = calls(kSteam);
+    platform_hooks().store_tick();
+    EXPECT_TRUE(platform_hooks().store_open_url("https://example.org/news"));
+    EXPECT_EQ(calls(kSteam).substr(before.size()),
+              "RunCallbacks\nActivateGameOverlayToWebPage https://example.org/news 0\n");
+    EXPECT_STREQ(platform_seams.store_backend_language(), "Korean");
+
+    platform_hooks() = saved_hooks;
+    platform_seams = saved_seams;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 
-#include "platform/input/input_queue.h"
+#include "platform/input/keyboard_mouse.h"
 #include "platform/window/platform.h"
+#include "runtime/manager/manager.h"
 
 namespace {
 
@@ -13,71 +14,73 @@ struct Seen {
     bool pressed, down, released;
 };
 
-Seen seen(const InputQueue& q, int32_t code) { return {q.is_pressed(code), q.is_down(code), q.is_released(code)}; }
-
-void expect_seen(const InputQueue& q, int32_t code, Seen want, const char* what) {
-    Seen got = seen(q, code);
-    EXPECT_EQ(got.pressed, want.pressed) << what << ": pressed";
-    EXPECT_EQ(got.down, want.down) << what << ": down";
-    EXPECT_EQ(got.released, want.released) << what << ": released";
+void expect_seen(int32_t key, Seen want, const char* what) {
+    EXPECT_EQ(is_key_pressed(key), want.pressed) << what << ": pressed";
+    EXPECT_EQ(is_key_down(key), want.down) << what << ": down";
+    EXPECT_EQ(is_key_released(key), want.released) << what << ": released";
 }
+
+// The key queries over the Manager's table, filled through Manager::add_key.
+class KeyQueries : public ::testing::Test {
+protected:
+    void SetUp() override { the_manager.keys = InputTable{}; }
+    void TearDown() override { the_manager.keys = InputTable{}; }
+    static void age() { the_manager.keys.age(); }
+    static void add(int32_t key, bool pressed) { the_manager.add_key(key, pressed); }
+};
 
 }  // namespace
 
-TEST(InputQueue, EntriesLiveThroughPressedHeldAndReleasedTicks) {
-    InputQueue q;
-    q.add(65, true);
-    expect_seen(q, 65, {true, true, false}, "pressed tick");
-    q.age();
-    expect_seen(q, 65, {false, true, false}, "held tick");
-    q.age();
-    expect_seen(q, 65, {false, true, false}, "still held");
-    q.add(65, false);
-    expect_seen(q, 65, {false, false, true}, "released tick");
-    q.age();
-    expect_seen(q, 65, {false, false, false}, "gone");
-    EXPECT_EQ(q.count, 0);
-    EXPECT_EQ(q.last, 65);
+TEST_F(KeyQueries, EntriesLiveThroughPressedHeldAndReleasedTicks) {
+    add(65, true);
+    expect_seen(65, {true, true, false}, "pressed tick");
+    age();
+    expect_seen(65, {false, true, false}, "held tick");
+    age();
+    expect_seen(65, {false, true, false}, "still held");
+    add(65, false);
+    expect_seen(65, {false, false, true}, "released tick");
+    age();
+    expect_seen(65, {false, false, false}, "gone");
+    EXPECT_EQ(the_manager.keys.count, 0);
+    EXPECT_EQ(the_manager.last_key, 65);
 }
 
-TEST(InputQueue, ChangesWithinOneTick) {
-    InputQueue q;
-    q.add(1, true);
-    q.add(1, false);
-    expect_seen(q, 1, {false, false, true}, "pressed and released in one tick");
-    q.age();
-    q.add(2, true);
-    q.age();
-    q.add(2, false);
-    q.add(2, true);
-    expect_seen(q, 2, {true, true, false}, "released and pressed again in one tick");
-    EXPECT_FALSE(q.is_down(-1));
+TEST_F(KeyQueries, ChangesWithinOneTick) {
+    add(1, true);
+    add(1, false);
+    expect_seen(1, {false, false, true}, "pressed and released in one tick");
+    age();
+    add(2, true);
+    age();
+    add(2, false);
+    add(2, true);
+    expect_seen(2, {true, true, false}, "released and pressed again in one tick");
+    EXPECT_FALSE(is_key_down(-1));
 }
 
 // Two released entries at any positions leave at the same aging, and the entry moved into a
 // gap is aged too.
-TEST(InputQueue, AgingRemovesEveryReleasedEntry) {
-    InputQueue q;
-    for (int32_t k = 10; k < 15; ++k) q.add(k, true);
-    q.age();
-    q.add(10, false);
-    q.add(14, false);
-    q.add(20, true);
-    q.age();
-    EXPECT_EQ(q.count, 4);
-    for (int32_t k : {11, 12, 13, 20}) expect_seen(q, k, {false, true, false}, "kept");
-    for (int32_t k : {10, 14}) expect_seen(q, k, {false, false, false}, "removed");
+TEST_F(KeyQueries, AgingRemovesEveryReleasedEntry) {
+    for (int32_t k = 10; k < 15; ++k) add(k, true);
+    age();
+    add(10, false);
+    add(14, false);
+    add(20, true);
+    age();
+    EXPECT_EQ(the_manager.keys.count, 4);
+    for (int32_t k : {11, 12, 13, 20}) expect_seen(k, {false, true, false}, "kept");
+    for (int32_t k : {10, 14}) expect_seen(k, {false, false, false}, "removed");
 }
 
-TEST(InputQueue, SeventeenthKeyIsDroppedAndItsReleaseIgnored) {
-    InputQueue q;
-    for (int32_t k = 0; k < 17; ++k) q.add(100 + k, true);
-    EXPECT_EQ(q.count, 16);
-    EXPECT_FALSE(q.is_down(116));
-    EXPECT_EQ(q.last, 116);
-    q.add(116, false);
-    EXPECT_FALSE(q.is_released(116));
-    EXPECT_EQ(q.count, 16);
+TEST_F(KeyQueries, SeventeenthKeyIsDroppedAndItsReleaseIgnored) {
+    for (int32_t k = 0; k < 17; ++k) add(100 + k, true);
+    EXPECT_EQ(the_manager.keys.count, 16);
+    EXPECT_FALSE(is_key_down(116));
+    EXPECT_EQ(the_manager.last_key, 116);
+    add(116, false);
+    EXPECT_FALSE(is_key_released(116));
+    EXPECT_EQ(the_manager.keys.count, 16);
 }
 
 TEST(KeyCodes, VirtualKeysTranslateToSdlKeys) {
@@ -119,8 +122,8 @@ class EventPump : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        input_state().keys.clear();
-        input_state().mouse_buttons.clear();
+        the_manager.keys = InputTable{};
+        the_manager.mouse_buttons = InputTable{};
         platform_init();
     }
     void TearDown() override {
@@ -137,7 +140,8 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
     static void tick() {
-        age_input_queues();
+        the_manager.keys.age();
+        the_manager.mouse_buttons.age();
         pump_events();
     }
 };
@@ -157,7 +161,7 @@ TEST_F(EventPump, KeysAgeThroughTicks) {
     EXPECT_TRUE(is_key_released('a'));
     EXPECT_FALSE(is_key_down('a'));
     tick();
-    EXPECT_EQ(input_state().keys.count, 0);
+    EXPECT_EQ(the_manager.keys.count, 0);
 }
 
 // Alt+Return reaches the sheets as F11, down and up, even when Alt goes up first; right-hand
@@ -198,5 +202,5 @@ TEST_F(EventPump, MouseButtonsQueueAndTouchIsIgnored) {
     tick();
     EXPECT_TRUE(is_mouse_pressed(3));
     EXPECT_FALSE(is_mouse_down(1));
-    EXPECT_EQ(input_state().mouse_buttons.last, 3);
+    EXPECT_EQ(the_manager.last_mouse_button, 3);
 }

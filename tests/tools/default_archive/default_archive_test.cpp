@@ -1,0 +1,179 @@
+// The default archive as the runtime reads it: the archive check, every image record, every
+// sound through the sound bank, and the constant tables of the shader pairs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/asset_sound_archive.h"
+#include "platform/audio/media.h"
+#include "platform/files/asset_archive.h"
+#include "platform/images/image_bank.h"
+#include "platform/render/shaders.h"
+#include "support/scratch_folder.h"
+#include "tools/default_archive/default_archive.h"
+#include "tools/default_archive/placeholder_images.h"
+#include "tools/default_archive/placeholder_sounds.h"
+
+namespace {
+
+using archive_writer::Bytes;
+
+const Bytes& archive() {
+    static const Bytes bytes = [] {
+        archive_writer::ArchiveWriter writer;
+        default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), 6);
+        return writer.build();
+    }();
+    return bytes;
+}
+
+uint32_t u32_at(const Bytes& b, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, &b[at], 4);
+    return v;
+}
+uint32_t item_offset(uint32_t kind, uint32_t index) {
+    static const uint32_t table_start[6] = {0, 82048, 84184, 84184, 84336, 84336};
+    return u32_at(archive(), table_start[kind] + index * 8);
+}
+uint32_t item_end(uint32_t kind, uint32_t index) {
+    if (index + 1 < kAssetCounts[kind]) return item_offset(kind, index + 1);
+    return u32_at(archive(), kAssetTableBytes + kind * 4);
+}
+
+class DefaultArchive : public testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream out("Assets.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(archive().data()), std::streamsize(archive().size()));
+        out.close();
+        forget_asset_archive_for_tests();
+    }
+    void TearDown() override { forget_asset_archive_for_tests(); }
+    ScratchFolder folder_;
+};
+
+TEST_F(DefaultArchive, PassesTheRuntimeArchiveCheck) {
+    std::string message;
+    EXPECT_TRUE(check_asset_archive(kAssetArchiveName, &message)) << message;
+    // Items of each kind lie one after another in index order, inside their kind's block.
+    for (uint32_t kind : {0u, 1u, 3u}) {
+        for (uint32_t i = 0; i < kAssetCounts[kind]; ++i) {
+            ASSERT_LT(item_offset(kind, i), item_end(kind, i)) << "kind " << kind << " item " << i;
+            ASSERT_EQ(asset_offset(i, kind), item_offset(kind, i));
+        }
+    }
+    EXPECT_EQ(asset_block_end(kAssetShader), archive().size());
+}
+
+TEST_F(DefaultArchive, IsTheSameWhateverTheThreadCount) {
+    archive_writer::ArchiveWriter writer;
+    default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), 2);
+    EXPECT_TRUE(writer.build() == archive());
+}
+
+TEST_F(DefaultArchive, EveryImageDecodesToItsPlaceholder) {
+    using default_archive::kPlaceholderSize;
+    auto pixel = [](const render::Image& im, int x, int y) {
+        const uint8_t* p = &im.pixels[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    };
+    uint32_t previous_fill = 0;
+    std::set<uint32_t> fills;
+    for (uint32_t id = 0; id < default_archive::kImageCount; ++id) {
+        uint32_t at = item_offset(kAssetImage, id);
+        render::Image image;
+        std::string why = render::decode_image_record(&archive()[at], item_end(kAssetImage, id) - at, &image);
+        ASSERT_EQ(why, "") << "image " << id;
+        ASSERT_EQ(image.width, kPlaceholderSize) << id;
+        ASSERT_EQ(image.height, kPlaceholderSize) << id;
+        ASSERT_EQ(image.format, 0u) << id;
+        ASSERT_EQ(image.hotspot_x, kPlaceholderSize / 2.0f) << id;
+        ASSERT_EQ(image.hotspot_y, kPlaceholderSize / 2.0f) << id;
+        ASSERT_EQ(image.pixel_bytes, size_t(kPlaceholderSize * kPlaceholderSize * 4)) << id;
+        uint32_t fill = pixel(image, 4, 4);
+        default_archive::Rgb rgb = default_archive::placeholder_colour(id);
+        ASSERT_EQ(fill, rgb.r | rgb.g << 8 | rgb.b << 16 | 0xFF000000u) << id;
+        ASSERT_NE(fill, previous_fill) << "images " << id - 1 << " and " << id << " look alike";
+        ASSERT_NE(pixel(image, 0, 4), fill) << "no border on image " << id;
+        ASSERT_EQ(pixel(image, 15, 15), 0xFFFFFFFFu) << "no hot spot mark on image " << id;
+        ASSERT_EQ(pixel(image, 16, 16), 0xFFFFFFFFu) << "no hot spot mark on image " << id;
+        previous_fill = fill;
+        fills.insert(fill);
+    }
+    EXPECT_GT(fills.size(), 1000u);  // colours spread, not a handful repeated
+}
+
+TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {
+    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    ASSERT_EQ(rows.size(), 267u);
+    std::vector<std::string> names;
+    std::vector<const char*> name_pointers;
+    for (size_t i = 0; i < rows.size(); ++i) names.push_back("placeholder" + std::to_string(i));
+    for (const auto& n : names) name_pointers.push_back(n.c_str());
+    AssetSoundArchive sound_archive;
+    SoundBankSource source{SoundTable{rows, name_pointers}, &sound_archive};
+    Media media;
+    media.output_mode = AudioOutputMode::manual;
+    media.load_sound_bank(source);
+    ASSERT_EQ(media.sounds.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("sound " + std::to_string(i));
+        auto* sound = dynamic_cast<PreloadedSound*>(media.sounds[i].get());
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->count, rows[i].length);
+        EXPECT_EQ(sound->sample_rate, rows[i].sample_rate);
+        EXPECT_EQ(sound->channels, rows[i].channels);
+        EXPECT_LE(item_end(kAssetSound, uint32_t(i)) - item_offset(kAssetSound, uint32_t(i)), rows[i].size);
+        // Quiet but not silent.
+        int16_t peak = 0;
+        for (uint32_t k = 0; k < sound->count; ++k) peak = std::max<int16_t>(peak, int16_t(std::abs(sound->pcm[k])));
+        EXPECT_GT(peak, 1000);
+        EXPECT_LT(peak, 6000);
+    }
+    media.shutdown();
+}
+
+TEST(PlaceholderSound, RefusesAnUnknownFormatAndATableSizeTooSmall) {
+    SoundRow row{1, 1, 0, 44100, 1000, 0};
+    EXPECT_EQ(default_archive::placeholder_sound(0, row).size(), 44u + 2000u);
+    row.size = 3000;  // padded to the table's size
+    EXPECT_EQ(default_archive::placeholder_sound(0, row).size(), 3000u);
+    row.size = 100;
+    EXPECT_THROW(default_archive::placeholder_sound(0, row), std::length_error);
+    row.format = 3;
+    row.size = 0;
+    EXPECT_THROW(default_archive::placeholder_sound(0, row), std::invalid_argument);
+}
+
+TEST_F(DefaultArchive, ShaderConstantTablesNameExactlyTheLookedUpInputs) {
+    for (int asset = 0; asset < render::kShaderCount; ++asset) {
+        SCOPED_TRACE("shader " + std::to_string(asset));
+        uint32_t at = item_offset(kAssetShader, uint32_t(asset));
+        const uint8_t *vs, *ps;
+        size_t vs_len, ps_len;
+        ASSERT_TRUE(render::split_shader_item(&archive()[at], item_end(kAssetShader, uint32_t(asset)) - at, &vs,
+                                              &vs_len, &ps, &ps_len));
+        ASSERT_GT(vs_len, 0u);
+        ASSERT_TRUE(render::parse_constant_table(ps, ps_len));
+        std::multiset<std::string> names;
+        for (const auto& c : render::constant_list()) names.insert(c.name.substr(1));
+        uint32_t flags = render::shader(asset).flags;
+        std::multiset<std::string> want(render::shader_input_names(asset).begin(),
+                                        render::shader_input_names(asset).end());
+        want.insert("texture");
+        if (flags & render::kTakesTextureSize) want.insert("texture_size");
+        // The background inputs are there only where the effect reads them.
+        for (const char* optional : {"background_texture", "backtex_offset"}) {
+            if ((flags & render::kReadsBackground) && names.count(optional)) want.insert(optional);
+        }
+        EXPECT_EQ(names, want);
+    }
+}
+
+}  // namespace
