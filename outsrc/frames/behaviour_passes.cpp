@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "runtime/frames/frames.h"
 #include "runtime/objects/behaviour.h"
 #include "runtime/objects/frame_object.h"
 #include "runtime/objects/instance_list.h"
@@ -52,7 +51,7 @@ void run_step_list(BehaviourStepExecutor& executor, FrameObject& o, const SlotSt
 
 bool has_steps(const SlotStep* steps) { return steps[0].slot >= 0; }
 
-// One phase over the rows that have steps in `steps_of`.
+// One loop per row that has steps in the list `steps_of` picks, in table order.
 template <typename StepsOf>
 void run_list_phase(const BehaviourPassTables& tables, std::span<InstanceList> lists,
                     BehaviourStepExecutor& executor, StepsOf steps_of) {

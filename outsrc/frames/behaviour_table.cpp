@@ -1,6 +1,6 @@
-// Data: the project type order (every object type with a drawable kind, in the order the
-// animation and particle phase visits them) and the behaviour table (one row per type whose
-// behaviours have a per-tick step, in the same order).
+// The project type order (every object type of a drawable kind, in the order the animation and
+// particle phase visits them) and the behaviour table (one row per object type whose behaviours
+// have a per-tick step, in the same order). The rows here are the source.
 #include "outsrc/frames/behaviour_table.h"
 
 #include <iterator>
