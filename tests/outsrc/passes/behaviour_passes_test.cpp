@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "outsrc/frames/behaviour_passes.h"
+#include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/objects/instance_list.h"
 #include "runtime/support/test_scene.h"
 
@@ -280,6 +281,35 @@ TEST_F(BehaviourPasses, GameTablesStepANarlingAndSkipKindsWithoutAStep) {
                                "emitter particles",
                                "narling pin@3 cleared",
                            }));
+}
+
+constexpr float square[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+constexpr AnimationFrame four_frames[] = {
+    {10, 8, 0, 1.0f, nullptr, square}, {11, 8, 0, 1.0f, nullptr, square},
+    {12, 8, 0, 1.0f, nullptr, square}, {13, 8, 0, 1.0f, nullptr, square},
+};
+constexpr AnimationEntry looping[] = {{"Loop", 0, 10.0f, -1, 0, 4, four_frames}};
+
+// The game's executor on the game state's own lists: sprites of a sprite type advance their
+// animation once per early pass; an instance of another class in such a list is passed over.
+TEST_F(BehaviourPasses, EarlyPassAdvancesEverySpriteOfASpriteTypeOncePerTick) {
+    constexpr int32_t sprite_type = 146;  // a sprite type without behaviours
+    TestImages images;
+    for (uint16_t id = 10; id < 14; ++id) images.add(id, 16, 16, 8, 8);
+    the_manager.dt = 0.1;  // one frame of "Loop" per tick
+    SpriteObject* a = make_sprite(looping, 1, 0, 0, sprite_type);
+    frames_->add_instance(a, &frames_->layer(0));
+    add(sprite_type, "not a sprite", {});
+    SpriteObject* b = make_sprite(looping, 1, 0, 0, sprite_type);
+    frames_->add_instance(b, &frames_->layer(0));
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        frames_update_behaviors(*frames_);
+        frames_update_behaviors_late(*frames_);
+        EXPECT_EQ(a->frame, tick);
+        EXPECT_EQ(b->frame, tick);
+    }
+    make_scene(0);  // the sprites go before their images
 }
 
 // --- The committed tables ----------------------------------------------------------------
