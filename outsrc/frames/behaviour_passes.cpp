@@ -32,6 +32,7 @@ void visit_instances(InstanceList& list, Visit visit) {
 // Runs one listed step on the instance; false when the instance has ended its life (released
 // by a commit inside a step), so the rest of its steps must not run.
 bool run_slot_step(BehaviourStepExecutor& executor, FrameObject& o, int slot, BehaviourStep step) {
+    assert(slot >= 0 && slot < frame_object_slots);
     Behaviour* b = o.behaviours[slot];
     const bool held = b != nullptr && b != &empty_behaviour &&
                       executor.holds(behaviour_kind_of(step), *b);
