@@ -59,7 +59,7 @@ TEST(FrameObject, MovingShiftsTheBoxAndTellsTheGridOnlyWhenThePositionChanges) {
     t->collision = &box;
     f.add_instance(t, &f.layer(0));
     ASSERT_NE(box.broadphase_handle, -1);
-    const BroadphaseGrid::Entry* e = f.layer(0).grid.entry(box.broadphase_handle);
+    const BroadphaseEntry* e = f.layer(0).grid.entry(box.broadphase_handle);
     ASSERT_NE(e, nullptr);
 
     t->set_position(10, 20);
