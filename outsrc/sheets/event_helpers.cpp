@@ -9,6 +9,7 @@
 #include "platform/audio/media.h"
 #include "platform/input/controllers.h"
 #include "platform/input/keyboard_mouse.h"
+#include "runtime/layers/layer.h"
 #include "runtime/log/log.h"
 #include "runtime/manager/manager.h"
 #include "runtime/text/number_text.h"
@@ -88,6 +89,13 @@ void sol_select_none(InstanceList& list) {
     list.current[0] = {list.null_instance, 0};
     list.first_selected = list.null_instance;
 }
+
+bool layer_shown(Frames& f, int32_t layer_id) {
+    Layer* layer = f.layer_at(f.get_layer_index(layer_id, missing_layer_index));
+    return layer != nullptr && layer->visible != 0;
+}
+
+bool game_running() { return the_manager.time_scale != 0.0f; }
 
 uint64_t event_random_draws = 0;
 

@@ -49,6 +49,14 @@ void sol_select_only(InstanceList& list, FrameObject* instance);
 // The current level becomes empty: only the head, holding the null instance.
 void sol_select_none(InstanceList& list);
 
+// ---- Layers and game state ----------------------------------------------------------------------
+
+// The layer with this id exists in the current layout and is visible ("pause hidden" is
+// !layer_shown(f, pause layer id)).
+bool layer_shown(Frames& f, int32_t layer_id);
+// The game's time scale is not 0.
+bool game_running();
+
 // ---- Random draws ------------------------------------------------------------------------------
 
 // Every draw of event code goes through these, in the order the events are written: each steps

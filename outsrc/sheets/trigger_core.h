@@ -176,6 +176,21 @@ FrameObject& create_action(Frames& f, Creator make, double x, double y, int32_t 
     return o;
 }
 
+// The set-up of a create action that gives the new instance the angle of `source`.
+inline auto with_angle_of(FrameObject& source) {
+    return [&source](FrameObject& o) { o.set_angle(source.get_angle()); };
+}
+
+// True when an instance of the type created this tick and not yet committed (so in no selection)
+// satisfies keep(instance); conditions that must also see those instances add this test.
+template <typename Pred>
+bool any_pending(Frames& f, int32_t type_id, Pred keep) {
+    for (FrameObject* o : f.pending_creations) {
+        if (o->type_id == type_id && (o->flags & flag_destroyed) == 0 && keep(*o)) return true;
+    }
+    return false;
+}
+
 // The destroy action on every instance the pick selects, or on one instance: marks them (and
 // their children) destroyed, then runs the hook lists of everything this action added to the
 // destroy queue, in queue order, with flag 0 and the held types presented as all instances. An

@@ -357,3 +357,33 @@ TEST(Waits, ContinuationRunsLaterWithTheKeptPickOfTheTriggeringInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventConditions, PendingInstancesAreSeenOnlyUntilTheCommit) {
+    Frames& f = scene_with(0);
+    FrameObject& a = create_action(f, create_Puff_1, 30, 0, 0, nullptr);
+    FrameObject& b = create_action(f, create_Puff_1, 60, 0, 0, nullptr);
+    auto far = [](FrameObject& o) { return o.x > 50.0; };
+    EXPECT_TRUE(any_pending(f, kPuff, far));
+    EXPECT_FALSE(any_pending(f, kOther, far));
+    b.destroy();
+    EXPECT_FALSE(any_pending(f, kPuff, far)) << "a destroyed pending instance is not seen";
+    f.commit_instances();
+    EXPECT_FALSE(any_pending(f, kPuff, [](FrameObject&) { return true; }));
+    EXPECT_EQ(instance_lists[kPuff].storage[1].instance, &a);
+}
+
+TEST(EventConditions, LayerShownNeedsTheLayerInThisLayoutAndVisible) {
+    Frames& f = scene_with(0);
+    constexpr int32_t kPause = 44;
+    EXPECT_FALSE(layer_shown(f, kPause)) << "absent";
+    f.layer_remap[kPause] = 1;
+    f.layer(1).visible = 0;
+    EXPECT_FALSE(layer_shown(f, kPause)) << "hidden";
+    f.layer(1).visible = 1;
+    EXPECT_TRUE(layer_shown(f, kPause));
+    f.layer_remap[kPause] = -1;
+}
+
+}  // namespace
