@@ -387,3 +387,45 @@ TEST(EventConditions, LayerShownNeedsTheLayerInThisLayoutAndVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Prop's hook body destroys every Other; each Other's hook runs once, inside that body, and the
+// outer action does not run it again.
+std::vector<std::string> chain_log;
+void on_destroyed_Other_Global(Frames& f) {
+    TriggerScope scope(f);
+    chain_log.push_back("other@" + std::to_string(f.event_depth));
+}
+void on_destroyed_Other(FrameObject* o, void*, int flag) {
+    run_destroy_hook(o, flag, on_destroyed_Other_Global);
+}
+void on_destroyed_ChainProp_Global(Frames& f) {
+    TriggerScope scope(f);
+    chain_log.push_back("prop@" + std::to_string(f.event_depth));
+    Pick others(f, kOther);
+    destroy_action(f, others);
+    chain_log.push_back("prop done");
+}
+void on_destroyed_ChainProp(FrameObject* o, void*, int flag) {
+    run_destroy_hook(o, flag, on_destroyed_ChainProp_Global);
+}
+
+TEST(DestroyAction, DestroyInsideAHookBodyRunsEachHookOnce) {
+    Frames& f = scene_with(1);
+    chain_log.clear();
+    FrameObject* prop = instance_lists[kProp].storage[1].instance;
+    attach_destroy_hook(prop, destroy_hook_node<on_destroyed_ChainProp>());
+    for (int i = 0; i < 2; ++i) {
+        attach_destroy_hook(place(f, kOther, 0), destroy_hook_node<on_destroyed_Other>());
+    }
+    EventState before = state_of(f);
+    destroy_action(f, *prop);
+    EXPECT_EQ(chain_log,
+              (std::vector<std::string>{"prop@1", "other@2", "other@2", "prop done"}));
+    EXPECT_EQ(state_of(f), before);
+    f.commit_instances();
+    EXPECT_EQ(chain_log.size(), 4u);
+}
+
+}  // namespace
