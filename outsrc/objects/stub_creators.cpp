@@ -1,0 +1,27 @@
+#include "outsrc/objects/stub_creators.h"
+
+#include <iterator>
+#include <new>
+
+#include "outsrc/objects/object_types.h"
+
+FrameObject* create_stub_instance(int32_t type_id, double x, double y) {
+    void* slot = frame_object_pool().take();
+    auto* o = new (slot) FrameObject(x, y, type_id);
+    o->flags &= ~flag_visible;
+    return o;
+}
+
+#define STUB_CREATOR(type, k, canonical)                   \
+    FrameObject* create_##type##_##k(double x, double y) { \
+        return create_stub_instance(type_##canonical, x, y); \
+    }
+#include "outsrc/objects/stub_creators.inc"
+#undef STUB_CREATOR
+
+const StubCreatorEntry stub_creators[] = {
+#define STUB_CREATOR(type, k, canonical) {"create_" #type "_" #k, &create_##type##_##k, type_##canonical},
+#include "outsrc/objects/stub_creators.inc"
+#undef STUB_CREATOR
+};
+const uint32_t stub_creator_count = std::size(stub_creators);
