@@ -25,7 +25,7 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOKIN_FUZZ=ON -DTARVOKIN_TESTS=ON -DTARVOKIN_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target fuzz_all -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))"
+cmake --build "$build" --target fuzz_all -j "$(nproc)"
 
 if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$build"/fuzzers/*; do
