@@ -168,7 +168,8 @@ void SpriteObject::set_animation_now(const RuntimeString& name, int from_beginni
 
 void SpriteObject::set_frame(int frame_index) {
     if (animation_flags & animation_in_callback) {
-        pending_frame = static_cast<int16_t>(std::clamp(frame_index, -1, 32767));
+        // Negative requests clamp to frame 0 when carried out; -1 is kept for "none".
+        pending_frame = static_cast<int16_t>(std::clamp(frame_index, 0, 32767));
         return;
     }
     set_frame_now(frame_index);
