@@ -106,6 +106,16 @@ Pool<SpriteObject>& sprite_pool() {
     return pool;
 }
 
+SpriteObject& null_sprite_object() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static SpriteObject* instance = [] {
+        auto* o = new SpriteObject(0.0, 0.0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}
+
 SpriteObject::SpriteObject(double x0, double y0, int32_t type) : FrameObject(x0, y0, type) {
     animation_flags &= static_cast<uint8_t>(~0x3Fu);
     collision.owner = this;
