@@ -4,10 +4,18 @@
 #include <new>
 
 #include "outsrc/objects/object_types.h"
+#include "runtime/kinds/sprite/sprite_object.h"
 
 FrameObject* create_stub_instance(int32_t type_id, double x, double y) {
-    void* slot = frame_object_pool().take();
-    auto* o = new (slot) FrameObject(x, y, type_id);
+    // Sprite types get a sprite (no animation table yet), so code that treats the instance as
+    // one stays sound; kinds not built yet get the base instance.
+    const ObjectTypeInfo* info = object_type_info(type_id);
+    FrameObject* o = nullptr;
+    if (info != nullptr && info->kind == ObjectKind::sprite) {
+        o = new (sprite_pool().take()) SpriteObject(x, y, type_id);
+    } else {
+        o = new (frame_object_pool().take()) FrameObject(x, y, type_id);
+    }
     o->flags &= ~flag_visible;
     return o;
 }

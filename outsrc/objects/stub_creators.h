@@ -9,8 +9,9 @@
 #include "outsrc/objects/stub_creators.inc"
 #undef STUB_CREATOR
 
-// The instance every stub creator returns: a plain base instance of the type, not visible, with
-// no collision shape; the caller adds it to a layer as it would the built one.
+// The instance every stub creator returns, not visible: a sprite without animations for a sprite
+// type, else a plain base instance with no collision shape. The caller adds it to a layer as it
+// would the built one.
 FrameObject* create_stub_instance(int32_t type_id, double x, double y);
 
 struct StubCreatorEntry {

@@ -9,6 +9,7 @@
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
+#include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
 
 namespace {
@@ -104,6 +105,15 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
 }
 
 TEST(CreatorNames, StubBuildsAnInertInstanceOfItsType) {
+    // A sprite type's stub is a sprite, so code that treats it as one stays sound.
+    FrameObject* sprite = create_stub_instance(type_QuimboPlayer, 1, 2);
+    ASSERT_NE(dynamic_cast<SpriteObject*>(sprite), nullptr);
+    EXPECT_EQ(sprite->get_type_id(), type_QuimboPlayer);
+    EXPECT_EQ(sprite->flags & flag_visible, 0u);
+    static_cast<SpriteObject*>(sprite)->set_animation(RuntimeString(), 0);  // no table: no-op
+    EXPECT_EQ(static_cast<SpriteObject*>(sprite)->animation, nullptr);
+    sprite->release();
+
     FrameObject* o = create_DriftingBackdrop_18(12.5, -4);
     EXPECT_EQ(o->get_type_id(), type_DriftBgW3);
     EXPECT_EQ(o->x, 12.5);
@@ -113,7 +123,7 @@ TEST(CreatorNames, StubBuildsAnInertInstanceOfItsType) {
     uint32_t serial = o->get_serial();
     o->release();
     EXPECT_EQ(instance_serial(o), serial + 1);
-    EXPECT_EQ(create_stub_instance(type_Breakable, 0, 0), o);  // the slot went back to its pool
+    EXPECT_EQ(create_stub_instance(type_DriftBgW3, 0, 0), o);  // the slot went back to its pool
     o->release();
 }
 
