@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stand_in_behaviours.h"
+#include "outsrc/objects/stub_creators.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/manager/manager.h"
@@ -310,6 +312,36 @@ TEST_F(BreakableBuild, InstancesShareTheHookNodeAndReleaseTheirBehaviours) {
     EXPECT_EQ(d.behaviours[1], wave);
     EXPECT_EQ(static_cast<FrameObject*>(&d), static_cast<FrameObject*>(&a));  // same sprite slot
     EXPECT_EQ(d.destroy_hooks->next, nullptr);
+}
+
+render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
+
+// A construction that fails part way (here the image lookup of the first frame) gives back
+// everything it took: the alterable values and effect blocks, and the sprite slot itself.
+TEST(BreakableFailure, AFailedConstructionGivesBackItsSlotAndBlocks) {
+    // Learn which slot and blocks the next construction takes, then free them again.
+    FrameObject* probe = create_stub_instance(type_Breakable, 0, 0);
+    AlterableValues* values = probe->values;
+    probe->effect_params = alloc_effect_params();
+    EffectParams* effects = probe->effect_params;
+    uint32_t serial = probe->get_serial();
+    probe->release();
+
+    set_sprite_image_lookup(&failing_image_lookup);
+    EXPECT_THROW(create_Breakable_1(0, 0), std::bad_alloc);
+    set_sprite_image_lookup(nullptr);
+
+    EXPECT_EQ(instance_serial(probe), serial + 2);  // one life for the probe, one for the failure
+    TestImages images;
+    for (uint32_t f = 0; f < breakable_animations[3].frame_count; ++f) {
+        images.add(breakable_animations[3].frames[f].image_id, 32, 32, 16, 16);
+    }
+    FrameObject* next = create_Breakable_1(0, 0);
+    EXPECT_EQ(next, probe);
+    EXPECT_EQ(next->values, values);
+    EXPECT_EQ(next->effect_params, effects);
+    EXPECT_EQ(next->destroy_hooks->next, nullptr);
+    next->release();
 }
 
 }  // namespace
