@@ -28,7 +28,8 @@ FrameObject* create_stub_instance(int32_t type_id, double x, double y) {
 #undef STUB_CREATOR
 
 const StubCreatorEntry stub_creators[] = {
-#define STUB_CREATOR(type, k, canonical) {"create_" #type "_" #k, &create_##type##_##k, type_##canonical},
+#define STUB_CREATOR(type, k, canonical) \
+    {"create_" #type "_" #k, &create_##type##_##k, type_##canonical},
 #include "outsrc/objects/stub_creators.inc"
 #undef STUB_CREATOR
 };
