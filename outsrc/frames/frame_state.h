@@ -1,8 +1,10 @@
 // The generated part of the game state: the game's 50 global variables and the event state that
-// belongs to no single sheet. `Frames` derives from it, so event code reads and writes every
-// field as a plain member of the game state (`f.Health`, `f.included_sheets`). Nothing looks a
-// field up by name. Static construction leaves numbers 0 and texts empty; the values a layout
-// sees come from begin_layout_setup and reset_global_variables.
+// belongs to no single sheet, as plain fields of the one object frame_state(f) returns
+// (`frame_state(f).Health`, `frame_state(f).included_sheets`). Five globals are fields of
+// `Frames` itself, because the runtime's language detection writes them: `f.Platform`,
+// `f.BuildType`, `f.SwapAB`, `f.DemoSwitch`, `f.SystemLanguage`. Nothing looks a field up by
+// name. Static construction leaves numbers 0 and texts empty; the values a layout sees come from
+// begin_layout_setup and reset_global_variables.
 #pragma once
 
 #include <cstdint>
@@ -11,60 +13,63 @@
 #include "runtime/text/value.h"
 
 class FrameObject;
+class Frames;
 
-// The global variables in declared order: NUMBER(name, initial) for a double, TEXT(name,
-// initial text constant) for a RuntimeString.
+// The global variables in declared order: NUMBER(name, initial, owner) for a double,
+// TEXT(name, initial text constant, owner) for a RuntimeString; owner is `state` for a field of
+// frame_state(f) and `frames` for a field of Frames. GLOBAL_VARIABLE(f, name, owner) names the
+// field either way.
 #define GLOBAL_VARIABLES(NUMBER, TEXT) \
-      NUMBER(BGM2Rate, 1) \
-      NUMBER(CreditsSwitch, 0) \
-      NUMBER(ButtonType, 0) \
-      NUMBER(AmbientOffset, 0) \
-      TEXT(Platform, text_pc) \
-      TEXT(BuildType, text_Debug) \
-      NUMBER(SwapAB, 0) \
-      NUMBER(DemoSwitch, 0) \
-      NUMBER(Clock, 0) \
-      TEXT(CurrentLevelName, empty_string) \
-      NUMBER(DevCamX, 0) \
-      NUMBER(DevCamY, 0) \
-      NUMBER(DevHUD, 0) \
-      NUMBER(DevPosX, 0) \
-      NUMBER(DevPosY, 0) \
-      NUMBER(Display, 0) \
-      NUMBER(FakeAnalog, 0) \
-      NUMBER(FakeLstick, 0) \
-      NUMBER(FireVol, -30) \
-      NUMBER(FlyMode, 0) \
-      NUMBER(Gamespeed, 1) \
-      NUMBER(GameTime, 0) \
-      NUMBER(Gold, 0) \
-      NUMBER(GoldCombo, 0) \
-      NUMBER(GoldTotal, 0) \
-      NUMBER(GoldKeyTotal, 0) \
-      NUMBER(Health, 4) \
-      NUMBER(InputType, 0) \
-      NUMBER(BGMoffset, 0) \
-      NUMBER(ToggleBGM, 0) \
-      NUMBER(VolBGM, 0) \
-      NUMBER(VolSFX, 0) \
-      NUMBER(P1Lstick, 0) \
-      NUMBER(P1Deadzone, 60) \
-      NUMBER(PauseMenu, 0) \
-      NUMBER(ResMode, 2) \
-      NUMBER(Screenshake, 1) \
-      TEXT(Theme, text_Cave) \
-      NUMBER(Timer, 0) \
-      NUMBER(SpeedTimer, 0) \
-      NUMBER(TimeAttack, 0) \
-      NUMBER(Zoom, 1) \
-      NUMBER(MapPosition, 0) \
-      NUMBER(MapReveal, 0) \
-      NUMBER(MenuScreen, 0) \
-      NUMBER(MuteSFX, 0) \
-      NUMBER(MuteBGM, 0) \
-      NUMBER(List1, 0) \
-      NUMBER(List2, 0) \
-      TEXT(SystemLanguage, text_english) \
+    NUMBER(BGM2Rate, 1, state) \
+    NUMBER(CreditsSwitch, 0, state) \
+    NUMBER(ButtonType, 0, state) \
+    NUMBER(AmbientOffset, 0, state) \
+    TEXT(Platform, text_pc, frames) \
+    TEXT(BuildType, text_Debug, frames) \
+    NUMBER(SwapAB, 0, frames) \
+    NUMBER(DemoSwitch, 0, frames) \
+    NUMBER(Clock, 0, state) \
+    TEXT(CurrentLevelName, empty_string, state) \
+    NUMBER(DevCamX, 0, state) \
+    NUMBER(DevCamY, 0, state) \
+    NUMBER(DevHUD, 0, state) \
+    NUMBER(DevPosX, 0, state) \
+    NUMBER(DevPosY, 0, state) \
+    NUMBER(Display, 0, state) \
+    NUMBER(FakeAnalog, 0, state) \
+    NUMBER(FakeLstick, 0, state) \
+    NUMBER(FireVol, -30, state) \
+    NUMBER(FlyMode, 0, state) \
+    NUMBER(Gamespeed, 1, state) \
+    NUMBER(GameTime, 0, state) \
+    NUMBER(Gold, 0, state) \
+    NUMBER(GoldCombo, 0, state) \
+    NUMBER(GoldTotal, 0, state) \
+    NUMBER(GoldKeyTotal, 0, state) \
+    NUMBER(Health, 4, state) \
+    NUMBER(InputType, 0, state) \
+    NUMBER(BGMoffset, 0, state) \
+    NUMBER(ToggleBGM, 0, state) \
+    NUMBER(VolBGM, 0, state) \
+    NUMBER(VolSFX, 0, state) \
+    NUMBER(P1Lstick, 0, state) \
+    NUMBER(P1Deadzone, 60, state) \
+    NUMBER(PauseMenu, 0, state) \
+    NUMBER(ResMode, 2, state) \
+    NUMBER(Screenshake, 1, state) \
+    TEXT(Theme, text_Cave, state) \
+    NUMBER(Timer, 0, state) \
+    NUMBER(SpeedTimer, 0, state) \
+    NUMBER(TimeAttack, 0, state) \
+    NUMBER(Zoom, 1, state) \
+    NUMBER(MapPosition, 0, state) \
+    NUMBER(MapReveal, 0, state) \
+    NUMBER(MenuScreen, 0, state) \
+    NUMBER(MuteSFX, 0, state) \
+    NUMBER(MuteBGM, 0, state) \
+    NUMBER(List1, 0, state) \
+    NUMBER(List2, 0, state) \
+    TEXT(SystemLanguage, text_english, frames) \
 
 constexpr int32_t global_variable_count = 50;
 constexpr int32_t sheet_count = 28;            // bits 0-27 of the included-sheet set
@@ -135,11 +140,19 @@ enum GlobalDictionary : int32_t {
 extern const Value empty_loop_value;
 
 struct GeneratedFrameState {
-#define GLOBAL_NUMBER_FIELD(name, initial) double name = 0.0;
-#define GLOBAL_TEXT_FIELD(name, initial) RuntimeString name;
+#define GLOBAL_NUMBER_FIELD_state(name) double name = 0.0;
+#define GLOBAL_TEXT_FIELD_state(name) RuntimeString name;
+#define GLOBAL_NUMBER_FIELD_frames(name)
+#define GLOBAL_TEXT_FIELD_frames(name)
+#define GLOBAL_NUMBER_FIELD(name, initial, owner) GLOBAL_NUMBER_FIELD_##owner(name)
+#define GLOBAL_TEXT_FIELD(name, initial, owner) GLOBAL_TEXT_FIELD_##owner(name)
     GLOBAL_VARIABLES(GLOBAL_NUMBER_FIELD, GLOBAL_TEXT_FIELD)
 #undef GLOBAL_NUMBER_FIELD
 #undef GLOBAL_TEXT_FIELD
+#undef GLOBAL_NUMBER_FIELD_state
+#undef GLOBAL_TEXT_FIELD_state
+#undef GLOBAL_NUMBER_FIELD_frames
+#undef GLOBAL_TEXT_FIELD_frames
 
     // Frame-scope event state, put back by begin_layout_setup on every layout start.
     uint32_t included_sheets = 0;  // bit k: sheet k; the four high bits are spare
@@ -176,3 +189,13 @@ struct GeneratedFrameState {
         if (sheet >= 0 && sheet < sheet_count) included_sheets |= 1u << sheet;
     }
 };
+
+// The name the trigger core uses for the same state.
+using TriggerFrameState = GeneratedFrameState;
+
+// The generated state of the one game state.
+GeneratedFrameState& frame_state(Frames& f);
+
+#define GLOBAL_VARIABLE_IN_state(f, name) frame_state(f).name
+#define GLOBAL_VARIABLE_IN_frames(f, name) (f).name
+#define GLOBAL_VARIABLE(f, name, owner) GLOBAL_VARIABLE_IN_##owner(f, name)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "outsrc/frames/frame_state.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/frames/frames.h"
 #include "runtime/log/log.h"
@@ -10,8 +11,14 @@
 
 const Value empty_loop_value;
 
-#define GLOBAL_NUMBER_ROW(name, initial) {#name, false},
-#define GLOBAL_TEXT_ROW(name, initial) {#name, true},
+GeneratedFrameState& frame_state(Frames&) {
+    // There is one game state, so one generated state beside it.
+    static GeneratedFrameState state;
+    return state;
+}
+
+#define GLOBAL_NUMBER_ROW(name, initial, owner) {#name, false},
+#define GLOBAL_TEXT_ROW(name, initial, owner) {#name, true},
 const GlobalVariableRow global_variable_rows[] = {
     GLOBAL_VARIABLES(GLOBAL_NUMBER_ROW, GLOBAL_TEXT_ROW)};
 #undef GLOBAL_NUMBER_ROW
@@ -36,38 +43,39 @@ constexpr GlobalDictionaryRow global_dictionaries[] = {
 };
 static_assert(std::size(global_dictionaries) == global_dictionary_count);
 
-void reset_frame_event_state(Frames& f) {
-    f.included_sheets &= ~sheet_bits_mask;
-    f.loop_index = 0;
-    f.in_loop = 0;
-    f.loop_key = &empty_string;
-    f.loop_value = &empty_loop_value;
-    f.last_key_code = 0;
-    std::fill(std::begin(f.trigger_once), std::end(f.trigger_once), -2);
-    std::fill(std::begin(f.every_seconds_last), std::end(f.every_seconds_last), -9999999.0);
-    f.grapple_local = 0.0;
-    f.vehicle_local = 0.8;
+void reset_frame_event_state(GeneratedFrameState& s) {
+    s.included_sheets &= ~sheet_bits_mask;
+    s.loop_index = 0;
+    s.in_loop = 0;
+    s.loop_key = &empty_string;
+    s.loop_value = &empty_loop_value;
+    s.last_key_code = 0;
+    std::fill(std::begin(s.trigger_once), std::end(s.trigger_once), -2);
+    std::fill(std::begin(s.every_seconds_last), std::end(s.every_seconds_last), -9999999.0);
+    s.grapple_local = 0.0;
+    s.vehicle_local = 0.8;
 }
 }  // namespace
 
 void begin_layout_setup(Frames& f) {
-    reset_frame_event_state(f);
+    GeneratedFrameState& s = frame_state(f);
+    reset_frame_event_state(s);
     const int32_t run = the_manager.restart_count;
-    if (f.restart_generation == run) {
+    if (s.restart_generation == run) {
         // Same run: globals and flags carry over. Only a dictionary left due by a layout
         // without layers is still made here; every other one is skipped by its generation.
         create_global_dictionaries(f);
         return;
     }
-    f.restart_generation = run;
+    s.restart_generation = run;
     reset_global_variables(f);
     set_persistent_flags(f);
     create_global_dictionaries(f);
 }
 
 void reset_global_variables(Frames& f) {
-#define GLOBAL_NUMBER_RESET(name, initial) f.name = initial;
-#define GLOBAL_TEXT_RESET(name, initial) f.name.assign(initial);
+#define GLOBAL_NUMBER_RESET(name, initial, owner) GLOBAL_VARIABLE(f, name, owner) = initial;
+#define GLOBAL_TEXT_RESET(name, initial, owner) GLOBAL_VARIABLE(f, name, owner).assign(initial);
     GLOBAL_VARIABLES(GLOBAL_NUMBER_RESET, GLOBAL_TEXT_RESET)
 #undef GLOBAL_NUMBER_RESET
 #undef GLOBAL_TEXT_RESET
@@ -75,7 +83,8 @@ void reset_global_variables(Frames& f) {
 }
 
 void set_persistent_flags(Frames& f) {
-    std::fill(std::begin(f.group_active), std::end(f.group_active), uint8_t{1});
+    GeneratedFrameState& s = frame_state(f);
+    std::fill(std::begin(s.group_active), std::end(s.group_active), uint8_t{1});
 }
 
 void create_global_dictionaries(Frames& f) {
@@ -87,7 +96,7 @@ void create_global_dictionaries(Frames& f) {
     }
     const int32_t run = the_manager.restart_count;
     for (const GlobalDictionaryRow& row : global_dictionaries) {
-        int32_t& made_in = f.dictionary_generations[row.slot];
+        int32_t& made_in = frame_state(f).dictionary_generations[row.slot];
         if (made_in == run) continue;
         made_in = run;
         f.add_instance(row.create(0.0, 0.0), first);

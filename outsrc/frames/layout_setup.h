@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "outsrc/frames/frame_state.h"
+
 class Frames;
 class FrameObject;
 

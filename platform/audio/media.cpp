@@ -160,8 +160,9 @@ void Channel::update(Media& media, double frame_seconds) {
 Media::Media() = default;
 
 Media::~Media() {
-  // A program that never shut the audio down still must not leave joinable threads behind.
-  if (stream_thread_.joinable() || engine_thread_.joinable()) {
+  // A program that never shut the audio down still must not leave joinable threads behind, nor
+  // samples in the pools that point at this bank's PCM.
+  if (stream_thread_.joinable() || engine_thread_.joinable() || !sounds.empty()) {
     shutdown();
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/input/keyboard_mouse.h"
 #include "platform/log_bridge.h"
 #include "runtime/log/log.h"
+#include "runtime/manager/frame_timer.h"
 #include "runtime/manager/manager.h"
 
 namespace {
@@ -176,7 +177,7 @@ void platform_init() {
     g.sdl_started = true;
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    g_start_seconds = monotonic_seconds();
+    g_start_seconds = frame_clock_seconds();
     read_controller_filters();
     SDL_GameControllerAddMappingsFromRW(SDL_RWFromFile("gamecontrollerdb.txt", "rb"), 1);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -354,8 +355,8 @@ void platform_shutdown() {
 
 double get_time() {
     if (g_time_source) return g_time_source();
-    if (g_start_seconds < 0) g_start_seconds = monotonic_seconds();
-    return monotonic_seconds() - g_start_seconds;
+    if (g_start_seconds < 0) g_start_seconds = frame_clock_seconds();
+    return frame_clock_seconds() - g_start_seconds;
 }
 
 void set_time_source(double (*source)()) { g_time_source = source; }

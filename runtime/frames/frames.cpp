@@ -240,8 +240,8 @@ void Frames::restore_global_instances() {
             c->update_bbox();
             if (c->broadphase_handle == -1) {
                 c->broadphase_handle = (o->flags & flag_obstacle)
-                                           ? target->grid.insert_obstacle(c->left, c->top, c->right, c->bottom)
-                                           : target->grid.insert(c->left, c->top, c->right, c->bottom);
+                                           ? target->grid.insert_obstacle(o, *c)
+                                           : target->grid.insert(o, *c);
             }
         }
         o->add_to_lists();

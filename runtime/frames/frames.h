@@ -7,7 +7,6 @@
 #include <deque>
 #include <vector>
 
-#include "outsrc/frames/frame_state.h"
 #include "runtime/frames/frame.h"
 #include "runtime/layers/layer.h"
 #include "runtime/objects/frame_object.h"
@@ -73,9 +72,7 @@ struct FramesOps {
 const FramesOps& generated_frames_ops();
 const char* event_function_name(WaitFunction continuation);
 
-// The generated part of the state (global variables, sheet set, loop and trigger state) comes
-// from GeneratedFrameState, a header of plain fields only.
-class Frames : public GeneratedFrameState {
+class Frames {
 public:
     Frames();
     ~Frames();
@@ -180,6 +177,13 @@ public:
     bool rerun_requested = false;
     int32_t creation_counters[instance_list_count] = {};
     ViewState view_snapshot;
+
+    // Globals of the generated part that the language detection writes.
+    RuntimeString Platform;
+    RuntimeString SystemLanguage;
+    double SwapAB = 0.0;
+    double DemoSwitch = 0.0;
+    RuntimeString BuildType;
 
     // Scroll averaging of the camera-following behaviour, run once per tick after the late
     // behaviour pass; null until that behaviour is present.

@@ -15,7 +15,7 @@ Layer::Layer() : ring_head_(FrameObject::RingHeadTag{}) {}
 Layer::~Layer() {
     free_effect_params(effect_params);
     effect_params = nullptr;
-    grid.clear();
+    grid.destroy();
 }
 
 void Layer::init(int32_t new_index, double new_scale_rate, double new_parallax_x,
@@ -34,7 +34,7 @@ void Layer::init(int32_t new_index, double new_scale_rate, double new_parallax_x
     angle = 0.0f;
     index = new_index;
     if (this != &null_layer && owner != nullptr) {
-        grid.init(owner->grid_left, owner->grid_top, owner->grid_right, owner->grid_bottom);
+        grid.setup(owner->grid_left, owner->grid_top, owner->grid_right, owner->grid_bottom);
     }
 }
 

@@ -175,8 +175,8 @@ void FrameObject::set_layer(int32_t index) {
     if (collision != nullptr && collision->broadphase_handle == -1) {
         CollisionBase& c = *collision;
         c.broadphase_handle = (flags & flag_obstacle)
-                                  ? target->grid.insert_obstacle(c.left, c.top, c.right, c.bottom)
-                                  : target->grid.insert(c.left, c.top, c.right, c.bottom);
+                                  ? target->grid.insert_obstacle(this, c)
+                                  : target->grid.insert(this, c);
     }
 }
 

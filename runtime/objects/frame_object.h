@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/objects/behaviour.h"
 #include "runtime/objects/collision_base.h"
@@ -127,6 +128,23 @@ public:
     void move_in_front_of(FrameObject* other);
     void set_layer(int32_t layer_index);
     int32_t get_z_index();
+
+    // Collision tests (runtime/collision/collision_tests.cpp). Offsets move a, in layout units.
+    static bool overlaps(FrameObject* a, FrameObject* b);
+    static bool overlaps_at(FrameObject* a, FrameObject* b, int32_t dx, int32_t dy);
+    static bool overlaps_box(FrameObject* a, FrameObject* b, int32_t dx, int32_t dy);
+    static bool overlaps_polygon_box(FrameObject* a, FrameObject* b, int32_t dx, int32_t dy);
+    static bool overlaps_polygon_rect(FrameObject* a, FrameObject* b, int32_t dx, int32_t dy);
+    static bool overlaps_tilemap(FrameObject* a, FrameObject* tilemap, int32_t dx, int32_t dy);
+    static bool intersects_segment(FrameObject* o, float x1, float y1, float x2, float y2);
+
+    // Obstacle queries over every layer of the frame (runtime/layers/broadphase_grid.cpp).
+    FrameObject* test_overlap_solid();
+    FrameObject* test_overlap_obstacle();
+    FrameObject* test_overlap_jumpthru();
+    void collect_jumpthrus(std::vector<FrameObject*>& list);
+    // Sets to null the list entries of the jump-thrus this instance overlaps now.
+    void drop_overlapped_jumpthrus(std::vector<FrameObject*>& list);
 
     // Screen tests (runtime/layers/layer.cpp); only for instances with a collision box.
     bool is_on_screen();

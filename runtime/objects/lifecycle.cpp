@@ -14,8 +14,8 @@ void register_collision(FrameObject* o, Layer* layer) {
     c->update_bbox();
     if (c->broadphase_handle == -1) {
         c->broadphase_handle = (o->flags & flag_obstacle)
-                                   ? layer->grid.insert_obstacle(c->left, c->top, c->right, c->bottom)
-                                   : layer->grid.insert(c->left, c->top, c->right, c->bottom);
+                                   ? layer->grid.insert_obstacle(o, *c)
+                                   : layer->grid.insert(o, *c);
     }
 }
 

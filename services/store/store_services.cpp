@@ -116,7 +116,7 @@ StoreSetup default_store_setup(int argc, char** argv) {
     setup.language_name_of_iso = default_language_name_of_iso;
     setup.open_url = default_open_url;
     setup.sleep_seconds = sleep_seconds;
-    setup.now = monotonic_seconds;
+    setup.now = frame_clock_seconds;
     return setup;
 }
 

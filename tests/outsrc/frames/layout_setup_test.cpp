@@ -40,13 +40,14 @@ void restart(Frames& f) {
 struct LayoutSetupTest : ::testing::Test {
     Manager saved_manager = the_manager;
     Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
 
     void SetUp() override {
         setenv("TARVOKIN_FORCE_LANGUAGE", "Brazilian", 1);
         reset_language_cache();
         the_manager.restart_count = 1;
-        f.restart_generation = 0;
-        std::fill(std::begin(f.dictionary_generations), std::end(f.dictionary_generations), 0);
+        s.restart_generation = 0;
+        std::fill(std::begin(s.dictionary_generations), std::end(s.dictionary_generations), 0);
     }
     void TearDown() override {
         unsetenv("TARVOKIN_FORCE_LANGUAGE");
@@ -86,8 +87,8 @@ TEST_F(LayoutSetupTest, ResetGivesEveryGlobalItsInitialValueAndTheDetectedLangua
     static_assert(std::size(cases) == global_variable_count);
 
     // Every field holds something else first, so a value the reset skips shows.
-#define SPOIL_NUMBER(name, initial) f.name = 12345.0;
-#define SPOIL_TEXT(name, initial) f.name.assign_cstr("stale");
+#define SPOIL_NUMBER(name, initial, owner) GLOBAL_VARIABLE(f, name, owner) = 12345.0;
+#define SPOIL_TEXT(name, initial, owner) GLOBAL_VARIABLE(f, name, owner).assign_cstr("stale");
     GLOBAL_VARIABLES(SPOIL_NUMBER, SPOIL_TEXT)
 #undef SPOIL_NUMBER
 #undef SPOIL_TEXT
@@ -108,8 +109,8 @@ TEST_F(LayoutSetupTest, ResetGivesEveryGlobalItsInitialValueAndTheDetectedLangua
         EXPECT_EQ(text(actual), std::get<const char*>(cases[row].value));
         ++row;
     };
-#define CHECK_NUMBER(name, initial) check_number(#name, f.name);
-#define CHECK_TEXT(name, initial) check_text(#name, f.name);
+#define CHECK_NUMBER(name, initial, owner) check_number(#name, GLOBAL_VARIABLE(f, name, owner));
+#define CHECK_TEXT(name, initial, owner) check_text(#name, GLOBAL_VARIABLE(f, name, owner));
     GLOBAL_VARIABLES(CHECK_NUMBER, CHECK_TEXT)
 #undef CHECK_NUMBER
 #undef CHECK_TEXT
@@ -118,34 +119,34 @@ TEST_F(LayoutSetupTest, ResetGivesEveryGlobalItsInitialValueAndTheDetectedLangua
 
 TEST_F(LayoutSetupTest, GlobalsAndDictionariesCarryOverWithinARunAndComeBackNewAfterARestart) {
     start_layout(f);
-    EXPECT_EQ(f.Health, 4.0);
+    EXPECT_EQ(s.Health, 4.0);
     EXPECT_EQ(text(f.BuildType), "Release");
     for (int32_t type : dictionary_types) EXPECT_EQ(instances_of(type), 1) << type;
     FrameObject* settings = instance_lists[320].first_selected;
     const uint32_t settings_serial = instance_serial(settings);
 
     // Events change the state during the first layout.
-    f.Gold = 25.0;
-    f.Health = 2.0;
-    f.Theme.assign_cstr("Forest");
-    f.group_active[3] = 0;
+    s.Gold = 25.0;
+    s.Health = 2.0;
+    s.Theme.assign_cstr("Forest");
+    s.group_active[3] = 0;
 
     leave_layout(f);
     start_layout(f);
-    EXPECT_EQ(f.Gold, 25.0);
-    EXPECT_EQ(f.Health, 2.0);
-    EXPECT_EQ(text(f.Theme), "Forest");
-    EXPECT_EQ(f.group_active[3], 0);
+    EXPECT_EQ(s.Gold, 25.0);
+    EXPECT_EQ(s.Health, 2.0);
+    EXPECT_EQ(text(s.Theme), "Forest");
+    EXPECT_EQ(s.group_active[3], 0);
     for (int32_t type : dictionary_types) EXPECT_EQ(instances_of(type), 1) << type;
     EXPECT_EQ(instance_lists[320].first_selected, settings);
     EXPECT_EQ(instance_serial(settings), settings_serial);
 
     restart(f);
     start_layout(f);
-    EXPECT_EQ(f.Gold, 0.0);
-    EXPECT_EQ(f.Health, 4.0);
-    EXPECT_EQ(text(f.Theme), "Cave");
-    EXPECT_EQ(f.group_active[3], 1);
+    EXPECT_EQ(s.Gold, 0.0);
+    EXPECT_EQ(s.Health, 4.0);
+    EXPECT_EQ(text(s.Theme), "Cave");
+    EXPECT_EQ(s.group_active[3], 1);
     for (int32_t type : dictionary_types) EXPECT_EQ(instances_of(type), 1) << type;
     FrameObject* fresh = instance_lists[320].first_selected;
     EXPECT_FALSE(fresh == settings && instance_serial(fresh) == settings_serial);
@@ -158,35 +159,35 @@ TEST_F(LayoutSetupTest, EveryLayoutStartPutsBackTheFrameScopeEventState) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         // State as the last tick of a layout left it.
-        f.included_sheets = 0xF0000000u | (1u << sheet_Global) | (1u << sheet_1_1ES);
-        f.loop_index = 7;
-        f.in_loop = 1;
+        s.included_sheets = 0xF0000000u | (1u << sheet_Global) | (1u << sheet_1_1ES);
+        s.loop_index = 7;
+        s.in_loop = 1;
         static const RuntimeString key("OptVolSFX");
         static const Value value;
-        f.loop_key = &key;
-        f.loop_value = &value;
-        f.last_key_code = 32;
-        for (int32_t& m : f.trigger_once) m = 41;
-        for (double& t : f.every_seconds_last) t = 3.5;
-        f.grapple_local = 9.0;
-        f.vehicle_local = 0.2;
+        s.loop_key = &key;
+        s.loop_value = &value;
+        s.last_key_code = 32;
+        for (int32_t& m : s.trigger_once) m = 41;
+        for (double& t : s.every_seconds_last) t = 3.5;
+        s.grapple_local = 9.0;
+        s.vehicle_local = 0.2;
 
         leave_layout(f);
         if (run == 1) restart(f);
         start_layout(f);
 
-        EXPECT_EQ(f.included_sheets, 0xF0000000u) << "the four spare bits stay";
-        EXPECT_FALSE(f.is_sheet_included(sheet_Global));
-        EXPECT_EQ(f.loop_index, 0);
-        EXPECT_EQ(f.in_loop, 0);
-        EXPECT_EQ(f.loop_key, &empty_string);
-        ASSERT_NE(f.loop_value, nullptr);
-        EXPECT_EQ(f.loop_value, &empty_loop_value);
-        EXPECT_EQ(f.last_key_code, 0);
-        for (int32_t m : f.trigger_once) EXPECT_EQ(m, -2);
-        for (double t : f.every_seconds_last) EXPECT_EQ(t, -9999999.0);
-        EXPECT_EQ(f.grapple_local, 0.0);
-        EXPECT_EQ(f.vehicle_local, 0.8);
+        EXPECT_EQ(s.included_sheets, 0xF0000000u) << "the four spare bits stay";
+        EXPECT_FALSE(s.is_sheet_included(sheet_Global));
+        EXPECT_EQ(s.loop_index, 0);
+        EXPECT_EQ(s.in_loop, 0);
+        EXPECT_EQ(s.loop_key, &empty_string);
+        ASSERT_NE(s.loop_value, nullptr);
+        EXPECT_EQ(s.loop_value, &empty_loop_value);
+        EXPECT_EQ(s.last_key_code, 0);
+        for (int32_t m : s.trigger_once) EXPECT_EQ(m, -2);
+        for (double t : s.every_seconds_last) EXPECT_EQ(t, -9999999.0);
+        EXPECT_EQ(s.grapple_local, 0.0);
+        EXPECT_EQ(s.vehicle_local, 0.8);
     }
 }
 
@@ -198,7 +199,7 @@ TEST_F(LayoutSetupTest, ATriggerOnceConditionHoldsOnItsFirstEvaluationInANewLayo
         return holds;
     };
     start_layout(f);
-    int32_t& memory = f.trigger_once[once_global_layout_start];
+    int32_t& memory = s.trigger_once[once_global_layout_start];
     f.ticks_in_frame = 0;
     EXPECT_TRUE(trigger_once(memory)) << "tick 0 of the first layout";
     f.ticks_in_frame = 1;
@@ -216,24 +217,24 @@ TEST_F(LayoutSetupTest, ATriggerOnceConditionHoldsOnItsFirstEvaluationInANewLayo
 TEST_F(LayoutSetupTest, ALayoutWithoutLayersCreatesNoDictionaryAndTheNextLayoutDoes) {
     LogCapture log;
     begin_layout_setup(f);
-    EXPECT_EQ(f.Health, 4.0);
+    EXPECT_EQ(s.Health, 4.0);
     for (int32_t type : dictionary_types) EXPECT_EQ(instances_of(type), 0) << type;
     EXPECT_NE(log.text().find("No layer for the global dictionaries"), std::string::npos);
 
     leave_layout(f);
-    f.Health = 3.0;
+    s.Health = 3.0;
     start_layout(f);
-    EXPECT_EQ(f.Health, 3.0) << "same run: the globals are kept";
+    EXPECT_EQ(s.Health, 3.0) << "same run: the globals are kept";
     for (int32_t type : dictionary_types) EXPECT_EQ(instances_of(type), 1) << type;
 }
 
 TEST_F(LayoutSetupTest, PersistentFlagsAreSetByTheFirstLayoutAndBySetPersistentFlags) {
-    std::fill(std::begin(f.group_active), std::end(f.group_active), uint8_t{0});
+    std::fill(std::begin(s.group_active), std::end(s.group_active), uint8_t{0});
     start_layout(f);
-    for (uint8_t flag : f.group_active) EXPECT_EQ(flag, 1);
-    std::fill(std::begin(f.group_active), std::end(f.group_active), uint8_t{0});
+    for (uint8_t flag : s.group_active) EXPECT_EQ(flag, 1);
+    std::fill(std::begin(s.group_active), std::end(s.group_active), uint8_t{0});
     set_persistent_flags(f);
-    for (uint8_t flag : f.group_active) EXPECT_EQ(flag, 1);
+    for (uint8_t flag : s.group_active) EXPECT_EQ(flag, 1);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ inline void put_chunk(std::vector<uint8_t>& b, const char* id, const std::vector
   }
 }
 
-struct WavSpec {
+struct WavFormat {
   uint16_t format_tag = 1;
   uint16_t channels = 2;
   uint32_t rate = 44100;
@@ -85,7 +85,7 @@ struct WavSpec {
   uint16_t bits = 16;
 };
 
-inline std::vector<uint8_t> fmt_body(const WavSpec& s) {
+inline std::vector<uint8_t> fmt_body(const WavFormat& s) {
   std::vector<uint8_t> f;
   put16(f, s.format_tag);
   put16(f, s.channels);
@@ -114,9 +114,9 @@ inline std::vector<uint8_t> riff(const std::vector<uint8_t>& chunks) {
   return b;
 }
 
-inline std::vector<uint8_t> make_wav(const WavSpec& spec, const std::vector<int16_t>& samples) {
+inline std::vector<uint8_t> make_wav(const WavFormat& format, const std::vector<int16_t>& samples) {
   std::vector<uint8_t> chunks;
-  put_chunk(chunks, "fmt ", fmt_body(spec));
+  put_chunk(chunks, "fmt ", fmt_body(format));
   put_chunk(chunks, "data", pcm_bytes(samples));
   return riff(chunks);
 }
@@ -170,8 +170,8 @@ struct FixtureBank {
     rows.push_back(SoundRow{format, channels, 0, rate, length, uint32_t(bytes.size())});
     name_storage.push_back(name);
   }
-  void add_wav(const std::string& name, const WavSpec& spec, const std::vector<int16_t>& pcm) {
-    add(name, 1, uint8_t(spec.channels), spec.rate, uint32_t(pcm.size()), make_wav(spec, pcm));
+  void add_wav(const std::string& name, const WavFormat& format, const std::vector<int16_t>& pcm) {
+    add(name, 1, uint8_t(format.channels), format.rate, uint32_t(pcm.size()), make_wav(format, pcm));
   }
   SoundBankSource source(uint64_t budget = 0x1F400000) {
     names.clear();

@@ -51,9 +51,9 @@ TEST_F(BankFromArchive, PreloadsAndStreamsFromTheAssetArchive) {
   auto hum = make_pcm(300, 2, [](uint32_t i, uint32_t c) { return int(i * 10 + c); });
   auto theme = make_pcm(90000, 1, [](uint32_t i, uint32_t) { return int(i % 20000) - 10000; });
   archive_writer::ArchiveWriter writer;
-  auto w0 = make_wav(WavSpec{1, 1, 44100}, click);
-  auto w1 = make_wav(WavSpec{1, 2, 44100}, hum);
-  auto w2 = make_wav(WavSpec{1, 1, 44100}, theme);
+  auto w0 = make_wav(WavFormat{1, 1, 44100}, click);
+  auto w1 = make_wav(WavFormat{1, 2, 44100}, hum);
+  auto w2 = make_wav(WavFormat{1, 1, 44100}, theme);
   writer.set_sound(0, w0);
   writer.set_sound(1, w1);
   writer.set_sound(2, w2);

@@ -53,11 +53,11 @@ TEST(WavDecoder, DecodesMono22050FileFromAStream) {
 }
 
 TEST(WavDecoder, SkipsListAndOddSizedChunksWithTheirPadByte) {
-  WavSpec spec{1, 1, 44100};
+  WavFormat format{1, 1, 44100};
   std::vector<int16_t> pcm = {100, -200, 300};
   std::vector<uint8_t> chunks;
   put_chunk(chunks, "LIST", std::vector<uint8_t>(13, 'x'));  // odd: a pad byte follows
-  put_chunk(chunks, "fmt ", fmt_body(spec));
+  put_chunk(chunks, "fmt ", fmt_body(format));
   put_chunk(chunks, "junk", std::vector<uint8_t>(3, 0xFF));
   put_chunk(chunks, "data", pcm_bytes(pcm));
   auto bytes = riff(chunks);
@@ -67,8 +67,8 @@ TEST(WavDecoder, SkipsListAndOddSizedChunksWithTheirPadByte) {
 }
 
 TEST(WavDecoder, AcceptsAnExtendedFormatChunk) {
-  WavSpec spec{1, 2, 44100};
-  auto fmt = fmt_body(spec);
+  WavFormat format{1, 2, 44100};
+  auto fmt = fmt_body(format);
   fmt.insert(fmt.end(), {0, 0});  // cbSize: 18-byte fmt chunk
   std::vector<uint8_t> chunks;
   put_chunk(chunks, "fmt ", fmt);
@@ -85,31 +85,31 @@ struct RefusedWav {
   const char* line;
 };
 
-std::vector<uint8_t> with_fmt(WavSpec spec) { return make_wav(spec, {1, 2, 3, 4}); }
+std::vector<uint8_t> with_fmt(WavFormat format) { return make_wav(format, {1, 2, 3, 4}); }
 
 std::vector<uint8_t> data_before_fmt() {
   std::vector<uint8_t> chunks;
   put_chunk(chunks, "data", pcm_bytes({1, 2}));
-  put_chunk(chunks, "fmt ", fmt_body(WavSpec{}));
+  put_chunk(chunks, "fmt ", fmt_body(WavFormat{}));
   return riff(chunks);
 }
 
 TEST(WavDecoder, RefusesBadHeadersWithTheirLogLine) {
-  auto not_riff = with_fmt(WavSpec{});
+  auto not_riff = with_fmt(WavFormat{});
   not_riff[0] = 'X';
-  auto not_wave = with_fmt(WavSpec{});
+  auto not_wave = with_fmt(WavFormat{});
   not_wave[8] = 'X';
   const RefusedWav cases[] = {
       {"not RIFF", not_riff, "WAV: Invalid header\n"},
       {"not WAVE", not_wave, "WAV: Invalid header\n"},
       {"too short", {'R', 'I', 'F', 'F'}, "WAV: Invalid header\n"},
-      {"ADPCM", with_fmt(WavSpec{2, 2, 44100}), "WAV: Invalid type\n"},
-      {"8-bit", with_fmt(WavSpec{1, 1, 44100, 1, 8}), "WAV: Invalid sample size\n"},
-      {"block align 0", with_fmt(WavSpec{1, 2, 44100, 0xFFFF, 16}), "WAV: Invalid blockalign\n"},
-      {"inconsistent block align", with_fmt(WavSpec{1, 2, 44100, 2, 16}),
+      {"ADPCM", with_fmt(WavFormat{2, 2, 44100}), "WAV: Invalid type\n"},
+      {"8-bit", with_fmt(WavFormat{1, 1, 44100, 1, 8}), "WAV: Invalid sample size\n"},
+      {"block align 0", with_fmt(WavFormat{1, 2, 44100, 0xFFFF, 16}), "WAV: Invalid blockalign\n"},
+      {"inconsistent block align", with_fmt(WavFormat{1, 2, 44100, 2, 16}),
        "WAV: Invalid blockalign\n"},
-      {"no channels", with_fmt(WavSpec{1, 0, 44100, 2, 16}), "WAV: Invalid channel count\n"},
-      {"six channels", with_fmt(WavSpec{1, 6, 44100, 12, 16}), "WAV: Invalid channel count\n"},
+      {"no channels", with_fmt(WavFormat{1, 0, 44100, 2, 16}), "WAV: Invalid channel count\n"},
+      {"six channels", with_fmt(WavFormat{1, 6, 44100, 12, 16}), "WAV: Invalid channel count\n"},
       {"data before fmt", data_before_fmt(), "WAV: Invalid sample size\n"},
   };
   for (const auto& c : cases) {
@@ -128,7 +128,7 @@ TEST(WavDecoder, RefusesBadHeadersWithTheirLogLine) {
 }
 
 TEST(WavDecoder, DataChunkLongerThanTheFileIsCutToWholeFrames) {
-  auto bytes = make_wav(WavSpec{1, 2, 44100}, {1, 2, 3, 4, 5, 6});
+  auto bytes = make_wav(WavFormat{1, 2, 44100}, {1, 2, 3, 4, 5, 6});
   bytes.pop_back();  // half a sample missing at the end
   WavMemoryDecoder d(bytes.data(), bytes.size());
   ASSERT_TRUE(d.opened());
@@ -138,7 +138,7 @@ TEST(WavDecoder, DataChunkLongerThanTheFileIsCutToWholeFrames) {
 
 TEST(WavDecoder, SeeksByTimeAndBySamplesWithinTheData) {
   auto pcm = make_pcm(100, 2, [](uint32_t i, uint32_t c) { return int(i * 2 + c); });
-  auto bytes = make_wav(WavSpec{1, 2, 100}, pcm);
+  auto bytes = make_wav(WavFormat{1, 2, 100}, pcm);
   WavMemoryDecoder d(bytes.data(), bytes.size());
   int16_t buf[2];
   d.seek_seconds(0.5);
@@ -238,7 +238,7 @@ TEST(OggDecoder, UnreadableDataLogsTheErrorAndStaysClosed) {
 }
 
 TEST(SoundDecoder, UnknownFormatGivesNone) {
-  auto bytes = make_wav(WavSpec{}, {1, 2});
+  auto bytes = make_wav(WavFormat{}, {1, 2});
   EXPECT_FALSE(open_sound_decoder(std::make_unique<MemorySource>(bytes.data(), bytes.size()), 7,
                                   bytes.size()));
 }

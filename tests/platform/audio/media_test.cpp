@@ -11,13 +11,13 @@ namespace {
 class MediaPlay : public MediaTest {
 protected:
   void SetUp() override {
-    bank.add_wav("snowstep2", WavSpec{1, 1, 44100}, {4096, 8192, -4096, 2048});
-    bank.add_wav("drillchink", WavSpec{1, 2, 44100},
+    bank.add_wav("snowstep2", WavFormat{1, 1, 44100}, {4096, 8192, -4096, 2048});
+    bank.add_wav("drillchink", WavFormat{1, 2, 44100},
                  make_pcm(8, 2, [](uint32_t i, uint32_t c) { return int((i + 1) * 1024 * (c ? -1 : 1)); }));
-    bank.add_wav("music", WavSpec{1, 1, 44100},
+    bank.add_wav("music", WavFormat{1, 1, 44100},
                  make_pcm(1000, 1, [](uint32_t i, uint32_t) { return int(i % 100) * 256; }));
-    bank.add_wav("slow", WavSpec{1, 1, 22050}, {0, 4096, 8192, 12288});
-    auto broken = make_wav(WavSpec{1, 1, 44100, 1, 8}, {1, 2});
+    bank.add_wav("slow", WavFormat{1, 1, 22050}, {0, 4096, 8192, 12288});
+    auto broken = make_wav(WavFormat{1, 1, 44100, 1, 8}, {1, 2});
     bank.add("broken", 1, 1, 44100, 2, broken);
     load();
   }
@@ -383,7 +383,7 @@ class SoundBankLoad : public MediaTest {};
 
 TEST_F(SoundBankLoad, ShortSoundsArePreloadedAndTheRestStreamed) {
   for (int i = 0; i < 10; ++i) {
-    bank.add_wav("s" + std::to_string(i), WavSpec{1, 1, 44100},
+    bank.add_wav("s" + std::to_string(i), WavFormat{1, 1, 44100},
                  make_pcm(100 + i, 1, [i](uint32_t f, uint32_t) { return int(f + i * 1000); }));
   }
   // Running PCM bytes: 200, 402, ... the seventh row reaches 1400.
@@ -407,7 +407,7 @@ TEST_F(SoundBankLoad, ShortSoundsArePreloadedAndTheRestStreamed) {
 
 TEST_F(SoundBankLoad, EveryRowFitsAndEachIsBuiltOnce) {
   for (int i = 0; i < 100; ++i) {
-    bank.add_wav("s" + std::to_string(i), WavSpec{1, 2, 44100},
+    bank.add_wav("s" + std::to_string(i), WavFormat{1, 2, 44100},
                  make_pcm(10, 2, [i](uint32_t f, uint32_t c) { return int(i * 100 + f * 2 + c); }));
   }
   load();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -185,6 +186,22 @@ TEST(SampleSeek, OneShotClampsToItsEndAndLoopWraps) {
   looped.s.seek(2.25);  // frame 9 -> sample 18 -> 18 mod 8
   EXPECT_EQ(looped.s.pending_read_position.load(), 2);
   EXPECT_DOUBLE_EQ(looped.s.get_position(), 0.25);
+}
+
+TEST(SampleSeek, NonFiniteTimesStayInsideTheSound) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (bool loop : {false, true}) {
+    TestSample t({0, 1, 2, 3, 4, 5, 6, 7}, 2, 4, loop);
+    t.s.seek(std::nan(""));
+    EXPECT_EQ(t.s.pending_read_position.load(), 0);
+    t.s.seek(-inf);
+    EXPECT_EQ(t.s.pending_read_position.load(), 0);
+    t.s.seek(inf);
+    int32_t p = t.s.pending_read_position.load();
+    EXPECT_GE(p, 0);
+    EXPECT_LE(p, 8);
+    t.mix(8);  // reads nothing outside the data
+  }
 }
 
 TEST(SampleSeek, MixerStartsFromTheSoughtSample) {

@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(NullOutput, NoEngineFallsBackToTheNullOutputWhichKeepsTime) {
-  bank.add_wav("beep", WavSpec{1, 2, 44100}, test_signal(4410));  // 0.1 s
+  bank.add_wav("beep", WavFormat{1, 2, 44100}, test_signal(4410));  // 0.1 s
   load(AudioOutputMode::device);
   ASSERT_TRUE(wait_until([] { return LogCapture::has(
       "XAudio2 error (xaudio2_create((void**)&engine)), using null\n"); }));
@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_F(OutputLoop, KeepsTwoBuffersQueuedAndFillsThemWithTheMix) {
-  bank.add_wav("beep", WavSpec{1, 2, 44100}, test_signal(3000));
+  bank.add_wav("beep", WavFormat{1, 2, 44100}, test_signal(3000));
   load(AudioOutputMode::device);
   ASSERT_TRUE(wait_until([&] { return script.queued() == 2; }));
   ASSERT_EQ(media.play_by_name("beep", false, false, 0, "b", 0), 0);
@@ -297,7 +297,7 @@ TEST_F(OutputLoop, VoiceAndCriticalErrorsRestartTheEngine) {
 
 TEST_F(OutputLoop, FailedVoiceSetUpRunsTheNullOutputUntilShutdown) {
   script.fail_master = true;
-  bank.add_wav("beep", WavSpec{1, 2, 44100}, test_signal(441));
+  bank.add_wav("beep", WavFormat{1, 2, 44100}, test_signal(441));
   load(AudioOutputMode::device);
   ASSERT_TRUE(wait_until([] {
     return LogCapture::has(
@@ -321,7 +321,7 @@ TEST_F(OutputTest, FAudioDevicePlaysTheMixedSamples) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   auto pcm = test_signal(8820);  // 0.2 s
-  bank.add_wav("tone", WavSpec{1, 2, 44100}, pcm);
+  bank.add_wav("tone", WavFormat{1, 2, 44100}, pcm);
   load(AudioOutputMode::device);
   ASSERT_TRUE(wait_until([] { return LogCapture::has("Starting XAudio loop\n"); }))
       << "no device opened";
@@ -360,10 +360,10 @@ TEST_F(OutputTest, FAudioDevicePlaysTheMixedSamples) {
 // ---- Threads under load ---------------------------------------------------------------------
 
 TEST_F(OutputTest, PlayStopStormWhileTheAudioThreadsRun) {
-  bank.add_wav("a", WavSpec{1, 1, 44100}, make_pcm(2000, 1, [](uint32_t i, uint32_t) { return int(i); }));
-  bank.add_wav("b", WavSpec{1, 2, 22050}, test_signal(3000));
-  bank.add_wav("c", WavSpec{1, 1, 44100}, make_pcm(400000, 1, [](uint32_t i, uint32_t) { return int(i % 9000); }));
-  bank.add_wav("d", WavSpec{1, 2, 44100}, test_signal(300000));
+  bank.add_wav("a", WavFormat{1, 1, 44100}, make_pcm(2000, 1, [](uint32_t i, uint32_t) { return int(i); }));
+  bank.add_wav("b", WavFormat{1, 2, 22050}, test_signal(3000));
+  bank.add_wav("c", WavFormat{1, 1, 44100}, make_pcm(400000, 1, [](uint32_t i, uint32_t) { return int(i % 9000); }));
+  bank.add_wav("d", WavFormat{1, 2, 44100}, test_signal(300000));
   SoundBankSource src = bank.source(20000);  // "c" and "d" are streamed
   media.output_mode = AudioOutputMode::null;
   media.load_sound_bank(src);
@@ -410,7 +410,7 @@ TEST_F(OutputTest, PlayStopStormWhileTheAudioThreadsRun) {
 }
 
 TEST_F(OutputTest, ShutdownEndsEveryThreadEachTime) {
-  bank.add_wav("a", WavSpec{1, 1, 44100}, make_pcm(100000, 1, [](uint32_t i, uint32_t) { return int(i % 1000); }));
+  bank.add_wav("a", WavFormat{1, 1, 44100}, make_pcm(100000, 1, [](uint32_t i, uint32_t) { return int(i % 1000); }));
   for (int round = 0; round < 3; ++round) {
     SoundBankSource src = bank.source(1000);  // streamed
     media.output_mode = AudioOutputMode::null;

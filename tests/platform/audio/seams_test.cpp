@@ -15,7 +15,7 @@ namespace {
 class AudioSeams : public testing::Test {
 protected:
   void SetUp() override {
-    bank.add_wav("jingle", WavSpec{1, 1, 44100},
+    bank.add_wav("jingle", WavFormat{1, 1, 44100},
                  make_pcm(44100, 1, [](uint32_t i, uint32_t) { return int(i % 1000) * 16; }));
     source_ = bank.source();
     g_media.output_mode = AudioOutputMode::manual;

@@ -20,14 +20,14 @@ std::vector<int16_t> ramp(uint32_t frames) {
 class StreamPlay : public MediaTest {
 protected:
   void SetUp() override {
-    bank.add_wav("tick", WavSpec{1, 1, kRate}, {1});
-    bank.add_wav("long", WavSpec{1, 1, kRate}, ramp(3 * kRate));
-    bank.add_wav("short", WavSpec{1, 1, kRate}, ramp(kRate * 3 / 2));
+    bank.add_wav("tick", WavFormat{1, 1, kRate}, {1});
+    bank.add_wav("long", WavFormat{1, 1, kRate}, ramp(3 * kRate));
+    bank.add_wav("short", WavFormat{1, 1, kRate}, ramp(kRate * 3 / 2));
     tone = read_file(testdata_path("tone_1000hz_stereo.ogg"));
     bank.add("tone", 2, 2, kRate, 2 * 11025, tone);
     bank.add("garbage", 2, 2, kRate, 1000, std::vector<uint8_t>(300, 0x42));
-    bank.add("empty", 1, 1, kRate, 0, make_wav(WavSpec{1, 1, kRate}, {}));
-    bank.add_wav("longer", WavSpec{1, 1, kRate}, ramp(6 * kRate));
+    bank.add("empty", 1, 1, kRate, 0, make_wav(WavFormat{1, 1, kRate}, {}));
+    bank.add_wav("longer", WavFormat{1, 1, kRate}, ramp(6 * kRate));
     load(4);  // only "tick" is preloaded
     ASSERT_TRUE(dynamic_cast<StreamedSound*>(media.sounds[1].get()));
   }

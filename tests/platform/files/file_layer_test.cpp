@@ -181,6 +181,17 @@ TEST_F(FileLayer, ReadWholeFileInBinaryAndTextModes) {
     EXPECT_FALSE(read_whole_file("missing.txt", missing, true));
 }
 
+// A file whose size promises more than a read delivers is a failed read, not a whole file.
+// Kernel attribute files report a size of a page and hold a few bytes: a ready-made short read.
+TEST_F(FileLayer, ShortReadIsAFailure) {
+    const char* name = "/sys/devices/system/cpu/online";
+    File probe(name, "r");
+    if (!probe.is_open() || probe.size() <= 64) GTEST_SKIP() << "no short-reading file here";
+    probe.close();
+    std::string text;
+    EXPECT_FALSE(read_whole_file(name, text, false));
+}
+
 TEST_F(FileLayer, FullPathIsAbsoluteAndCutToTheCapacity) {
     std::string expected = folder_.path() + "/waitlog.txt";
     char buffer[260];

@@ -89,6 +89,26 @@ TEST_F(Window, DisplayScaleAndFullscreenRequests) {
     EXPECT_TRUE(is_fullscreen_mode());
 }
 
+// Applying the mode sizes the back buffer: the desktop in fullscreen, the window otherwise.
+TEST_F(Window, AppliedModeSetsTheBackBufferSize) {
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    set_display_scale(1);  // a window smaller than the desktop
+    request_fullscreen(true);
+    apply_window_mode();
+    int32_t w = 0, h = 0;
+    get_window_size(w, h);
+    EXPECT_EQ(w, desktop.w);
+    EXPECT_EQ(h, desktop.h);
+    request_fullscreen(false);
+    apply_window_mode();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(platform_window(), &ww, &wh);
+    get_window_size(w, h);
+    EXPECT_EQ(w, ww);
+    EXPECT_EQ(h, wh);
+}
+
 // Without a renderer letterbox the whole window is the picture.
 TEST_F(Window, MouseMapsThroughTheWindowWithoutALetterbox) {
     SDL_WarpMouseInWindow(platform_window(), 640, 360);
@@ -101,4 +121,21 @@ TEST_F(Window, MouseMapsThroughTheWindowWithoutALetterbox) {
     map_window_to_game(mx, my, 0, 0, 1280, 720, ex, ey);
     EXPECT_EQ(x, ex);
     EXPECT_EQ(y, ey);
+}
+
+// With the renderer's letterbox the mouse maps through the picture, bars excluded.
+TEST_F(Window, MouseMapsThroughTheRendererLetterbox) {
+    platform_hooks().letterbox = [](int32_t& l, int32_t& t, int32_t& r, int32_t& b) {
+        l = 160, t = 0, r = 1120, b = 540;  // 960x540 picture with bars left and right
+        return true;
+    };
+    SDL_WarpMouseInWindow(platform_window(), 160 + 480, 270);
+    pump_events();
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    if (mx != 640 || my != 270) GTEST_SKIP() << "the display did not move the pointer";
+    int32_t x = -1, y = -1;
+    map_mouse_position(x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 180);
 }

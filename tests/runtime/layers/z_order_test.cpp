@@ -112,7 +112,7 @@ TEST(ZOrder, SetLayerClampsAndIgnoresTheMissingLayer) {
     box.owner = t;
     t->collision = &box;
     box.update_bbox();
-    box.broadphase_handle = f.layer(0).grid.insert(box.left, box.top, box.right, box.bottom);
+    box.broadphase_handle = f.layer(0).grid.insert(t, box);
     t->set_layer(missing_layer_index);
     EXPECT_EQ(t->layer, &f.layer(0));
     t->set_layer(7);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/asset_sound_archive.h"
+#include "platform/audio/decoder.h"
 #include "platform/audio/media.h"
 #include "platform/files/asset_archive.h"
 #include "platform/images/image_bank.h"
@@ -137,6 +138,54 @@ TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {
         EXPECT_LT(peak, 6000);
     }
     media.shutdown();
+}
+
+// The path of the long sounds: a decoder over the sound's window of the archive file, read to its
+// end, then rewound as a looping stream is.
+TEST_F(DefaultArchive, EverySoundStreamsToItsLengthAndRewinds) {
+    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    AssetSoundArchive sound_archive;
+    std::vector<int16_t> pcm;
+    for (uint32_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("sound " + std::to_string(i));
+        const SoundRow& row = rows[i];
+        auto decoder = open_sound_decoder(sound_archive.open_window(sound_archive.sound_offset(i), row.size),
+                                          row.format, row.size);
+        ASSERT_NE(decoder, nullptr);
+        decoder->compute_length();
+        EXPECT_EQ(decoder->length, row.length);
+        pcm.assign(row.length + 4096, 0);
+        uint32_t total = 0;
+        while (uint32_t n = decoder->read(pcm.data() + total, std::min<uint32_t>(4096, uint32_t(pcm.size()) - total)))
+            total += n;
+        ASSERT_EQ(total, row.length);
+        std::vector<int16_t> first(pcm.begin(), pcm.begin() + 64);
+        decoder->seek_samples(0);
+        ASSERT_EQ(decoder->read(pcm.data(), 64), 64u);
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), pcm.begin()));
+    }
+}
+
+// The stand-in table has the shape of the game's: formats, rates and ascending lengths.
+TEST(StandInSoundTable, HasTheShapeOfTheGameTable) {
+    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    int wav = 0, ogg = 0, at_44100 = 0, at_22050 = 0, at_11025 = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SoundRow& r = rows[i];
+        wav += r.format == 1;
+        ogg += r.format == 2;
+        at_44100 += r.sample_rate == 44100;
+        at_22050 += r.sample_rate == 22050;
+        at_11025 += r.sample_rate == 11025;
+        EXPECT_TRUE(r.channels == 1 || r.channels == 2) << "row " << i;
+        EXPECT_EQ(r.length % r.channels, 0u) << "row " << i << ": not whole frames";
+        if (i > 0) EXPECT_GT(r.length, rows[i - 1].length) << "row " << i << ": lengths not ascending";
+    }
+    EXPECT_EQ(wav, 145);
+    EXPECT_EQ(ogg, 122);
+    EXPECT_EQ(at_44100, 264);
+    EXPECT_EQ(at_22050, 2);
+    EXPECT_EQ(at_11025, 1);
 }
 
 TEST(PlaceholderSound, RefusesAnUnknownFormatAndATableSizeTooSmall) {

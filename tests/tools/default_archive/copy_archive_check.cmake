@@ -1,0 +1,35 @@
+# cmake -DSCRIPT=.../copy_archive.cmake -DWORK=<empty folder> -P copy_archive_check.cmake
+# The game folder gets the default archive and its updates, but a packaged archive put there by
+# hand is never overwritten.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/first.dat" "first default")
+file(WRITE "${WORK}/second.dat" "second default")
+set(dest "${WORK}/game/Assets.dat")
+file(MAKE_DIRECTORY "${WORK}/game")
+
+function(install_from source)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE=${source} -DDEST=${dest} -P "${SCRIPT}"
+                  RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "copy script failed: ${rc}")
+  endif()
+endfunction()
+function(expect text why)
+  file(READ "${dest}" got)
+  if(NOT got STREQUAL text)
+    message(FATAL_ERROR "${why}: the game folder holds '${got}', expected '${text}'")
+  endif()
+endfunction()
+
+install_from("${WORK}/first.dat")
+expect("first default" "a missing archive is copied")
+install_from("${WORK}/second.dat")
+expect("second default" "a default copy follows the new default")
+file(WRITE "${dest}" "packaged")
+install_from("${WORK}/second.dat")
+expect("packaged" "an archive put there by hand stays")
+file(REMOVE "${dest}")
+install_from("${WORK}/first.dat")
+expect("first default" "a removed archive comes back")
+file(REMOVE_RECURSE "${WORK}")
