@@ -13,9 +13,8 @@ void unlisted_event(Frames&) {}
 TEST(EventFunctionNames, AddressesNoRowNamesAreUnknown) {
     EXPECT_STREQ(event_function_name(nullptr), "unknown");
     EXPECT_STREQ(event_function_name(unlisted_event), "unknown");
-    EXPECT_STREQ(event_function_name(reinterpret_cast<WaitFunction>(
-                     static_cast<int32_t (*)(const char*)>(&frame_index_of_name))),
-                 "unknown");
+    // A function of the same shape that is no event: the instance-list set-up.
+    EXPECT_STREQ(event_function_name(generated_frames_ops().init_lists), "unknown");
 }
 
 TEST(EventFunctionNames, ASharedFunctionReportsItsFirstRowAcrossAllTables) {
