@@ -39,7 +39,10 @@ void install_frame_seams() {
     if (g_platform_shutdown) g_platform_shutdown();
   };
   platform_seams.decode_image_bank = preload_image_bank;
-  platform_seams.begin_frame = [] { g_frame_open = begin_frame(); };
+  platform_seams.begin_frame = [] {
+    g_frame_open = begin_frame();
+    return g_frame_open;
+  };
   platform_seams.draw_frame = [] {
     if (g_frame_open && g_draw_frame) g_draw_frame();
   };
