@@ -2,6 +2,7 @@
 
 #include "outsrc/frames/list_kinds.h"
 #include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/support/test_scene.h"
 #include "services/dictionary/dictionary_object.h"
 
@@ -48,10 +49,14 @@ TEST(InstanceListSetUp, KindsOfTheListsThatDifferFromTheirNeighbours) {
     for (const Case& c : cases) EXPECT_EQ(list_kind(c.id), c.kind) << c.id;
 }
 
-TEST(InstanceListSetUp, UnusedTypeAndDictionariesNeverHandOutANullPointer) {
+TEST(InstanceListSetUp, UnusedTypeSpritesAndDictionariesGetTheirOwnNullInstances) {
     make_scene(0).init_lists();
     EXPECT_EQ(instance_lists[204].null_instance, &null_frame_object());
     EXPECT_EQ(instance_lists[204].first_selected, &null_frame_object());
+    for (int32_t id : {2, 203, 543, 562}) {
+        EXPECT_EQ(instance_lists[id].first_selected, &null_sprite_object()) << id;
+    }
+    EXPECT_NE(instance_lists[551].first_selected, &null_sprite_object());
     for (int32_t id : {56, 113, 320, 420, 458, 497}) {
         EXPECT_EQ(instance_lists[id].first_selected, &dictionary_null_instance()) << id;
     }
