@@ -22,6 +22,15 @@ Block* add_block(Frames& f, int layer, double x, double y, float w, float h, uin
     return b;
 }
 
+std::unique_ptr<render::Image> make_image(int w, int h, const std::vector<uint32_t>& pixels) {
+    auto image = std::make_unique<render::Image>();
+    image->width = image->texture_width = image->rect_width = static_cast<int16_t>(w);
+    image->height = image->texture_height = image->rect_height = static_cast<int16_t>(h);
+    image->flags = render::kImageLoadTried;
+    image->texture = render::create_texture(reinterpret_cast<const uint8_t*>(pixels.data()), 0, w, h);
+    return image;
+}
+
 namespace {
 std::string golden_path(const std::string& name) {
     std::string here = __FILE__;

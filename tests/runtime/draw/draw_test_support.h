@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/images/image_bank.h"
 
 #include "platform/render/render_fixture.h"
 #include "platform/render/renderer.h"
@@ -39,6 +42,9 @@ struct Block : FrameObject {
 extern std::vector<uint32_t> drawn;
 
 Block* add_block(Frames& f, int layer, double x, double y, float w, float h, uint32_t colour);
+
+// An opaque image of w x h pixels (R | G << 8 | B << 16 | A << 24, rows from the top), uploaded.
+std::unique_ptr<render::Image> make_image(int w, int h, const std::vector<uint32_t>& pixels);
 
 // Compares with testdata/<name>.png next to this file; `tolerance` per channel.
 void expect_golden(const std::string& name, const std::vector<Pixel>& pixels, int width,
