@@ -32,16 +32,16 @@ std::unique_ptr<render::Image> make_image(int w, int h, const std::vector<uint32
 }
 
 namespace {
-std::string golden_path(const std::string& name) {
-    std::string here = __FILE__;
+std::string golden_path(const std::string& name, const char* test_file) {
+    std::string here = test_file;
     return here.substr(0, here.rfind('/')) + "/testdata/" + name + ".png";
 }
 }  // namespace
 
 void expect_golden(const std::string& name, const std::vector<Pixel>& pixels, int width,
-                   int height, int tolerance) {
+                   int height, int tolerance, const char* test_file) {
     ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
-    std::string path = golden_path(name);
+    std::string path = golden_path(name, test_file);
     const char* write = std::getenv("TARVOKIN_WRITE_GOLDEN");
     if (write != nullptr && std::string(write) == "1") {
         ASSERT_NE(stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4), 0) << path;

@@ -46,8 +46,8 @@ Block* add_block(Frames& f, int layer, double x, double y, float w, float h, uin
 // An opaque image of w x h pixels (R | G << 8 | B << 16 | A << 24, rows from the top), uploaded.
 std::unique_ptr<render::Image> make_image(int w, int h, const std::vector<uint32_t>& pixels);
 
-// Compares with testdata/<name>.png next to this file; `tolerance` per channel.
+// Compares with testdata/<name>.png next to the calling test file; `tolerance` per channel.
 void expect_golden(const std::string& name, const std::vector<Pixel>& pixels, int width,
-                   int height, int tolerance = 0);
+                   int height, int tolerance = 0, const char* test_file = __builtin_FILE());
 
 }  // namespace draw_test
