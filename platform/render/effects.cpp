@@ -7,6 +7,7 @@
 #include "platform/images/image_bank.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
+#include "runtime/objects/effect_params.h"
 
 namespace render {
 
@@ -159,6 +160,19 @@ void EffectParamTable::set(uint32_t key, double value) {
   }
 }
 
+double EffectParamsBlock::get(uint32_t key) const {
+  return block_ ? block_->get(int32_t(key), 0.0) : 0.0;
+}
+
+void EffectParamsBlock::set(uint32_t key, double value) {
+  if (block_) set_effect_param(block_, int32_t(key), value);
+}
+
+void apply_effect(uint64_t code, ::EffectParams* block, float width, float height) {
+  EffectParamsBlock view(block);
+  apply_effect(code, &view, width, height);
+}
+
 void set_time_in_frame_source(double (*source)()) { g_time_source = source ? source : no_time; }
 
 void restore_normal_blend() {
@@ -225,7 +239,7 @@ void apply_effect(uint64_t code, EffectParamSource* block, float width, float he
     upload_input(block, kTimeKey, sh.uniform("seconds"));
   }
   if (layer_scale) {
-    block->set(kScaleKey, double(s.transform.scale));
+    block->set(kScaleKey, double(draw_scale()));
     upload_input(block, kScaleKey, sh.uniform("layer_scale"));
   }
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct EffectParams;  // the runtime's pooled parameter block
+
 namespace render {
 
 class Image;
@@ -31,6 +33,18 @@ class EffectParamTable : public EffectParamSource {
   void set(uint32_t key, double value) override;  // a full block keeps its entries
 };
 
+// The runtime's block of an instance, layer or layout, read and written through its own
+// operations (a full block drops a new key).
+class EffectParamsBlock : public EffectParamSource {
+ public:
+  explicit EffectParamsBlock(::EffectParams* block) : block_(block) {}
+  double get(uint32_t key) const override;
+  void set(uint32_t key, double value) override;
+
+ private:
+  ::EffectParams* block_;
+};
+
 constexpr uint32_t kTimeKey = 0x7FFFFFFF;   // "seconds": time in frame
 constexpr uint32_t kScaleKey = 0x7FFFFFFE;  // "layer_scale": the draw scale
 
@@ -41,6 +55,7 @@ void restore_normal_blend();
 void upload_input(EffectParamSource* block, uint32_t key, int register_index);
 // Blend mode, shader and uploads for one code; `block` may be null (every input reads 0).
 void apply_effect(uint64_t code, EffectParamSource* block, float width, float height);
+void apply_effect(uint64_t code, ::EffectParams* block, float width, float height);
 
 // Instances: an effect is used when the code is non-zero and flag 0x4000 (drawn without effects)
 // is clear. begin/end bracket the quads of a kind that draws several.

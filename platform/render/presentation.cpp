@@ -2,6 +2,7 @@
 
 #include "platform/render/effects.h"
 #include "platform/window/platform.h"
+#include "runtime/objects/frame_object.h"
 #include "platform/render/render_log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
@@ -275,9 +276,9 @@ void end_frame() {
   canvas.pop();
   set_viewport(0, 0, int(d.params.BackBufferWidth), int(d.params.BackBufferHeight));
   float vx = s.view_x, vy = s.view_y;
-  DrawTransform t = s.transform;
+  ::DrawTransform t = ::draw_transform;
   s.view_x = s.view_y = 0;
-  set_draw_transform(1, 0, 1, 0);
+  ::set_draw_transform(1, 0);
   d.device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
   clear_target(0xFF000000);
   s.current_effect = 0;
@@ -286,7 +287,7 @@ void end_frame() {
   d.device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
   s.view_x = vx;
   s.view_y = vy;
-  s.transform = t;
+  ::draw_transform = t;
   if (g_before_present) g_before_present();
   d.device->EndScene();
   if (d3d_failed(d.device->Present())) {

@@ -9,6 +9,7 @@
 #include "platform/render/render_log.h"
 #include "platform/render/render_target.h"
 #include "platform/render/shaders.h"
+#include "runtime/objects/frame_object.h"
 
 namespace render {
 
@@ -70,7 +71,7 @@ void expand_quad() {
   for (int i = 0; i < 6; ++i) e = std::max(e, std::hypot(px[i] - cx, py[i] - cy));
   // A quad of no extent has no direction to grow in.
   if (!(e > 0)) return;
-  float b = (s.transform.scale * 30.0f + e) / e;
+  float b = (::draw_transform.scale * 30.0f + e) / e;
   for (int i = 0; i < 6; ++i) {
     g_quad[i].x = ((px[i] - cx) * b + cx) * s.clip_scale_x;
     g_quad[i].y = ((py[i] - cy) * b + cy) * s.clip_scale_y;
@@ -88,10 +89,13 @@ void copy_background(const Shader& sh) {
   for (int i = 0; i < 6; ++i) {
     px[i] = (g_quad[i].x - s.clip_offset_x + 1) / s.clip_scale_x;
     py[i] = (-g_quad[i].y - s.clip_offset_y + 1) / s.clip_scale_y;
-    left = std::min(left, int(std::floor(px[i])));
-    top = std::min(top, int(std::floor(py[i])));
-    right = std::max(right, int(std::ceil(px[i])));
-    bottom = std::max(bottom, int(std::ceil(py[i])));
+    // Far-off or broken positions (a damaged image's hot spot) must not overflow the box.
+    float bx = std::isfinite(px[i]) ? std::clamp(px[i], -1e6f, 1e6f) : 0.0f;
+    float by = std::isfinite(py[i]) ? std::clamp(py[i], -1e6f, 1e6f) : 0.0f;
+    left = std::min(left, int(std::floor(bx)));
+    top = std::min(top, int(std::floor(by)));
+    right = std::max(right, int(std::ceil(bx)));
+    bottom = std::max(bottom, int(std::ceil(by)));
   }
   float div_w = 1, div_h = 1;
   bool copied = false;
@@ -126,8 +130,8 @@ void copy_background(const Shader& sh) {
     s.device->SetTexture(uint32_t(sh.background_register), e ? e->texture : nullptr);
   }
   if (sh.background_offset_register >= 0) {
-    float c[4] = {s.effect_width / div_w * s.transform.scale,
-                  s.effect_height / div_h * s.transform.scale, 0, 0};
+    float c[4] = {s.effect_width / div_w * ::draw_transform.scale,
+                  s.effect_height / div_h * ::draw_transform.scale, 0, 0};
     s.device->SetPixelShaderConstantF(uint32_t(sh.background_offset_register), c, 1);
   }
 }
@@ -262,7 +266,7 @@ bool init_renderer(d3d9::Device* device) {
     log_text("Could not create the default textures\n");
     return false;
   }
-  set_draw_transform(1, 0, 1, 0);
+  ::set_draw_transform(1, 0);
   set_default_texcoords0();
   for (int i = 0; i < 6; ++i) {
     g_quad[i].bu = kDefaultU[i];
@@ -335,15 +339,7 @@ void set_viewport(int x, int y, int width, int height) {
   s.clip_offset_y = float(-1.1 / double(height));
 }
 
-void set_draw_transform(float scale, float angle, float cos, float sin) {
-  DrawTransform& t = g_state.transform;
-  t.scale = scale;
-  t.angle = angle;
-  t.cos = cos;
-  t.sin = sin;
-  t.scale_cos = scale * cos;
-  t.scale_sin = scale * sin;
-}
+float draw_scale() { return ::draw_transform.scale; }
 
 void transform_point(float x, float y, float* out_x, float* out_y) {
   const RendererState& s = g_state;
@@ -351,8 +347,9 @@ void transform_point(float x, float y, float* out_x, float* out_y) {
   float cy = float(s.viewport_height) * 0.5f;
   float dx = x + s.view_x - cx;
   float dy = y + s.view_y - cy;
-  *out_x = dx * s.transform.scale_cos - dy * s.transform.scale_sin + cx - float(s.viewport_x);
-  *out_y = dy * s.transform.scale_cos + dx * s.transform.scale_sin + cy - float(s.viewport_y);
+  const ::DrawTransform& t = ::draw_transform;
+  *out_x = dx * t.scale_cos - dy * t.scale_sin + cx - float(s.viewport_x);
+  *out_y = dy * t.scale_cos + dx * t.scale_sin + cy - float(s.viewport_y);
 }
 
 void point_to_clip(float x, float y, float* out_x, float* out_y) {

@@ -32,10 +32,6 @@ struct QuadVertex {
 };
 static_assert(sizeof(QuadVertex) == 28);
 
-struct DrawTransform {
-  float scale = 1, angle = 0, cos = 1, sin = 0, scale_cos = 1, scale_sin = 0;
-};
-
 struct RendererState {
   d3d9::Device* device = nullptr;
   d3d9::Surface* back_buffer = nullptr;
@@ -44,7 +40,6 @@ struct RendererState {
   float clip_scale_x = 2.0f / 640, clip_scale_y = 2.0f / 360;
   float clip_offset_x = float(-1.1 / 640), clip_offset_y = float(-1.1 / 360);
   float view_x = 0, view_y = 0;  // view translation, pixels
-  DrawTransform transform;
   uint32_t sampler0_filter = 0xFFFFFFFF, sampler0_address = 0xFFFFFFFF;
   bool suppress_expansion = false;
   Shader* current_shader = nullptr;
@@ -80,7 +75,9 @@ void ensure_background_texture(int width, int height);
 void release_background_texture();
 
 void set_viewport(int x, int y, int width, int height);
-void set_draw_transform(float scale, float angle, float cos, float sin);
+// The draw transform is the runtime's (`set_draw_transform` beside FrameObject): the scale and
+// rotation about the viewport centre applied to every point; these read it.
+float draw_scale();
 void transform_point(float x, float y, float* out_x, float* out_y);
 void point_to_clip(float x, float y, float* out_x, float* out_y);
 

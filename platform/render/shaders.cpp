@@ -1,11 +1,7 @@
 #include "platform/render/shaders.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/files/asset_archive.h"
 #include "platform/files/file.h"
@@ -150,18 +146,24 @@ const std::vector<std::vector<const char*>>& effect_lists() {
 }
 
 std::string full_path(const std::string& path) {
-  char buffer[PATH_MAX];
-  if (realpath(path.c_str(), buffer)) return buffer;
-  return path;
+  char buffer[260];
+  if (get_full_path(path.c_str(), sizeof buffer, buffer) == 0) return path;
+  return buffer;
 }
 
 void record_variant(const std::vector<const char*>& names, uint64_t mask) {
   if (!g_report_read) {
     g_report_read = true;
-    std::ifstream in(g_missing_path, std::ios::binary);
-    std::string line;
-    while (in && std::getline(in, line))
-      if (!line.empty()) g_known_variants.insert(line);
+    std::string text;
+    if (read_whole_file(g_missing_path.c_str(), text, true)) {
+      size_t start = 0;
+      while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) g_known_variants.insert(text.substr(start, end - start));
+        start = end + 1;
+      }
+    }
   }
   std::string logged = "missing shader: ";
   std::string text;
@@ -177,9 +179,11 @@ void record_variant(const std::vector<const char*>& names, uint64_t mask) {
   log_text(logged + "\n");
   if (!g_known_variants.insert(text).second) return;
   {
-    std::ofstream out(g_missing_path, std::ios::binary | std::ios::trunc);
-    for (const auto& t : g_known_variants) out << t << "\n";
-    if (!out) log_text("Could not write " + g_missing_path + "\n");
+    File out;
+    std::string all;
+    for (const auto& t : g_known_variants) all += t + "\n";
+    if (!out.open(g_missing_path.c_str(), "w") || out.write(all.data(), all.size()) != all.size())
+      log_text("Could not write " + g_missing_path + "\n");
   }
   if (!g_report_box_shown) {
     g_report_box_shown = true;

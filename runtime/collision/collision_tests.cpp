@@ -46,10 +46,45 @@ LayerView view_of(const FrameObject* o) {
     return v;
 }
 
-bool same_mapping(const FrameObject* a, const FrameObject* b) {
-    if (a->layer == b->layer) return true;
-    LayerView va = view_of(a), vb = view_of(b);
+LayerView view_of(const Layer* l) {
+    LayerView v;
+    if (l != nullptr) {
+        v.parallax_x = l->parallax_x;
+        v.parallax_y = l->parallax_y;
+        v.scale = l->scale;
+    }
+    return v;
+}
+
+bool same_view(const LayerView& va, const LayerView& vb) {
     return va.parallax_x == vb.parallax_x && va.parallax_y == vb.parallax_y && va.scale == vb.scale;
+}
+
+bool same_mapping(const FrameObject* a, const FrameObject* b) {
+    return a->layer == b->layer || same_view(view_of(a), view_of(b));
+}
+
+// The offset that moves a's box (a on layer view la, moved by dx, dy) into layer view lb: the
+// layers' scroll offsets differ by their parallax, and their scales move the box's centre about
+// the view centre.
+void mapping_offset(const FrameObject* a, const LayerView& la, const LayerView& lb, int32_t dx,
+                    int32_t dy, int32_t& ox, int32_t& oy) {
+    const Frames* f = a->frames != nullptr ? a->frames : &the_frames;
+    const CollisionBase& ba = *a->collision;
+    float ga = static_cast<float>(f->view_left * la.parallax_x);
+    float ea = static_cast<float>(f->view_top * la.parallax_y);
+    float gb = static_cast<float>(f->view_left * lb.parallax_x);
+    float eb = static_cast<float>(f->view_top * lb.parallax_y);
+    ox = trunc_int(gb - ga + static_cast<float>(dx));
+    oy = trunc_int(eb - ea + static_cast<float>(dy));
+    // A layer of scale 0 shows nothing to map from; its instances keep the unscaled offset.
+    if (lb.scale == 0.0f) return;
+    float c = la.scale / lb.scale;
+    if (c == 1.0f) return;
+    float cx = (ba.left + ba.right) / 2.0f;
+    float cy = (ba.top + ba.bottom) / 2.0f;
+    ox = trunc_int((cx - (ga + 320.0f)) * c + (ga + 320.0f) - cx + static_cast<float>(ox));
+    oy = trunc_int((cy - (ea + 180.0f)) * c + (ea + 180.0f) - cy + static_cast<float>(oy));
 }
 
 // Points of a against points of b, a moved by (dx, dy).
@@ -152,6 +187,15 @@ int polygon_overlaps_polygon(const CollisionPolygon& a, const CollisionPolygon& 
     return 0;
 }
 
+bool layer_mapping_offset(const FrameObject* a, const Layer* layer, int32_t& ox, int32_t& oy) {
+    ox = oy = 0;
+    if (a->collision == nullptr || a->layer == layer) return false;
+    LayerView la = view_of(a), lb = view_of(layer);
+    if (same_view(la, lb)) return false;
+    mapping_offset(a, la, lb, 0, 0, ox, oy);
+    return true;
+}
+
 CollisionPolygon shape_points(FrameObject* o) {
     CollisionPolygon p;
     if (o->collision == nullptr) return p;
@@ -181,25 +225,8 @@ bool FrameObject::overlaps_at(FrameObject* a, FrameObject* b, int32_t dx, int32_
         if (!boxes_touch(ba, bb)) return false;
         return refine(a, b, 0, 0);
     }
-    // Map a into b's layer: the layers' scroll offsets differ by their parallax.
-    const Frames* f = a->frames != nullptr ? a->frames : &the_frames;
-    LayerView la = view_of(a), lb = view_of(b);
-    float ga = static_cast<float>(f->view_left * la.parallax_x);
-    float ea = static_cast<float>(f->view_top * la.parallax_y);
-    float gb = static_cast<float>(f->view_left * lb.parallax_x);
-    float eb = static_cast<float>(f->view_top * lb.parallax_y);
-    int32_t ox = trunc_int(gb - ga + static_cast<float>(dx));
-    int32_t oy = trunc_int(eb - ea + static_cast<float>(dy));
-    // A layer of scale 0 shows nothing to map from; its instances keep the unscaled offset.
-    if (lb.scale != 0.0f) {
-        float c = la.scale / lb.scale;
-        if (c != 1.0f) {
-            float cx = (ba.left + ba.right) / 2.0f;
-            float cy = (ba.top + ba.bottom) / 2.0f;
-            ox = trunc_int((cx - (ga + 320.0f)) * c + (ga + 320.0f) - cx + static_cast<float>(ox));
-            oy = trunc_int((cy - (ea + 180.0f)) * c + (ea + 180.0f) - cy + static_cast<float>(oy));
-        }
-    }
+    int32_t ox, oy;
+    mapping_offset(a, view_of(a), view_of(b), dx, dy, ox, oy);
     if (!overlaps_box(a, b, ox, oy)) return false;
     return refine(a, b, ox, oy);
 }
@@ -365,6 +392,22 @@ bool FrameObject::intersects_segment(FrameObject* o, float x1, float y1, float x
     return false;
 }
 
+CollisionBase mapped_box(const FrameObject* o, const Layer* layer) {
+    CollisionBase box;
+    box.left = o->collision->left;
+    box.top = o->collision->top;
+    box.right = o->collision->right;
+    box.bottom = o->collision->bottom;
+    int32_t ox, oy;
+    if (layer_mapping_offset(o, layer, ox, oy)) {
+        box.left += static_cast<float>(ox);
+        box.right += static_cast<float>(ox);
+        box.top += static_cast<float>(oy);
+        box.bottom += static_cast<float>(oy);
+    }
+    return box;
+}
+
 FrameObject* find_overlapping(FrameObject* o, int32_t id) {
     if (o == nullptr || id < 0 || id >= instance_list_count) return nullptr;
     InstanceList& list = instance_lists[id];
@@ -381,7 +424,7 @@ FrameObject* find_overlapping(FrameObject* o, int32_t id) {
     Frames* f = o->frames != nullptr ? o->frames : &the_frames;
     for (Layer& layer : f->layers) {
         FrameObject* hit = nullptr;
-        if (!layer.grid.query(*o->collision, o, id, hit)) return hit;
+        if (!layer.grid.query(mapped_box(o, &layer), o, id, hit)) return hit;
     }
     return nullptr;
 }

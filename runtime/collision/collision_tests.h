@@ -10,6 +10,7 @@
 
 class FrameObject;
 class InstanceList;
+class Layer;
 
 // Consecutive (x, y) float pairs; count is the number of points.
 struct CollisionPolygon {
@@ -37,6 +38,13 @@ bool tilemap_segment_walk(float x1, float y1, float x2, float y2, int32_t tile_w
 // The shape points of an instance relative to its position: the sprite polygon (flag 0x40000)
 // or the rotated box's corners (flag 0x80000); no points otherwise.
 CollisionPolygon shape_points(FrameObject* o);
+
+// The offset that maps a's box into the layer, as the overlap test maps it; false (offset 0)
+// when the layer shows a's layer's coordinates unchanged.
+bool layer_mapping_offset(const FrameObject* a, const Layer* layer, int32_t& ox, int32_t& oy);
+// a's collision box as seen from the layer: the box the grid searches of that layer use, so a
+// search finds what the overlap test would accept whatever the layers' parallax.
+CollisionBase mapped_box(const FrameObject* a, const Layer* layer);
 
 // The first instance of the type (0 to 542) or family (543 and above) that o overlaps. Below 10
 // selected instances only the current selection level is scanned; from 10 on, the layers' grids

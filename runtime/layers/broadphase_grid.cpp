@@ -371,7 +371,7 @@ void for_obstacles(FrameObject* self, Visit visit) {
     Frames* f = self->frames != nullptr ? self->frames : &the_frames;
     for (Layer& layer : f->layers) {
         if (layer.grid.obstacle_count() == 0) continue;
-        if (!layer.grid.visit_obstacles(*self->collision, visit)) return;
+        if (!layer.grid.visit_obstacles(mapped_box(self, &layer), visit)) return;
     }
 }
 

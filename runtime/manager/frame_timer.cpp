@@ -8,7 +8,7 @@
 
 #include "runtime/manager/platform_seams.h"
 
-double frame_clock_seconds() {
+double monotonic_seconds() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;

@@ -29,5 +29,6 @@ public:
 bool needs_timer_pacing();
 // Sleeps on the monotonic clock; 0 or less yields the processor.
 void sleep_seconds(double seconds);
-// Seconds on the monotonic clock.
-double frame_clock_seconds();
+// Seconds on the monotonic clock (CLOCK_MONOTONIC); both names are in use.
+double monotonic_seconds();
+inline double frame_clock_seconds() { return monotonic_seconds(); }

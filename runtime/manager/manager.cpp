@@ -133,8 +133,7 @@ bool Manager::step() {
         if (platform_seams.is_quit_requested()) return false;
         platform_seams.media_update();
     }
-    if (platform_seams.is_window_shown()) {
-        platform_seams.begin_frame();
+    if (platform_seams.is_window_shown() && platform_seams.begin_frame()) {
         platform_seams.draw_frame();
         platform_seams.reset_draw_offset();
         platform_seams.present();

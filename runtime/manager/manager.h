@@ -16,7 +16,7 @@ enum : uint8_t {
     input_released = 2,  // went up since the last step
 };
 
-struct InputEntry {
+struct KeyTableEntry {
     int32_t code;
     uint8_t state;
 };
@@ -24,7 +24,7 @@ struct InputEntry {
 // A table of at most 16 codes, aged once per step.
 struct InputTable {
     int32_t count = 0;
-    InputEntry entries[input_table_size] = {};
+    KeyTableEntry entries[input_table_size] = {};
 
     // Records a code that went down; a 17th code is not recorded. A code already in the table
     // is set to pressed again.

@@ -37,7 +37,8 @@ struct PlatformSeams {
     bool (*is_quit_requested)() = [] { return false; };
     void (*media_update)() = [] {};
     bool (*is_window_shown)() = [] { return true; };
-    void (*begin_frame)() = [] {};
+    // False when the frame cannot begin: drawing and presenting are skipped for that step.
+    bool (*begin_frame)() = [] { return true; };
     void (*draw_frame)() = [] {};  // layers and instances
     void (*reset_draw_offset)() = [] {};
     void (*present)() = [] {};
@@ -45,7 +46,7 @@ struct PlatformSeams {
 
     // Frame timer: a monotonic clock in seconds, a sleep (0 or less yields), and the pacing
     // inputs: window hidden or minimised, presentation interval not one, the pacing latch.
-    double (*get_time)() = frame_clock_seconds;
+    double (*get_time)() = monotonic_seconds;
     void (*sleep_seconds)(double seconds) = ::sleep_seconds;
     bool (*window_hidden_or_minimised)() = [] { return false; };
     bool (*presentation_interval_not_one)() = [] { return false; };

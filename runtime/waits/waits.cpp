@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <limits.h>
 #include <unistd.h>
 
 #include "runtime/frames/frames.h"
@@ -34,10 +33,11 @@ bool valid_list(int32_t id) { return id >= 0 && id < instance_list_count; }
 }  // namespace
 
 std::string wait_report_path(const char* relative) {
-    char cwd[PATH_MAX];
     std::string path;
-    if (getcwd(cwd, sizeof cwd) != nullptr) {
+    // getcwd with no buffer allocates one of the length needed, so no length limit applies.
+    if (char* cwd = getcwd(nullptr, 0)) {
         path = cwd;
+        std::free(cwd);
         if (path.empty() || path.back() != '/') path += '/';
     }
     std::string rel = relative;

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/render/effects.h"
+#include "platform/render/seams.h"
+#include "runtime/manager/platform_seams.h"
+#include "runtime/objects/effect_params.h"
 #include "platform/render/shaders.h"
 #include "render_fixture.h"
 
@@ -127,7 +130,7 @@ TEST_F(DrawTest, EachBlendModeGivesTheHandComputedPixel) {
     begin_target(target, 2, 2, 0xA0785028);  // R 40, G 80, B 120, A 160
     RendererState& s = renderer();
     s.current_effect = uint64_t(m.mode);  // list 0: the plain shader with this blend
-    apply_effect(uint64_t(m.mode), nullptr, 2, 2);
+    apply_effect(uint64_t(m.mode), static_cast<EffectParams*>(nullptr), 2, 2);
     draw_quad(0, 0, 2, 2, 0x803264C8, kWhiteTexture);
     s.current_effect = 0;
     auto px = read_target(target);
@@ -425,7 +428,7 @@ TEST_F(DeviceTest, BatchingChangesNothingButTheNumberOfDraws) {
     for (int i = 0; i < 4; ++i) draw_quad(float(i), 0, float(i + 3), 3, 0xFFFFFFFF, ta);
     for (int i = 0; i < 3; ++i) draw_quad(float(2 * i), 2, float(2 * i + 2), 6, 0x80FFFFFF, tb);
     renderer().current_effect = 1;  // additive
-    apply_effect(1, nullptr, 16, 8);
+    apply_effect(1, static_cast<EffectParams*>(nullptr), 16, 8);
     draw_quad(8, 0, 12, 8, 0xFF808080, ta);
     draw_quad(10, 4, 16, 8, 0xFFFFFFFF, tb);
     renderer().current_effect = 0;
@@ -451,6 +454,37 @@ TEST_F(DeviceTest, BatchingChangesNothingButTheNumberOfDraws) {
   uint64_t batched_draws = device()->draw_calls() - before;
   EXPECT_EQ(batched, plain);
   EXPECT_LT(batched_draws, unbatched);
+}
+
+}  // namespace
+
+namespace {
+
+int g_drawn = 0;
+
+TEST_F(ResetTest, MainLoopSeamsSkipTheDrawingOfAFrameThatCouldNotBegin) {
+  PlatformSeams saved = platform_seams;
+  platform_seams.draw_frame = [] { ++g_drawn; };
+  install_frame_seams();
+  g_drawn = 0;
+  ASSERT_EQ(device()->BeginScene(), D3D_OK);  // the next BeginScene fails
+  platform_seams.begin_frame();
+  platform_seams.draw_frame();
+  platform_seams.present();
+  EXPECT_EQ(g_drawn, 0);
+  ASSERT_EQ(device()->EndScene(), D3D_OK);
+  platform_seams.begin_frame();
+  EXPECT_TRUE(frame_is_open());
+  platform_seams.draw_frame();
+  platform_seams.present();
+  EXPECT_EQ(g_drawn, 1);
+  EXPECT_FALSE(frame_is_open());
+  int32_t w = 0, h = 0;
+  platform_seams.get_canvas_size(w, h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 360);
+  platform_seams = saved;
+  set_time_in_frame_source(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "render_fixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 
@@ -134,6 +137,10 @@ void RenderTest::SetUp() {
     *item = it->second;
     return true;
   });
+  // Reports of missing variants go to a file of this process, removed after each test.
+  missing_path_ = "/tmp/render_test_missing_" + std::to_string(getpid()) + ".txt";
+  std::remove(missing_path_.c_str());
+  render::set_missing_shaders_path(missing_path_);
   g_shader_items.clear();
   g_shader_items[0] = plain_item();
   restart();
@@ -159,6 +166,8 @@ void RenderTest::TearDown() {
   render::set_log_sink(nullptr);
   render::set_info_box_sink(nullptr);
   render::set_shader_source(nullptr);
+  render::set_missing_shaders_path("./missingshaders.txt");
+  std::remove(missing_path_.c_str());
 }
 
 void RenderTest::begin_target(render::RenderTarget& target, int width, int height, uint32_t clear) {

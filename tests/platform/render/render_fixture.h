@@ -65,6 +65,7 @@ class RenderTest : public ::testing::Test {
   // A target of the given size, pushed, with the viewport on it and cleared to `clear`.
   void begin_target(render::RenderTarget& target, int width, int height, uint32_t clear = 0);
   static SDL_Window* window_;
+  std::string missing_path_;
 };
 
 }  // namespace render_test

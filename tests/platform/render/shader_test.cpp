@@ -12,6 +12,8 @@
 #include "platform/render/effects.h"
 #include "platform/render/shaders.h"
 #include "render_fixture.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/objects/frame_object.h"
 
 using namespace render;
 using namespace render_test;
@@ -271,9 +273,8 @@ class MissingVariantTest : public RenderTest {
     set_missing_shaders_path(path_);
   }
   void TearDown() override {
-    set_missing_shaders_path("./missingshaders.txt");
-    std::filesystem::remove_all(dir_);
     RenderTest::TearDown();
+    std::filesystem::remove_all(dir_);
   }
   std::string file() {
     std::ifstream in(path_);
@@ -326,7 +327,7 @@ TEST_F(ShaderDrawTest, TimeScaleAndRepeatedInputNamesReachTheirRegisters) {
                                    {{"$intensity", kFloat, 3}, {"$intensity_0", kFloat, 4}});
   restart();
   set_time_in_frame_source(quarter_second);
-  set_draw_transform(0.5f, 0, 1, 0);
+  ::set_draw_transform(0.5f, 0);
   EffectParamTable params;
   params.set(0x00000, 0.25);           // noisemask intensity, position 0
   params.set((8u << 16) | 1u, 0.75);   // separatechannel intensity, position 1
@@ -345,7 +346,7 @@ TEST_F(ShaderDrawTest, TimeScaleAndRepeatedInputNamesReachTheirRegisters) {
   EXPECT_EQ(params.get(kTimeKey), 0.25);
   EXPECT_EQ(params.get(kScaleKey), 0.5);
   set_time_in_frame_source(nullptr);
-  set_draw_transform(1, 0, 1, 0);
+  ::set_draw_transform(1, 0);
 }
 
 TEST_F(ShaderDrawTest, SpriteEffectsUseTheScaledImageSizeUnlessSwitchedOff) {
@@ -376,6 +377,25 @@ TEST_F(ShaderDrawTest, SpriteEffectsUseTheScaledImageSizeUnlessSwitchedOff) {
     target.pop();
   }
   image.texture = kNoTexture;  // the white slot belongs to the renderer
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShaderDrawTest, RuntimeParameterBlocksFeedTheInputs) {
+  g_shader_items[1] = item_writing("mov r0, c5.x\n mov r0.w, c0.x\n", {{"$brightness", kFloat, 5}});
+  g_shader_items[17] = item_writing("mov r0, c0\n mov r0.x, c1.x\n", {{"$seconds", kFloat, 1}});
+  restart();
+  set_time_in_frame_source(quarter_second);
+  EffectParams* block = alloc_effect_params();
+  set_effect_param(block, 0, 0.5);
+  EffectParamsBlock view(block);
+  EXPECT_TRUE(near(draw_with(176 | 3, &view)[0], Pixel{128, 128, 128, 255}, 1));
+  EXPECT_TRUE(near(draw_with(192 | 3, &view)[0], Pixel{64, 0, 0, 255}, 1));
+  EXPECT_EQ(block->get(effect_key_time), 0.25);  // written into the block before it is read
+  free_effect_params(block);
+  set_time_in_frame_source(nullptr);
 }
 
 }  // namespace

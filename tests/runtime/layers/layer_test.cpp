@@ -16,6 +16,19 @@ struct LayerTest : ::testing::Test {
     void TearDown() override { platform_seams = saved_seams; }
 };
 
+TEST_F(LayerTest, LayersStayInPlaceAsMoreAreAdded) {
+    Thing* t = place(f, 52, 1);
+    Layer* first = &f.layer(0);
+    Layer* second = &f.layer(1);
+    for (int i = 2; i < 99; ++i) f.add_layer().init(i, 1.0, 1.0, 1.0, true);
+    EXPECT_EQ(&f.layer(0), first);
+    EXPECT_EQ(&f.layer(1), second);
+    EXPECT_EQ(t->layer, second);
+    EXPECT_EQ(second->front(), t);
+    EXPECT_EQ(f.layer(98).index, 98);
+    EXPECT_GT(f.layer(98).grid.columns(), 0) << "the grid covers the layout";
+}
+
 TEST_F(LayerTest, ParallaxMovesTheViewCentreByItsFactor) {
     struct Case { double parallax; double scroll_x, scroll_y; float cx, cy; };
     const Case cases[] = {

@@ -126,9 +126,9 @@ TEST_F(FrameTimerTest, RatesAreHeldToSixtyToThreeHundredSixty) {
 }
 
 TEST(RealClock, SleepZeroYieldsAndTheClockAdvances) {
-    double a = frame_clock_seconds();
+    double a = monotonic_seconds();
     sleep_seconds(0.0);
     sleep_seconds(0.0005);
-    EXPECT_GT(frame_clock_seconds(), a);
+    EXPECT_GT(monotonic_seconds(), a);
 }
 }  // namespace

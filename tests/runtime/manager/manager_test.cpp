@@ -127,7 +127,10 @@ struct ManagerTest : ::testing::Test {
         s.is_quit_requested = [] { return quit_requested; };
         s.media_update = [] { calls.push_back("audio"); };
         s.is_window_shown = [] { return window_shown; };
-        s.begin_frame = [] { calls.push_back("begin"); };
+        s.begin_frame = [] {
+            calls.push_back("begin");
+            return true;
+        };
         s.draw_frame = [] { calls.push_back("draw"); };
         s.reset_draw_offset = [] { calls.push_back("offset"); };
         s.present = [] { calls.push_back("present"); };

@@ -80,6 +80,28 @@ TEST(FrameObject, MovingShiftsTheBoxAndTellsTheGridOnlyWhenThePositionChanges) {
     f.commit_instances();
 }
 
+TEST(FrameObject, BoxEdgesAddTheLayerOffset) {
+    Frames& f = make_scene(1);
+    f.layer(0).offset_x = 3;
+    f.layer(0).offset_y = -2;
+    Thing* t = place(f, 6, 0, 10.25, 20.5);
+    t->width = 4.0f;
+    t->height = 8.0f;
+    const float without_box[4] = {13.25f, 18.5f, 17.25f, 26.5f};
+    for (int edge = 0; edge < 4; ++edge) EXPECT_EQ(t->get_box_edge(edge), without_box[edge]) << edge;
+    TestBox box;
+    box.owner = t;
+    box.left = 1;
+    box.top = 2;
+    box.right = 5;
+    box.bottom = 9;
+    t->collision = &box;
+    const float with_box[4] = {4, 0, 8, 7};
+    for (int edge = 0; edge < 4; ++edge) EXPECT_EQ(t->get_box_edge(edge), with_box[edge]) << edge;
+    t->collision = nullptr;
+    f.layer(0).offset_x = f.layer(0).offset_y = 0;
+}
+
 TEST(FrameObject, FamiliesAnswerOnlyForLiveInstancesThatListThem) {
     static const int32_t families[] = {550, 560, 0};
     Thing* t = Thing::make(0, 0, 4);

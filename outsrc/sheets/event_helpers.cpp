@@ -1,0 +1,197 @@
+#include "outsrc/sheets/event_helpers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "outsrc/sheets/stand_in_effects.h"
+#include "outsrc/strings/text_constants.h"
+#include "platform/audio/media.h"
+#include "platform/input/controllers.h"
+#include "platform/input/keyboard_mouse.h"
+#include "runtime/layers/layer.h"
+#include "runtime/log/log.h"
+#include "runtime/manager/manager.h"
+#include "runtime/text/number_text.h"
+#include "services/dictionary/dictionary_object.h"
+
+double value_to_number(const Value& value) {
+    if (value.kind() == Value::number_kind) return value.number();
+    if (value.kind() == Value::text_kind) {
+        const RuntimeString& t = value.text();
+        if (t.empty()) return 0.0;
+        return parse_number(t.data(), t.end());
+    }
+    return 0.0;
+}
+
+RuntimeString& string_concat_moved(RuntimeString& out, const RuntimeString& left,
+                                   RuntimeString&& right) {
+    if (&left == &right) {
+        // The left text lives in the buffer about to be rewritten: read it from a copy.
+        RuntimeString copy(left);
+        return string_concat_moved(out, copy, std::move(right));
+    }
+    const uint32_t ln = left.length();
+    const uint32_t rn = right.length();
+    const uint32_t total = RuntimeString::checked_count(uint64_t{ln} + rn);
+    char* end = right.resize(total);
+    char* p = end - total;
+    std::memmove(p + ln, p, rn);
+    std::memcpy(p, left.data(), ln);
+    if (&out != &right) out = std::move(right);
+    return out;
+}
+
+bool string_equals(const RuntimeString& a, const RuntimeString& b) {
+    return a.length() == b.length() && std::memcmp(a.data(), b.data(), a.length()) == 0;
+}
+
+void number_to_text(RuntimeString& out, double value) {
+    // 2^512: every instance reference number is at least this.
+    const double reference_floor = std::ldexp(1.0, 512);
+    if (value >= reference_floor && value <= DBL_MAX) {
+        number_to_string(out, value);
+    } else {
+        number_to_string_rounded(out, value);
+    }
+}
+
+RuntimeString& concat_number(RuntimeString& out, const RuntimeString& left, double value) {
+    RuntimeString digits;
+    number_to_text(digits, value);
+    return string_concat_moved(out, left, std::move(digits));
+}
+
+float angle_difference(float from, float to) {
+    float diff = to - from;
+    float s = diff < 0.0f ? 1.0f : -1.0f;
+    float t = s * diff + 180.0f;
+    t = t - std::floor(t / 360.0f) * 360.0f;
+    return t * s - s * 180.0f;
+}
+
+float angle_rotate_toward(float from, float to, float step) {
+    float d = angle_difference(from, to);
+    float turn = d < 0.0f ? std::fmax(-step, d) : std::fmin(step, d);
+    return from + turn;
+}
+
+bool angle_within(float angle, float target, float limit) {
+    return std::fabs(angle_difference(angle, target)) <= limit;
+}
+
+void sol_select_only(InstanceList& list, FrameObject* instance) { list.select_one(instance); }
+
+void sol_select_none(InstanceList& list) {
+    list.resize(list.level_base + 1);
+    list.current_count = 1;
+    list.current[0] = {list.null_instance, 0};
+    list.first_selected = list.null_instance;
+}
+
+bool layer_shown(Frames& f, int32_t layer_id) {
+    Layer* layer = f.layer_at(f.get_layer_index(layer_id, missing_layer_index));
+    return layer != nullptr && layer->visible != 0;
+}
+
+bool game_running() { return the_manager.time_scale != 0.0f; }
+
+uint64_t event_random_draws = 0;
+
+float random_unit() {
+    ++event_random_draws;
+    return static_cast<float>(random_draw());
+}
+
+float random_range(float a, float b) { return a + random_unit() * (b - a); }
+
+int32_t random_choose(int32_t n) {
+    if (n <= 0) {
+        random_unit();
+        return 0;
+    }
+    int32_t k = static_cast<int32_t>(std::floor(static_cast<double>(random_unit()) * n));
+    return k < n ? k : n - 1;
+}
+
+bool random_bit() { return random_unit() >= 0.5f; }
+
+namespace {
+DictionaryObject* settings_dictionary() {
+    InstanceList& list = instance_lists[settings_type_id];
+    // The bottom level: Settings is read whatever the running events picked.
+    if (list.instance_count < 2) return nullptr;
+    FrameObject* o = list.storage[1].instance;
+    if (o == nullptr || o->is_null() || o->get_type_id() != settings_type_id) return nullptr;
+    return static_cast<DictionaryObject*>(o);
+}
+}  // namespace
+
+double settings_number(Frames&, const RuntimeString& key) {
+    DictionaryObject* d = settings_dictionary();
+    if (d == nullptr) return 0.0;
+    return value_to_number(*d->get(key));
+}
+
+int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code) {
+    double v = settings_number(f, key);
+    if (!(v >= 0.0 && v <= static_cast<double>(max_code)) || v != std::floor(v)) return -1;
+    return static_cast<int32_t>(v);
+}
+
+bool settings_key_down(Frames& f, const RuntimeString& key) {
+    int32_t vk = settings_code(f, key, 0x1FF);  // codes outside the key table carry bit 0x100
+    if (vk <= 0) return false;
+    return is_key_down(vk_to_sdl_key(vk));
+}
+
+bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    if (button < 0) return false;
+    return Gamepad::is_button_down(pad, button);
+}
+
+double sfx_volume(Frames& f, double offset_db) {
+    return offset_db - settings_number(f, text_OptVolSFX) - frame_state(f).MuteSFX;
+}
+
+double music_volume(Frames& f, double offset_db) {
+    return offset_db - settings_number(f, text_OptVolBGM) - frame_state(f).MuteBGM;
+}
+
+int play_sound(Frames& f, const RuntimeString& name, double offset_db, const RuntimeString& tag) {
+    return g_media.play_by_name(name, false, false, sfx_volume(f, offset_db), tag, 0.0f);
+}
+
+int play_music(Frames& f, const RuntimeString& name, double offset_db) {
+    return g_media.play_by_name(name, true, false, music_volume(f, offset_db), text_BGM, 0.0f);
+}
+
+void set_rate(const RuntimeString& tag, float rate) { g_media.set_playback_rate(tag, rate); }
+bool is_tag_playing(const RuntimeString& tag) { return g_media.is_tag_playing(tag); }
+void stop_tag(const RuntimeString& tag) { g_media.stop(tag); }
+
+void shake(FrameObject& camera, float magnitude, float seconds) {
+    if (stand_in_scroll_shake == nullptr) {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            log_cstr(LogStream{}, "shake: no scroll behaviour yet\n");
+        }
+        return;
+    }
+    Behaviour* b = camera.behaviours[0];
+    if (b == nullptr) return;
+    stand_in_scroll_shake(b, magnitude, seconds, 0);
+}
+
+void rumble(Frames& f, int32_t controller, double milliseconds, double low_factor,
+            double high_factor) {
+    double strength = settings_number(f, text_OptVibe);
+    stand_in_vibrate(controller, milliseconds, strength * low_factor, strength * high_factor);
+}
+
+bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types) {
+    return f.schedule_wait(continuation, seconds, -1, keep_types, false) != nullptr;
+}

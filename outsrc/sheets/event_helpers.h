@@ -1,0 +1,112 @@
+// The shared helpers of the event code of every sheet: conversions, text concatenation and
+// comparison, angles, selection shortcuts, the shared random generator, sounds with the volume
+// rule, settings reads, camera shake, controller rumble and waits.
+#pragma once
+
+#include <cstdint>
+
+#include "outsrc/sheets/stand_in_frame_state.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/instance_list.h"
+#include "runtime/text/runtime_string.h"
+#include "runtime/text/value.h"
+
+// ---- Conversions and texts ---------------------------------------------------------------------
+
+// Number of a value: a number as it is; a text through parse_number over the whole text (leading
+// blanks skipped, 0 when it does not begin with a number); 0 for the empty text. A text is never
+// reinterpreted as a double.
+double value_to_number(const Value& value);
+
+// out = left followed by right, built in right's storage; right is left empty (unless out is
+// right). Any of the three may be the same string.
+RuntimeString& string_concat_moved(RuntimeString& out, const RuntimeString& left,
+                                   RuntimeString&& right);
+
+// Same length and same bytes; case matters.
+bool string_equals(const RuntimeString& a, const RuntimeString& b);
+
+// Number to text inside expressions: instance reference numbers (2^512 up to the largest finite
+// double) with every digit, every other value rounded to at most 10 fractional digits.
+void number_to_text(RuntimeString& out, double value);
+// out = left followed by the text of the number ("Break" and 1 give "Break1").
+RuntimeString& concat_number(RuntimeString& out, const RuntimeString& left, double value);
+
+// ---- Angles (degrees, single precision) --------------------------------------------------------
+
+// The signed shortest turn from `from` to `to`, in -180..180; exactly opposite angles give the
+// sign of the raw difference (to - from = 180 gives +180, -180 gives -180).
+float angle_difference(float from, float to);
+// `from` turned toward `to` by at most `step` the shorter way; not normalised to 0..360.
+float angle_rotate_toward(float from, float to, float step);
+// The unsigned shortest distance between two angles is at most `limit` (inclusive).
+bool angle_within(float angle, float target, float limit);
+
+// ---- Selections --------------------------------------------------------------------------------
+
+// The current level becomes exactly `instance` (the caller pushed a level first).
+void sol_select_only(InstanceList& list, FrameObject* instance);
+// The current level becomes empty: only the head, holding the null instance.
+void sol_select_none(InstanceList& list);
+
+// ---- Layers and game state ----------------------------------------------------------------------
+
+// The layer with this id exists in the current layout and is visible ("pause hidden" is
+// !layer_shown(f, pause layer id)).
+bool layer_shown(Frames& f, int32_t layer_id);
+// The game's time scale is not 0.
+bool game_running();
+
+// ---- Random draws ------------------------------------------------------------------------------
+
+// Every draw of event code goes through these, in the order the events are written: each steps
+// the one shared seed once. The counter counts draws for tests.
+extern uint64_t event_random_draws;
+// r in [0, 1): ((seed >> 16) & 0x7fff) / 32768.
+float random_unit();
+// a + r x (b - a) in single precision.
+float random_range(float a, float b);
+// Element index floor(r x n) of a choose of n values.
+int32_t random_choose(int32_t n);
+// bit(r): the draw is at least one half.
+bool random_bit();
+
+// ---- Settings, sounds, shake, rumble, waits ---------------------------------------------------
+
+constexpr int32_t settings_type_id = 320;  // the options dictionary
+
+// The number stored under `key` in the Settings dictionary (value_to_number); 0 when the key or
+// the dictionary is missing.
+double settings_number(Frames& f, const RuntimeString& key);
+// A settings number used as a code (key, controller button): the whole number when it lies in
+// 0..max_code, else -1 (NaN, negatives, fractions and numbers too large for a code).
+int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code);
+// The key whose Windows virtual-key code Settings holds under `key` is down.
+bool settings_key_down(Frames& f, const RuntimeString& key);
+// The controller button Settings holds under `key` is down on pad 1..16.
+bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad);
+
+// Volume rules in dB: a sound effect plays at its offset - Settings["OptVolSFX"] - MuteSFX, the
+// music at its offset - Settings["OptVolBGM"] - MuteBGM.
+double sfx_volume(Frames& f, double offset_db);
+double music_volume(Frames& f, double offset_db);
+
+// A sound effect by name: not unique, not looping, pan 0, on channels tagged `tag`. Returns the
+// channel or -1.
+int play_sound(Frames& f, const RuntimeString& name, double offset_db, const RuntimeString& tag);
+// Music by name: unique, not looping, tag "BGM".
+int play_music(Frames& f, const RuntimeString& name, double offset_db);
+void set_rate(const RuntimeString& tag, float rate);
+bool is_tag_playing(const RuntimeString& tag);
+void stop_tag(const RuntimeString& tag);
+
+// Shakes the view through the scroll behaviour in behaviour slot 0 of `camera`, magnitude in
+// layout units, duration in seconds.
+void shake(FrameObject& camera, float magnitude, float seconds);
+// Controller rumble, milliseconds; strengths are Settings["OptVibe"] times the factors.
+void rumble(Frames& f, int32_t controller, double milliseconds, double low_factor,
+            double high_factor);
+
+// A Wait action: `continuation` runs after `seconds` with the selections of the types in
+// `keep_types` (a static list ending with -1, or null) as they are now.
+bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types);
