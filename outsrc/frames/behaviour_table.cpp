@@ -347,3 +347,10 @@ const char* behaviour_step_name(BehaviourStep step) {
     }
     return "?";
 }
+
+const BehaviourRow* find_behaviour_row(int32_t type_id) {
+    for (const BehaviourRow& row : behaviour_table) {
+        if (row.type_id == type_id) return &row;
+    }
+    return nullptr;
+}

@@ -87,3 +87,7 @@ constexpr int behaviour_row_count = 199;
 
 extern const TypeOrderEntry project_type_order[project_type_count];
 extern const BehaviourRow behaviour_table[behaviour_row_count];
+
+// The row of an object type; null for a type none of whose behaviours has a per-tick step. The
+// creators of a type must fill the row's slots with the kinds it names.
+const BehaviourRow* find_behaviour_row(int32_t type_id);

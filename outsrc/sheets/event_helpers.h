@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "outsrc/sheets/stand_in_frame_state.h"
+#include "outsrc/frames/frame_state.h"
 #include "runtime/frames/frames.h"
 #include "runtime/objects/instance_list.h"
 #include "runtime/text/runtime_string.h"

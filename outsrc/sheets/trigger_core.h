@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "outsrc/sheets/stand_in_frame_state.h"
+#include "outsrc/frames/frame_state.h"
 #include "runtime/frames/frames.h"
 #include "runtime/objects/frame_object.h"
 #include "runtime/objects/instance_list.h"

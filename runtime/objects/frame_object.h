@@ -146,6 +146,17 @@ public:
     // Sets to null the list entries of the jump-thrus this instance overlaps now.
     void drop_overlapped_jumpthrus(std::vector<FrameObject*>& list);
 
+    // Push-out helpers of the moving behaviours (runtime/behaviours/push_out.cpp); every move
+    // goes through set_position. True: moved free; false: put back where it started.
+    void refine_contact(float dx, float dy, FrameObject* other);
+    bool push_out_object(float dx, float dy, float max, FrameObject* other);
+    bool push_out_solid(float dx, float dy, float max);
+    bool push_out_solid_both_ways(float dx, float dy, float distance);
+    bool push_out_solid_nearest(float max);
+    // Behaviour state of the five slots: 64 bytes per slot, area k for slot k.
+    void save_behaviour_state(uint8_t* area);
+    void load_behaviour_state(const uint8_t* area);
+
     // Screen tests (runtime/layers/layer.cpp); only for instances with a collision box.
     bool is_on_screen();
     bool is_outside_frame();

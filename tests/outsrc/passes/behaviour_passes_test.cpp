@@ -449,14 +449,16 @@ TEST(BehaviourTables, QuotedRowsReadAsWritten) {
         {251, nullptr, "0: wave, 1: wave, 2: wave", -1, ""},
     };
     for (const Quoted& q : quoted) {
-        auto row = std::find_if(std::begin(behaviour_table), std::end(behaviour_table),
-                                [&](const BehaviourRow& r) { return r.type_id == q.type; });
-        ASSERT_NE(row, std::end(behaviour_table)) << "type " << q.type;
+        const BehaviourRow* row = find_behaviour_row(q.type);
+        ASSERT_NE(row, nullptr) << "type " << q.type;
         EXPECT_EQ(row->name == nullptr ? std::string() : std::string(row->name),
                   q.name == nullptr ? std::string() : std::string(q.name));
         EXPECT_EQ(render(row->early), q.early) << "type " << q.type;
         EXPECT_EQ(row->platform_slot, q.platform) << "type " << q.type;
         EXPECT_EQ(render(row->late), q.late) << "type " << q.type;
+    }
+    for (int32_t type : {146, 204, 8, 542}) {
+        EXPECT_EQ(find_behaviour_row(type), nullptr) << "type " << type << " has no step";
     }
     EXPECT_EQ(behaviour_table[0].type_id, 209);
     EXPECT_EQ(behaviour_table[behaviour_row_count - 1].type_id, 251);

@@ -50,7 +50,7 @@ TEST(Lifecycle, CreatedInstancesJoinTheListsAtCommitAndDestroyedOnesLeaveIt) {
     c->destroy();
     f.commit_instances();
     EXPECT_EQ(instance_lists[20].instance_count, 1);
-    EXPECT_EQ(instance_lists[20].first_selected, &null_frame_object());
+    EXPECT_EQ(instance_lists[20].first_selected, instance_lists[20].null_instance);
     EXPECT_EQ(instance_lists[20].current[0].next, 0u);
 }
 

@@ -121,7 +121,7 @@ TEST_F(WaitsTest, TheContinuationSeesTheSnapshotLessDestroyedInstances) {
     f.run_waits(0.2);
     ASSERT_EQ(runs, 1);
     EXPECT_EQ(seen[0], (std::vector<FrameObject*>{a, c}));
-    EXPECT_EQ(first_selected_81, &null_frame_object());
+    EXPECT_EQ(first_selected_81, instance_lists[81].null_instance);
     // The selection is back to every instance afterwards.
     std::vector<FrameObject*> all;
     list.for_each_selected([&](FrameObject* o) { all.push_back(o); });
