@@ -5,8 +5,12 @@
 
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stand_in_behaviours.h"
 #include "outsrc/sheets/trigger_core.h"
+#include "runtime/behaviours/behaviours.h"
+#include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "runtime/manager/manager.h"
 
 namespace {
@@ -20,7 +24,7 @@ float next_draw() {
 
 // Period, phase and magnitude, always in this order and always three draws (the phase draw is
 // skipped only for a zero period, which no row has), so one seed gives one level.
-void draw_wave(stand_in::WaveBehaviour& wave, const BreakableSettings& s) {
+void draw_wave(WaveBehaviour& wave, const BreakableSettings& s) {
     float r1 = next_draw();
     wave.period = r1 * s.period_random + s.period;
     wave.phase = 0.0f;
@@ -37,10 +41,10 @@ void draw_wave(stand_in::WaveBehaviour& wave, const BreakableSettings& s) {
     wave.magnitude = r3 * s.magnitude_random + s.magnitude;
 }
 
+// A cleared behaviour of kind T from its pool, in the given slot.
 template <typename T>
-T& take_behaviour(Pool<T>& pool, SpriteObject& s, int slot) {
-    T* b = new (pool.take()) T();
-    b->instance = &s;
+T& take_behaviour(SpriteObject& s, int slot) {
+    T* b = new (behaviour_pool<T>().take()) T();
     s.behaviours[slot] = b;
     return *b;
 }
@@ -76,41 +80,43 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
     s.stop_if_static();
 
     // Event code and the behaviour passes find each behaviour by its slot.
-    auto& step = take_behaviour(stand_in::step_movement_behaviour_pool(), s, 0);
+    auto& step = take_behaviour<StepMovementBehaviour>(s, 0);
     step.step_size = 5;
-    step.stepping_mode = 0;
+    step.stepping = 0;
     step.enabled = 1;
     step.on_step = nullptr;
-    step.init(s);
+    step.init(&s);
 
-    auto& wave = take_behaviour(stand_in::wave_behaviour_pool(), s, 1);
-    wave.active = set.sine_active ? 1 : 0;
-    wave.wave_form = 0;
+    auto& wave = take_behaviour<WaveBehaviour>(s, 1);
+    wave.enabled = set.sine_active ? 1 : 0;
+    wave.waveform = WaveBehaviour::sine;
     wave.movement = set.wave_movement;
     draw_wave(wave, set);
-    wave.init(s);
+    wave.init(&s);
 
-    auto& pin = take_behaviour(stand_in::pin_behaviour_pool(), s, 2);
-    pin.destroy_with_pinned = 0;
-    pin.init(s);
+    auto& pin = take_behaviour<PinBehaviour>(s, 2);
+    pin.target = nullptr;
+    pin.target_serial = -1;
+    pin.destroy_with_target = 0;
+    pin.init(&s);
 
-    auto& solid = take_behaviour(stand_in::solid_behaviour_pool(), s, 3);
-    solid.set_enabled(s, false);
-    solid.init(s);
+    auto& solid = take_behaviour<SolidBehaviour>(s, 3);
+    SolidBehaviour::set_enabled(&solid, &s, false);
+    SolidBehaviour::init(&solid, &s);
 
-    auto& platform = take_behaviour(stand_in::platform_behaviour_pool(), s, 4);
+    auto& platform = take_behaviour<PlatformBehaviour>(s, 4);
     platform.max_speed = 330.0f;
     platform.acceleration = 1500.0f;
     platform.deceleration = 1500.0f;
     platform.jump_strength = set.jump_strength;
     platform.gravity = set.gravity;
-    platform.max_fall = set.max_fall;
-    platform.double_jump = 0;
+    platform.max_fall_speed = set.max_fall;
+    platform.double_jump_allowed = 0;
     platform.enabled = set.platform_enabled ? 1 : 0;
     platform.jump_sustain = 0.0f;
     platform.on_jump = nullptr;
     platform.on_landed = nullptr;
-    platform.init(s);
+    platform.init(&s);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stand_in_behaviours.h"
+#include "runtime/behaviours/behaviours.h"
+#include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
@@ -201,19 +205,19 @@ TEST_F(BreakableBuild, ConfigurationOneHasEveryInitialProperty) {
     EXPECT_EQ(b.destroy_hooks->data, nullptr);
     EXPECT_EQ(b.destroy_hooks->next, nullptr);
 
-    auto* step = dynamic_cast<stand_in::StepMovementBehaviour*>(b.behaviours[0]);
-    auto* wave = dynamic_cast<stand_in::WaveBehaviour*>(b.behaviours[1]);
-    auto* pin = dynamic_cast<stand_in::PinBehaviour*>(b.behaviours[2]);
-    auto* solid = dynamic_cast<stand_in::SolidBehaviour*>(b.behaviours[3]);
-    auto* platform = dynamic_cast<stand_in::PlatformBehaviour*>(b.behaviours[4]);
+    auto* step = dynamic_cast<StepMovementBehaviour*>(b.behaviours[0]);
+    auto* wave = dynamic_cast<WaveBehaviour*>(b.behaviours[1]);
+    auto* pin = dynamic_cast<PinBehaviour*>(b.behaviours[2]);
+    auto* solid = dynamic_cast<SolidBehaviour*>(b.behaviours[3]);
+    auto* platform = dynamic_cast<PlatformBehaviour*>(b.behaviours[4]);
     ASSERT_TRUE(step && wave && pin && solid && platform);
     EXPECT_EQ(step->enabled, 1);
     EXPECT_EQ(step->step_size, 5);
-    EXPECT_EQ(step->stepping_mode, 0);
+    EXPECT_EQ(step->stepping, 0);
     EXPECT_EQ(step->dx, 0.0f);
     EXPECT_EQ(step->dy, 0.0f);
 
-    EXPECT_EQ(wave->active, 0);
+    EXPECT_EQ(wave->enabled, 0);
     EXPECT_EQ(wave->movement, wave_moves_angle);
     EXPECT_EQ(wave->period, 4.0f);  // r1 is drawn and multiplied by 0
     EXPECT_FLOAT_EQ(wave->phase, static_cast<float>(2.0 * M_PI * draw_of(s2)));
@@ -221,10 +225,10 @@ TEST_F(BreakableBuild, ConfigurationOneHasEveryInitialProperty) {
     EXPECT_EQ(random_seed, s3);
 
     EXPECT_EQ(pin->owner, &b);
-    EXPECT_EQ(pin->pinned, nullptr);
-    EXPECT_EQ(pin->pinned_serial, 0xFFFFFFFFu);
-    EXPECT_EQ(pin->image_point_ids[0], -1);
-    EXPECT_EQ(pin->image_point_ids[1], -1);
+    EXPECT_FALSE(pin->is_pinned());
+    EXPECT_EQ(pin->target_serial, -1);
+    EXPECT_EQ(pin->mode, PinBehaviour::position_and_angle);
+    EXPECT_EQ(pin->destroy_with_target, 0);
 
     EXPECT_EQ(platform->enabled, 0);
     EXPECT_EQ(platform->max_speed, 330.0f);
@@ -232,7 +236,7 @@ TEST_F(BreakableBuild, ConfigurationOneHasEveryInitialProperty) {
     EXPECT_EQ(platform->deceleration, 1500.0f);
     EXPECT_EQ(platform->jump_strength, 650.0f);
     EXPECT_EQ(platform->gravity, 1500.0f);
-    EXPECT_EQ(platform->max_fall, 1000.0f);
+    EXPECT_EQ(platform->max_fall_speed, 1000.0f);
     EXPECT_EQ(platform->down_y, 1.0f);
 }
 
@@ -246,16 +250,16 @@ TEST_F(BreakableBuild, EveryConfigurationDrawsThreeTimesInOrder) {
         uint32_t s1 = lcg(random_seed), s2 = lcg(s1), s3 = lcg(s2);
         SpriteObject& b = make_k(k);
         EXPECT_EQ(random_seed, s3);
-        auto* wave = static_cast<stand_in::WaveBehaviour*>(b.behaviours[1]);
+        auto* wave = static_cast<WaveBehaviour*>(b.behaviours[1]);
         EXPECT_EQ(wave->period, s.period);
         EXPECT_EQ(wave->magnitude, draw_of(s3) * s.magnitude_random + s.magnitude);
         double expected_phase =
             2.0 * M_PI * (s.period_offset + draw_of(s2) * s.period_offset_random) / s.period;
         EXPECT_NEAR(wave->phase, expected_phase, 1e-5);
-        EXPECT_EQ(wave->active, s.sine_active ? 1 : 0);
+        EXPECT_EQ(wave->enabled, s.sine_active ? 1 : 0);
         EXPECT_EQ(wave->movement, s.wave_movement);
         if (s.wave_movement == wave_moves_x) EXPECT_EQ(wave->initial_value, 0.0f);
-        auto* platform = static_cast<stand_in::PlatformBehaviour*>(b.behaviours[4]);
+        auto* platform = static_cast<PlatformBehaviour*>(b.behaviours[4]);
         EXPECT_EQ(platform->enabled, s.platform_enabled ? 1 : 0);
         EXPECT_EQ(platform->gravity, s.gravity);
         EXPECT_EQ(b.are_collisions_enabled(), !s.collisions_disabled);
