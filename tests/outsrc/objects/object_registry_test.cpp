@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
@@ -76,10 +77,15 @@ TEST(ObjectTypeRegistry, NamesAreExactAndUnknownIdsHaveNoRow) {
 // Every creator name that the game code calls is linked: a built configuration or a stub of
 // the type its name resolves to; the names not yet paired with a type are listed apart.
 TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
-    std::map<std::string, const StubCreatorEntry*> stubs;
+    // Creator name -> the type id it builds, over the stubs and the alias creators.
+    std::map<std::string, int32_t> creators;
     for (uint32_t i = 0; i < stub_creator_count; ++i) {
-        EXPECT_TRUE(stubs.emplace(stub_creators[i].name, &stub_creators[i]).second)
+        EXPECT_TRUE(creators.emplace(stub_creators[i].name, stub_creators[i].type_id).second)
             << stub_creators[i].name;
+    }
+    for (uint32_t i = 0; i < alias_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
+            << alias_creators[i].name;
     }
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
@@ -91,14 +97,16 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         std::string rest = name.substr(7);  // after "create_"
         std::string type = rest.substr(0, rest.find_last_of('_'));
         int k = std::stoi(rest.substr(rest.find_last_of('_') + 1));
-        if (type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) {
+        if ((type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) ||
+            (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
+            (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
             continue;
         }
         if (unresolved.count(type)) continue;
-        auto it = stubs.find(name);
-        ASSERT_NE(it, stubs.end()) << name << " has no creator";
-        EXPECT_EQ(it->second->type_id, object_type_id_of(type)) << name;
+        auto it = creators.find(name);
+        ASSERT_NE(it, creators.end()) << name << " has no creator";
+        EXPECT_EQ(it->second, object_type_id_of(type)) << name;
     }
     EXPECT_GT(built, 0u);  // the built Breakable creators are among the names called
     for (const std::string& t : unresolved) EXPECT_EQ(object_type_id_of(t), -1) << t;
@@ -114,7 +122,7 @@ TEST(CreatorNames, StubBuildsAnInertInstanceOfItsType) {
     EXPECT_EQ(static_cast<SpriteObject*>(sprite)->animation, nullptr);
     sprite->release();
 
-    FrameObject* o = create_DriftingBackdrop_18(12.5, -4);
+    FrameObject* o = create_stub_instance(type_DriftBgW3, 12.5, -4);
     EXPECT_EQ(o->get_type_id(), type_DriftBgW3);
     EXPECT_EQ(o->x, 12.5);
     EXPECT_EQ(o->y, -4.0);

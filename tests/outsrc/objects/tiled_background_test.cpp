@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "outsrc/objects/alias_creators.h"
+#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/tiled_background_configs.h"
+#include "outsrc/objects/tiled_backgrounds.h"
+#include "platform/images/image_bank.h"
 
 // The drifting sheets: only configuration 12 is turned, only 15 and 16 follow the water, and
 // the rows run by width; the steps are the five the events expect.
@@ -27,4 +31,62 @@ TEST(TiledBackgroundTable, ParallaxRowsHaveTheirSizes) {
     for (const ParallaxBgConfig& r : parallax_bg_configs) {
         EXPECT_TRUE(r.height == 252 || r.height == 257 || r.height == 358 || r.height == 442);
     }
+}
+
+// A built sheet: the position is the top-left corner, it is visible and plain, and only the
+// turned configuration carries the rotated-box flag, covering the area up and left of (x, y).
+struct TiledCase {
+    bool drift;
+    uint32_t k;
+    int32_t type_id;
+    uint16_t image_id;
+    float left, top, right, bottom;  // box relative to the position
+    bool rotated;
+};
+
+class TiledBackgroundBuild : public ::testing::TestWithParam<TiledCase> {};
+
+TEST_P(TiledBackgroundBuild, HasItsImageSizeAndBox) {
+    const TiledCase& c = GetParam();
+    FrameObject* o = c.drift ? create_drift_bg(c.k, 100, 200) : create_parallax_bg(c.k, 100, 200);
+    auto* t = dynamic_cast<TiledBackground*>(o);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->get_type_id(), c.type_id);
+    EXPECT_EQ(t->image, render::get_image(c.image_id));
+    EXPECT_NE(t->flags & flag_visible, 0u);
+    EXPECT_EQ((t->flags & flag_box_collision) != 0, c.rotated);
+    EXPECT_EQ(t->opacity, 1.0f);
+    EXPECT_EQ(t->effect_bits, 0u);
+    ASSERT_NE(t->effect_params, nullptr);
+    EXPECT_EQ(t->effect_params->chain_id, 0);
+    EXPECT_NEAR(t->collision.left, 100 + c.left, 0.01);
+    EXPECT_NEAR(t->collision.top, 200 + c.top, 0.01);
+    EXPECT_NEAR(t->collision.right, 100 + c.right, 0.01);
+    EXPECT_NEAR(t->collision.bottom, 200 + c.bottom, 0.01);
+    if (c.drift) {
+        const DriftBgConfig& r = drift_bg_configs[c.k - 1];
+        EXPECT_EQ(t->values->numbers[0], 0.0);
+        EXPECT_EQ(t->values->numbers[1], 0.0);
+        EXPECT_EQ(t->values->numbers[2], r.drift_step);
+        EXPECT_EQ(t->values->numbers[3], r.water_clip_mode);
+    } else {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(t->values->numbers[i], 0.0);
+    }
+    t->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TiledBackgroundBuild,
+    ::testing::Values(TiledCase{false, 1, type_ParallaxBgW4E, 5526, 0, 0, 400, 257, false},
+                      TiledCase{true, 16, type_DriftBgW3, 5267, 0, 0, 13290, 1527, false},
+                      TiledCase{true, 12, type_DriftBgW3, 5267, -13000, -2056, 0, 0, true}),
+    [](const auto& info) {
+        return std::string(info.param.drift ? "drift" : "parallax") + std::to_string(info.param.k);
+    });
+
+TEST(TiledBackgroundBuild, AliasCreatorsBuildTheCanonicalConfiguration) {
+    FrameObject* o = create_DriftingBackdrop_18(0, 0);
+    EXPECT_EQ(o->get_type_id(), type_DriftBgW3);
+    EXPECT_EQ(o->get_stored_width(), 14149.0f);
+    o->release();
 }

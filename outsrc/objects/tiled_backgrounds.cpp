@@ -1,0 +1,71 @@
+// The builder of the tiled-background configurations of object types 0 and 1, and their
+// creators produced from the row numbers.
+#include <new>
+
+#include "outsrc/objects/object_types.h"
+#include "outsrc/objects/tiled_background_configs.h"
+#include "outsrc/objects/tiled_backgrounds.h"
+#include "platform/images/image_bank.h"
+
+namespace {
+
+// Type 1 carries values 0 to 3 (home x, home y, drift step, water-clip mode); type 0 none.
+TiledBackground* build_tiled(int32_t type_id, double x, double y, uint16_t image_id, float width,
+                             float height, float angle, const DriftBgConfig* drift) {
+    void* slot = tiled_background_pool().take();
+    TiledBackground* t = nullptr;
+    try {
+        t = new (slot) TiledBackground(x, y, type_id);
+        if (drift != nullptr) {
+            t->values->numbers[0] = 0.0;
+            t->values->numbers[1] = 0.0;
+            t->values->numbers[2] = drift->drift_step;
+            t->values->numbers[3] = drift->water_clip_mode;
+        }
+        t->effect_bits = 0;
+        if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
+        t->effect_params->chain_id = 0;
+        t->image = render::get_image(image_id);
+        // Stored directly: the box is brought up to date just below.
+        t->width = width;
+        t->height = height;
+        // Origin (0, 0): the position is the rectangle's top-left corner.
+        t->collision.hotspot_x = 0.0f;
+        t->collision.hotspot_y = 0.0f;
+        t->collision.update_bbox();
+        t->set_angle(angle);
+        t->flags |= flag_visible;
+        t->opacity = 1.0f;
+    } catch (...) {
+        if (t != nullptr) t->~TiledBackground();
+        tiled_background_pool().give_back(slot);
+        throw;
+    }
+    return t;
+}
+
+}  // namespace
+
+FrameObject* create_parallax_bg(uint32_t k, double x, double y) {
+    const ParallaxBgConfig& r = parallax_bg_configs[k - 1];
+    return build_tiled(type_ParallaxBgW4E, x, y, parallax_bg_image_id, r.width, r.height, 0.0f,
+                       nullptr);
+}
+
+FrameObject* create_drift_bg(uint32_t k, double x, double y) {
+    const DriftBgConfig& r = drift_bg_configs[k - 1];
+    return build_tiled(type_DriftBgW3, x, y, drift_bg_image_id, r.width, r.height, r.angle, &r);
+}
+
+#define TILED_BG_DEFINE_PARALLAX(k)                               \
+    FrameObject* create_ParallaxBgW4E_##k(double x, double y) { \
+        return create_parallax_bg(k, x, y);                       \
+    }
+#define TILED_BG_DEFINE_DRIFT(k)                              \
+    FrameObject* create_DriftBgW3_##k(double x, double y) { \
+        return create_drift_bg(k, x, y);                      \
+    }
+PARALLAX_BG_NUMBERS(TILED_BG_DEFINE_PARALLAX)
+DRIFT_BG_NUMBERS(TILED_BG_DEFINE_DRIFT)
+#undef TILED_BG_DEFINE_PARALLAX
+#undef TILED_BG_DEFINE_DRIFT
