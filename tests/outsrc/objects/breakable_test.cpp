@@ -17,6 +17,7 @@
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
+#include "tests/runtime/behaviours/behaviour_scene.h"
 #include "runtime/manager/manager.h"
 
 namespace {
@@ -349,3 +350,47 @@ TEST(BreakableFailure, AFailedConstructionGivesBackItsSlotAndBlocks) {
 }
 
 }  // namespace
+
+// ---- In a scene -----------------------------------------------------------------------------
+
+// A fresh Breakable blocks nothing until its solid behaviour is enabled: a falling one (a
+// platform-enabled configuration) drops through a resting one, and lands on it once it is solid.
+class BreakableScene : public BreakableBuild {
+protected:
+    void SetUp() override {
+        BreakableBuild::SetUp();
+        f = &make_behaviour_scene();
+    }
+    void TearDown() override {
+        make_scene(0);  // the layout ends: it releases the instances it holds
+        made.clear();
+        BreakableBuild::TearDown();
+    }
+    SpriteObject& place(uint32_t k, double x, double y) {
+        SpriteObject& b = make_k(k);
+        b.set_position(x, y);
+        f->add_instance(&b, &f->layer(0));
+        return b;
+    }
+    void run(SpriteObject& b, int ticks) {
+        auto* platform = static_cast<PlatformBehaviour*>(b.behaviours[4]);
+        for (int i = 0; i < ticks; ++i) platform->update(&b);
+    }
+    Frames* f = nullptr;
+};
+
+TEST_F(BreakableScene, FallsThroughAFreshBreakableAndLandsOnASolidOne) {
+    SpriteObject& resting = place(1, 200, 300);  // platform disabled
+    SpriteObject& falling = place(21, 200, 200);  // platform enabled: gravity 100, max fall 30
+    run(resting, 60);
+    EXPECT_EQ(resting.y, 300.0);  // a disabled platform never falls by itself
+
+    run(falling, 600);  // 10 s at up to 30 px/s: well past the resting one
+    EXPECT_GT(falling.y, 400.0);
+
+    falling.set_position(200, 200);
+    SolidBehaviour::set_enabled(resting.behaviours[3], &resting, true);
+    run(falling, 600);
+    EXPECT_LT(falling.y, 300.0);  // stands on top of the resting one
+    EXPECT_GT(falling.y, 250.0);
+}
