@@ -11,6 +11,9 @@
 #include "runtime/text/runtime_string.h"
 
 class Frames;
+namespace render {
+class RenderTarget;
+}
 
 // The layout view is 640 x 360 layout units, centred on the scroll position.
 constexpr float view_width = 640.0f;
@@ -37,6 +40,10 @@ public:
     FrameObject* back() const;   // null when empty
     bool is_ring_end(const FrameObject* o) const { return o == &ring_head_; }
     FrameObject* ring_head() { return &ring_head_; }
+
+    // Draws the instances in view into `target`, or onto the current target when null
+    // (runtime/draw/draw_pass.cpp). False when nothing was drawn.
+    bool draw(render::RenderTarget* target);
 
     void update_view();
     float get_view_left();

@@ -57,6 +57,8 @@ public:
     void set_width(float w) override;
     float get_height() override;
     void set_height(float h) override;
+    // runtime/kinds/sprite/sprite_draw.cpp
+    void draw() override;
 
     // Animation requests; while the frame-change callback runs (bit 5) they are queued and
     // carried out at the start of the next update_animation, animation first.
