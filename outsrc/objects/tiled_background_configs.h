@@ -1,0 +1,26 @@
+// Object types 0 and 1, rectangles of one repeated image: their configuration rows. Each row is
+// one configuration; row k - 1 is configuration k.
+#pragma once
+
+#include <cstdint>
+
+// Type 0, scenery: image 5526.
+struct ParallaxBgConfig {
+    float width;   // pixels
+    float height;  // pixels
+};
+// Type 1, a large drifting sheet of image 5267 moved by the events through its values.
+struct DriftBgConfig {
+    double drift_step;       // alterable number 2: pixels down per 0.01 s (half as many left)
+    double water_clip_mode;  // alterable number 3: 0 none, 1 onto "PX3", 2 onto "PX4"
+    float width;             // pixels
+    float height;            // pixels
+    float angle;             // degrees
+};
+
+constexpr uint16_t parallax_bg_image_id = 5526;
+constexpr uint16_t drift_bg_image_id = 5267;
+constexpr uint32_t parallax_bg_config_count = 16;
+constexpr uint32_t drift_bg_config_count = 24;
+extern const ParallaxBgConfig parallax_bg_configs[parallax_bg_config_count];
+extern const DriftBgConfig drift_bg_configs[drift_bg_config_count];

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "outsrc/objects/breakable.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/objects/stub_creators.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/objects/instance_list.h"
+
+namespace {
+
+std::vector<std::string> read_lines(const char* file) {
+    std::string path = __FILE__;
+    path = path.substr(0, path.find_last_of('/')) + "/testdata/" + file;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every canonical name, alias and family name names exactly one id in its range, and no name
+// is used twice, so a layout or sheet that calls a type by any of its names reaches one type.
+TEST(ObjectTypeRegistry, EveryNameResolvesToOneRegisteredId) {
+    std::set<std::string> names;
+    int32_t last_id = -1;
+    for (uint32_t i = 0; i < registered_type_count; ++i) {
+        const ObjectTypeInfo& t = object_type_rows[i];
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(names.insert(t.name).second) << "name used twice";
+        EXPECT_GT(t.id, last_id) << "rows out of id order";
+        last_id = t.id;
+        EXPECT_LT(t.id, object_type_count);
+        EXPECT_EQ(object_type_id_of(t.name), t.id);
+        EXPECT_EQ(object_type_info(t.id), &t);
+    }
+    for (uint32_t i = 0; i < registered_alias_count; ++i) {
+        const ObjectTypeAlias& a = object_type_aliases[i];
+        SCOPED_TRACE(a.name);
+        EXPECT_TRUE(names.insert(a.name).second) << "alias also used as a name";
+        EXPECT_NE(object_type_info(a.id), nullptr) << "alias of an unregistered id";
+        EXPECT_EQ(object_type_id_of(a.name), a.id);
+        EXPECT_NE(std::string(a.resolved_by), "");
+    }
+    for (uint32_t i = 0; i < registered_family_count; ++i) {
+        const ObjectFamilyInfo& f = object_family_rows[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(names.insert(f.name).second) << "family name also names a type";
+        EXPECT_GE(f.id, object_type_count);
+        EXPECT_LT(f.id, instance_list_count);
+        EXPECT_EQ(object_type_id_of(f.name), f.id);
+    }
+}
+
+TEST(ObjectTypeRegistry, NamesAreExactAndUnknownIdsHaveNoRow) {
+    EXPECT_EQ(object_type_id_of(""), -1);
+    EXPECT_EQ(object_type_id_of("breakable"), -1);
+    EXPECT_EQ(object_type_id_of("Breakable2"), -1);
+    EXPECT_EQ(object_type_info(-1), nullptr);
+    EXPECT_EQ(object_type_info(object_type_count), nullptr);
+    EXPECT_EQ(object_type_info(type_Breakable)->kind, ObjectKind::sprite);
+    EXPECT_EQ(object_type_info(type_ParallaxBgW4E)->kind, ObjectKind::tiled_background);
+    EXPECT_EQ(object_type_info(type_DriftBgW3)->kind, ObjectKind::tiled_background);
+    EXPECT_EQ(object_type_id_of("DriftingBackdrop"), type_DriftBgW3);
+    EXPECT_EQ(type_DriftingBackdrop, type_DriftBgW3);
+    EXPECT_EQ(family_InvisibleHelpers, 550);
+}
+
+// Every creator name that the game code calls is linked: a built configuration or a stub of
+// the type its name resolves to; the names not yet paired with a type are listed apart.
+TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
+    std::map<std::string, const StubCreatorEntry*> stubs;
+    for (uint32_t i = 0; i < stub_creator_count; ++i) {
+        EXPECT_TRUE(stubs.emplace(stub_creators[i].name, &stub_creators[i]).second)
+            << stub_creators[i].name;
+    }
+    std::set<std::string> unresolved;
+    for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
+
+    std::vector<std::string> names = read_lines("creator_names.txt");
+    EXPECT_GT(names.size(), 9000u);
+    uint32_t built = 0;
+    for (const std::string& name : names) {
+        std::string rest = name.substr(7);  // after "create_"
+        std::string type = rest.substr(0, rest.find_last_of('_'));
+        int k = std::stoi(rest.substr(rest.find_last_of('_') + 1));
+        if (type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) {
+            ++built;
+            continue;
+        }
+        if (unresolved.count(type)) continue;
+        auto it = stubs.find(name);
+        ASSERT_NE(it, stubs.end()) << name << " has no creator";
+        EXPECT_EQ(it->second->type_id, object_type_id_of(type)) << name;
+    }
+    EXPECT_GT(built, 0u);  // the built Breakable creators are among the names called
+    for (const std::string& t : unresolved) EXPECT_EQ(object_type_id_of(t), -1) << t;
+}
+
+TEST(CreatorNames, StubBuildsAnInertInstanceOfItsType) {
+    // A sprite type's stub is a sprite, so code that treats it as one stays sound.
+    FrameObject* sprite = create_stub_instance(type_QuimboPlayer, 1, 2);
+    ASSERT_NE(dynamic_cast<SpriteObject*>(sprite), nullptr);
+    EXPECT_EQ(sprite->get_type_id(), type_QuimboPlayer);
+    EXPECT_EQ(sprite->flags & flag_visible, 0u);
+    static_cast<SpriteObject*>(sprite)->set_animation(RuntimeString(), 0);  // no table: no-op
+    EXPECT_EQ(static_cast<SpriteObject*>(sprite)->animation, nullptr);
+    sprite->release();
+
+    FrameObject* o = create_DriftingBackdrop_18(12.5, -4);
+    EXPECT_EQ(o->get_type_id(), type_DriftBgW3);
+    EXPECT_EQ(o->x, 12.5);
+    EXPECT_EQ(o->y, -4.0);
+    EXPECT_EQ(o->flags & flag_visible, 0u);
+    EXPECT_EQ(o->collision, nullptr);
+    uint32_t serial = o->get_serial();
+    o->release();
+    EXPECT_EQ(instance_serial(o), serial + 1);
+    EXPECT_EQ(create_stub_instance(type_DriftBgW3, 0, 0), o);  // the slot went back to its pool
+    o->release();
+}
+
+}  // namespace
