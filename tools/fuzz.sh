@@ -25,7 +25,7 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTARVOKIN_FUZZ=ON -DTARVOKIN_TESTS=ON -DTARVOKIN_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target fuzz_all -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))"
+cmake --build "$build" --target fuzz_all -j "$(nproc)"
 
 if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$build"/fuzzers/*; do
@@ -36,21 +36,35 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/crashes"
-status=0
-for name in "${targets[@]}"; do
-  corpus="$build/corpus/$name"
+run_one() {
+  local name=$1
+  local corpus="$build/corpus/$name"
   mkdir -p "$corpus"
-  seeds=()
+  local seeds=()
   [ -d "$top/tests/fuzz/corpus/$name" ] && seeds+=("$top/tests/fuzz/corpus/$name")
-  echo "fuzz: $name for ${seconds}s"
   if ! "$build/fuzzers/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
       "$corpus" "${seeds[@]}" >"$build/$name.log" 2>&1; then
+    return 1
+  fi
+}
+
+# Each target is single-threaded: run them side by side.
+echo "fuzz: ${targets[*]} for ${seconds}s each"
+pids=()
+for name in "${targets[@]}"; do
+  run_one "$name" &
+  pids+=("$!")
+done
+status=0
+for i in "${!targets[@]}"; do
+  name=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    echo "fuzz: $name $(grep -E '^stat::number_of_executed_units' "$build/$name.log" || true)"
+  else
     echo "fuzz: $name FAILED (log: $build/$name.log)"
     tail -n 40 "$build/$name.log"
     status=1
-  else
-    grep -E '^stat::number_of_executed_units' "$build/$name.log" || true
   fi
 done
 exit $status

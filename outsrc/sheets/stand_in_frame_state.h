@@ -1,7 +1,18 @@
-// Stand-in for the generated part of the game state (sheet set, loop and trigger state, and the
-// globals the event helpers read) until the frame tables land; deleted then, when frame_state()
-// becomes the game state itself. The field names are those of the generated state.
+// Access to the generated part of the game state (sheet set, loop and trigger state, and the
+// globals the event helpers read) through frame_state(f). While the generated state is not in
+// the tree, a stand-in with the same field names takes its place; the stand-in is deleted once
+// the generated state is everywhere.
 #pragma once
+
+#if __has_include("outsrc/frames/frame_state.h")
+
+#include "outsrc/frames/frame_state.h"
+#include "runtime/frames/frames.h"
+
+using TriggerFrameState = GeneratedFrameState;
+inline TriggerFrameState& frame_state(Frames& f) { return f; }
+
+#else
 
 #include <cstdint>
 
@@ -62,3 +73,5 @@ struct TriggerFrameState {
 
 // The generated state of the one game state.
 TriggerFrameState& frame_state(Frames& f);
+
+#endif

@@ -89,7 +89,10 @@ void FrameObject::destroy_notify() {
     Frames* f = frames;
     size_t first = f->destroy_queue.size();
     destroy();
-    for (size_t i = first; i < f->destroy_queue.size(); ++i) {
+    // Only what this call queued: a hook that destroys others notifies them itself, and
+    // re-reading the size here would run their hooks a second time.
+    const size_t last = f->destroy_queue.size();
+    for (size_t i = first; i < last; ++i) {
         FrameObject* o = f->destroy_queue[i];
         for (DestroyHook* h = o->destroy_hooks; h != nullptr; h = h->next) {
             h->callback(o, h->data, 0);

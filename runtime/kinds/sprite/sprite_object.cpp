@@ -106,6 +106,16 @@ Pool<SpriteObject>& sprite_pool() {
     return pool;
 }
 
+SpriteObject& null_sprite_object() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static SpriteObject* instance = [] {
+        auto* o = new SpriteObject(0.0, 0.0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}
+
 SpriteObject::SpriteObject(double x0, double y0, int32_t type) : FrameObject(x0, y0, type) {
     animation_flags &= static_cast<uint8_t>(~0x3Fu);
     collision.owner = this;
@@ -168,7 +178,8 @@ void SpriteObject::set_animation_now(const RuntimeString& name, int from_beginni
 
 void SpriteObject::set_frame(int frame_index) {
     if (animation_flags & animation_in_callback) {
-        pending_frame = static_cast<int16_t>(std::clamp(frame_index, -1, 32767));
+        // Negative requests clamp to frame 0 when carried out; -1 is kept for "none".
+        pending_frame = static_cast<int16_t>(std::clamp(frame_index, 0, 32767));
         return;
     }
     set_frame_now(frame_index);

@@ -124,6 +124,9 @@ private:
 
 Pool<SpriteObject>& sprite_pool();
 
+// The kind's null instance: no animation, no image, on the null layer. Never destroyed.
+SpriteObject& null_sprite_object();
+
 // Where sprites get the image of an image id: the image bank unless a test sets its own table.
 // Null restores the image bank.
 using SpriteImageLookup = render::Image* (*)(uint32_t id);

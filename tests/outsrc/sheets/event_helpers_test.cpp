@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/stand_in_effects.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/support/test_scene.h"
 #include "services/dictionary/dictionary_object.h"
@@ -217,6 +219,38 @@ TEST_F(SettingsTest, CodesAreWholeNumbersInRangeOrNone) {
         EXPECT_EQ(settings_code(*f, text_GpDown, 15), c.expected);
     }
     EXPECT_EQ(settings_code(*f, text_KbDown, 15), 0) << "a missing key reads as 0";
+}
+
+struct EffectCall {
+    Behaviour* behaviour;
+    double a, b, c;
+    bool operator==(const EffectCall&) const = default;
+};
+std::vector<EffectCall> effect_calls;
+
+TEST_F(SettingsTest, RumbleScalesByTheVibrationOptionAndShakeUsesTheFirstBehaviour) {
+    store(text_OptVibe, Value(50.0));
+    auto* saved_vibrate = stand_in_vibrate;
+    auto* saved_shake = stand_in_scroll_shake;
+    effect_calls.clear();
+    stand_in_vibrate = [](int32_t c, double ms, double low, double high) {
+        effect_calls.push_back({nullptr, ms, low, high + 1000.0 * c});
+    };
+    stand_in_scroll_shake = [](Behaviour* b, float m, float d, int32_t mode) {
+        effect_calls.push_back({b, m, d, static_cast<double>(mode)});
+    };
+    rumble(*f, 1, 600, 0.8, 0.4);
+
+    Behaviour scroll;
+    Thing* camera = place(*f, 45);
+    shake(*camera, 3.0f, 0.5f);  // no behaviour in slot 0: nothing to shake
+    camera->behaviours[0] = &scroll;
+    shake(*camera, 3.0f, 0.5f);
+    camera->behaviours[0] = nullptr;
+
+    stand_in_vibrate = saved_vibrate;
+    stand_in_scroll_shake = saved_shake;
+    EXPECT_EQ(effect_calls, (std::vector<EffectCall>{{nullptr, 600, 40, 1020}, {&scroll, 3, 0.5, 0}}));
 }
 
 TEST(Settings, NoSettingsDictionaryReadsZero) {

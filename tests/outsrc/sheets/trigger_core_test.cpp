@@ -429,3 +429,20 @@ TEST(DestroyAction, DestroyInsideAHookBodyRunsEachHookOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pick, FirstAndPairedFollowTheSelectionAndFallBackToTheNullInstance) {
+    Frames& f = scene_with(3);  // props at x 0, 10, 20
+    Pick props(f, kProp);
+    props.where([](FrameObject& o) { return o.x > 5.0; });
+    EXPECT_EQ(props.first().x, 10.0);
+    const double paired_x[] = {10, 20, 10, 20};
+    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(props.paired(k).x, paired_x[k]) << k;
+    props.none();
+    EXPECT_TRUE(props.first().is_null());
+    EXPECT_TRUE(props.paired(3).is_null());
+    EXPECT_EQ(props.count(), 0u);
+}
+
+}  // namespace

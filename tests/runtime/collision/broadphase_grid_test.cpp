@@ -229,6 +229,18 @@ TEST(BroadphaseGrid, QueriesAgreeWithABruteForceScan) {
             }
             EXPECT_EQ(solid != nullptr, any_solid) << seed;
             if (solid != nullptr) EXPECT_TRUE(FrameObject::overlaps(probe, solid));
+
+            // Type search through the grids (every type has well over 10 instances).
+            for (int32_t type = 1; type <= 3; ++type) {
+                ASSERT_GE(instance_lists[type].current_count, 11u);
+                FrameObject* found = find_overlapping(probe, type);
+                bool any = false;
+                for (BoxThing* o : boxes) {
+                    if (o->type_id == type && FrameObject::overlaps(probe, o)) any = true;
+                }
+                EXPECT_EQ(found != nullptr, any) << seed << " type " << type;
+                if (found != nullptr) EXPECT_EQ(found->type_id, type);
+            }
             probe->destroy();
             f.commit_instances();
         }

@@ -126,6 +126,33 @@ TEST(Lifecycle, HooksRunImmediatelyOnNotifyAndAgainInThePass) {
     EXPECT_EQ(hook_log, (std::vector<std::string>{"parent:0", "child:0", "parent:1", "child:1"}));
 }
 
+// A hook body that destroys another instance notifies it itself; the outer call must not run
+// that instance's hooks again.
+Thing* notify_victim = nullptr;
+void notify_victim_hook(FrameObject* o, void* data, int flag) {
+    record_hook(o, data, flag);
+    if (flag == 0 && notify_victim != nullptr) {
+        FrameObject* v = notify_victim;
+        notify_victim = nullptr;
+        v->destroy_notify();
+    }
+}
+
+TEST(Lifecycle, HooksOfInstancesDestroyedByAHookRunOnce) {
+    Frames& f = make_scene(1);
+    hook_log.clear();
+    static DestroyHook first_hook{const_cast<char*>("first"), notify_victim_hook, nullptr};
+    static DestroyHook second_hook{const_cast<char*>("second"), record_hook, nullptr};
+    Thing* first = place(f, 43);
+    Thing* second = place(f, 43);
+    first->destroy_hooks = &first_hook;
+    second->destroy_hooks = &second_hook;
+    notify_victim = second;
+    first->destroy_notify();
+    EXPECT_EQ(hook_log, (std::vector<std::string>{"first:0", "second:0"}));
+    f.commit_instances();
+}
+
 // A hook destroying another instance gets it released in the same pass; a destroy made while
 // releasing waits for the next commit.
 Thing* hook_victim = nullptr;

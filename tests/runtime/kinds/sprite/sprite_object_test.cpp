@@ -414,6 +414,22 @@ TEST_F(SpriteTest, CopyStateTakesAnimationFrameStopAndCollisions) {
     EXPECT_STREQ(self->animation->name, "SkullCollected");
 }
 
+TEST_F(SpriteTest, TheNullSpriteAnswersEveryQuery) {
+    SpriteObject& n = null_sprite_object();
+    EXPECT_TRUE(n.is_null());
+    n.update_animation();
+    n.set_animation(text("Idle"), 1);
+    n.set_frame(3);
+    n.set_width(10);
+    RuntimeString name;
+    n.get_animation_name(name);
+    EXPECT_TRUE(name.empty());
+    EXPECT_EQ(n.get_frame_count(), 0u);
+    EXPECT_FALSE(n.is_animation_playing(text("Idle")));
+    EXPECT_EQ(n.get_image_point_x(0), 0.0);
+    EXPECT_EQ(n.get_width(), 0.0f);
+}
+
 TEST_F(SpriteTest, DestroyingAFiledSpriteRemovesItsGridEntryOnce) {
     Frames& f = make_scene(1);
     SpriteObject* s = make_sprite(table, std::size(table), 100, 50);
