@@ -193,6 +193,9 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
     ASSERT_NE(display_name, nullptr) << "needs a display (run under xvfb-run)";
     Display* display = XOpenDisplay(display_name);
     ASSERT_NE(display, nullptr);
+    // The game's window can go away between two requests; that must fail the checks below, not
+    // end this process through Xlib's default error handler.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
     TempFolder tmp;
     const fs::path game = tmp.path / "game", home = tmp.path / "home";
@@ -214,6 +217,7 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
         run.drain(50);
     }
     ASSERT_NE(window, 0u) << "no window of the game\n" << run.output();
+    ASSERT_FALSE(run.exited()) << "the game ended before its window was closed\n" << run.output();
 
     request_close(display, window);
     ASSERT_TRUE(run.wait_for_exit(kExitBound)) << "still running after its window was closed\n"
