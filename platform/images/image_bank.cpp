@@ -139,6 +139,8 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
   if (tw < 0 || th < 0) return "negative texture size";
   uint64_t expected = uint64_t(tw) * uint64_t(th) * (format == 0 ? 4 : 1);
   if (unpacked != expected) return "unpacked size does not match the texture";
+  // Deflate expands at most 1032 to 1: a larger claim is damage, refused before allocating it.
+  if (uint64_t(unpacked) > uint64_t(compressed) * 1032 + 64) return "unpacked size beyond what the data can hold";
 
   image->width = width;
   image->height = height;

@@ -28,11 +28,7 @@ void canvas_size(int32_t& w, int32_t& h) {
 
 }  // namespace
 
-void apply_draw_transform(float scale, float angle) {
-    set_draw_transform(scale, angle);
-    render::set_draw_transform(draw_transform.scale, draw_transform.angle, draw_transform.cos,
-                               draw_transform.sin);
-}
+void apply_draw_transform(float scale, float angle) { set_draw_transform(scale, angle); }
 
 bool layer_effect_needs_pass(uint64_t key) {
     if ((key & 0xFu) != 0) return true;
@@ -113,12 +109,12 @@ void draw_frame(Frames& frames) {
 
         rs.view_x = 0.0f;
         rs.view_y = 0.0f;
-        rs.transform.scale = layer.scale * frames.layout_scale * frames.display_scale;
+        draw_transform.scale = layer.scale * frames.layout_scale * frames.display_scale;
         EffectParamsView params(layer.effect_params);
         render::begin_effect(layer.effect_key, 0, &params, tw, th);
         rs.effect_width = tw;
         rs.effect_height = th;
-        rs.transform.scale = 1.0f;
+        draw_transform.scale = 1.0f;
 
         render::set_quad_rect(0.0f, 0.0f, tw, th);
         uint32_t colour = (alpha << 24) | (to_byte(layer.red) << 16) | (to_byte(layer.green) << 8) |

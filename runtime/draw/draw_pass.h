@@ -16,8 +16,7 @@ void draw_current_frame();
 // Frees the shared layer target and visible list (shut-down and tests; the device goes first).
 void release_draw_pass();
 
-// Sets the draw transform both for the kinds' draw operations and for the renderer's point
-// mapping, which must always agree.
+// Sets the draw transform that the kinds' draw operations and the renderer's point mapping read.
 void apply_draw_transform(float scale, float angle);
 
 // An instance's or layer's parameter block as the renderer's effect uploads read it; a null

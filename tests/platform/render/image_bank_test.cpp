@@ -72,6 +72,13 @@ TEST(ImageRecord, DamagedRecordsAreRefused) {
       {"unpacked size off by one", with([&](ImageItem&, Bytes& r) { r[tail + 5] += 1; }),
        "unpacked size does not match"},
       {"texture height doubled", with([](ImageItem&, Bytes& r) { r[6] = 4; }), "unpacked size does not match"},
+      {"huge texture from a few bytes", with([&](ImageItem&, Bytes& r) {
+         r[4] = r[6] = 0xFF;
+         r[5] = r[7] = 0x7F;  // 32767 x 32767
+         const uint32_t claim = 32767u * 32767u * 4u;
+         std::memcpy(&r[tail + 5], &claim, 4);
+       }),
+       "beyond what the data can hold"},
       {"format 2", with([&](ImageItem&, Bytes& r) { r[tail] = 2; }), "format 2 cannot be drawn"},
       {"format 3", with([&](ImageItem&, Bytes& r) { r[tail] = 0x83; }), "format 3 cannot be drawn"},
       {"stream cut short", with([&](ImageItem&, Bytes& r) { r.resize(r.size() - 6); }),

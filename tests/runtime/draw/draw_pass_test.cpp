@@ -148,6 +148,33 @@ TEST_F(DrawPassTest, EmptyEffectedLayerIsCompositedUnlessNamedWater) {
     }
 }
 
+TEST_F(DrawPassTest, LayerScaleAndAngleTurnAboutTheCanvasCentre) {
+    const struct {
+        float scale, angle;
+        double x, y;
+        float w, h;
+        int inside_x, inside_y, outside_x, outside_y;
+    } cases[] = {
+        // 40 x 40 at (300, 160): doubled about (320, 180) it covers 280..360 x 140..220.
+        {2.0f, 0.0f, 300, 160, 40, 40, 285, 145, 275, 145},
+        // 40 x 20 at (320, 140), turned a quarter clockwise about (320, 180): 340..360 x 180..220,
+        // and gone from where it stood.
+        {1.0f, 90.0f, 320, 140, 40, 20, 350, 200, 330, 150},
+    };
+    for (const auto& c : cases) {
+        f = &make_scene(1);
+        f->background_colour = 0xFF000000;
+        f->layer(0).scale = c.scale;
+        f->layer(0).angle = c.angle;
+        add_block(*f, 0, c.x, c.y, c.w, c.h, white);
+        std::vector<Pixel> px = draw_and_read();
+        EXPECT_EQ(at(px, c.inside_x, c.inside_y), (Pixel{255, 255, 255, 255})) << c.scale << " " << c.angle;
+        EXPECT_EQ(at(px, c.outside_x, c.outside_y), (Pixel{0, 0, 0, 255})) << c.scale << " " << c.angle;
+    }
+    EXPECT_EQ(draw_transform.scale, 1.0f);  // left as the kinds outside a layer expect
+    EXPECT_EQ(draw_transform.angle, 0.0f);
+}
+
 TEST_F(DrawPassTest, OpaqueFillOnALaterLayerWipesEarlierLayers) {
     add_block(*f, 0, 0, 0, 640, 360, red);
     f->layer(1).background_green = 90;
