@@ -1,5 +1,7 @@
 // Push-out helpers shared by the moving behaviours, and the behaviour state of the five slots.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "runtime/behaviours/behaviours.h"
 #include "runtime/frames/frames.h"
@@ -77,10 +79,15 @@ bool FrameObject::push_out_solid(float dx, float dy, float max) {
 bool FrameObject::push_out_solid_both_ways(float dx, float dy, float distance) {
     const double px = x, py = y;
     if (!sane_bound(distance)) return false;
-    FrameObject* last = test_overlap_solid();
+    // The solid to refine back toward is the one met last on the same side: refining toward
+    // one met on the other side would leave the instance inside the nearer one.
+    FrameObject* const start = test_overlap_solid();
+    FrameObject* last_negative = start;
+    FrameObject* last_positive = start;
     auto probe = [&](double d) {
         set_position(px + d * dx, py + d * dy);
         FrameObject* s = test_overlap_solid();
+        FrameObject*& last = d < 0 ? last_negative : last_positive;
         if (s == nullptr) {
             // Back toward the solid just left: against the probe's direction.
             float sign = d < 0 ? 1.0f : -1.0f;
@@ -104,16 +111,19 @@ bool FrameObject::push_out_solid_nearest(float max) {
                                              {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
     const double px = x, py = y;
     if (!(max > 0.0f) || !sane_bound(max)) return false;
-    FrameObject* last = test_overlap_solid();
+    // One last solid per direction, for the same reason as in push_out_solid_both_ways.
+    FrameObject* last[8];
+    std::fill(std::begin(last), std::end(last), test_overlap_solid());
     for (int32_t i = 1;; ++i) {
-        for (const auto& d : directions) {
+        for (int k = 0; k < 8; ++k) {
+            const auto& d = directions[k];
             set_position(std::floor(px + i * d[0]), std::floor(py + i * d[1]));
             FrameObject* s = test_overlap_solid();
             if (s == nullptr) {
-                refine_contact(static_cast<float>(-d[0]), static_cast<float>(-d[1]), last);
+                refine_contact(static_cast<float>(-d[0]), static_cast<float>(-d[1]), last[k]);
                 return true;
             }
-            last = s;
+            last[k] = s;
         }
         if (!(max > static_cast<float>(i))) break;
     }

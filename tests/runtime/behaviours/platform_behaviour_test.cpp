@@ -318,4 +318,25 @@ TEST_F(PlatformScene, StuckPlayerIsPushedUpOnTheFirstStep) {
     EXPECT_EQ(player->last_solid_contact, floor);
 }
 
+TEST_F(PlatformScene, SolidAppearingInsideThePlayerPushesItOutOnLaterSteps) {
+    add_player(100, 60);
+    settle();
+    Block* crate = add_solid(*f, 90, bottom() - 2.0, 40, 2);  // 2 units into the player's feet
+    run(1);
+    EXPECT_EQ(player->test_overlap_solid(), nullptr);
+    EXPECT_LE(bottom(), crate->y);
+    EXPECT_GT(bottom(), crate->y - 1.0);
+}
+
+TEST_F(PlatformScene, LandsOnAPileOfMoreJumpThrusThanTheListHolds) {
+    std::vector<Block*> pile;
+    for (size_t i = 0; i < platform_jumpthru_capacity + 4; ++i) {
+        pile.push_back(add_jumpthru(*f, 50, 60, 200, 8));
+    }
+    add_player(100, 0);
+    settle();
+    EXPECT_NEAR(bottom(), 60.0, 1.0);
+    EXPECT_LE(bottom(), 60.0);
+}
+
 }  // namespace
