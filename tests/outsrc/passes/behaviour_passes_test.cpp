@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "outsrc/frames/behaviour_passes.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/objects/instance_list.h"
 #include "runtime/support/test_scene.h"
@@ -286,6 +288,28 @@ TEST_F(BehaviourPasses, GameTablesStepANarlingAndSkipKindsWithoutAStep) {
                                "emitter particles",
                                "narling pin@3 cleared",
                            }));
+}
+
+// The game's executor runs the real steps: a bullet of type 45 (its slot 0 is a bullet) moves;
+// the same type with a wave where the bullet should be is passed over.
+TEST_F(BehaviourPasses, GameExecutorRunsTheRealStepsOfTheKindTheTableNames) {
+    constexpr int32_t bullet_type = 45;
+    the_manager.dt = 0.5;
+    Thing* shot = Thing::make(100, 50, bullet_type);
+    BulletBehaviour* bullet = attach_behaviour<BulletBehaviour>(shot);
+    bullet->init(shot);
+    bullet->set_enabled(true);
+    bullet->set_speed(20.0f);
+    frames_->add_instance(shot, &frames_->layer(0));
+    Thing* odd = Thing::make(100, 50, bullet_type);
+    WaveBehaviour* wave = attach_behaviour<WaveBehaviour>(odd);
+    frames_->add_instance(odd, &frames_->layer(0));
+
+    frames_update_behaviors(*frames_);
+    EXPECT_DOUBLE_EQ(shot->x, 110.0);
+    EXPECT_DOUBLE_EQ(shot->y, 50.0);
+    EXPECT_DOUBLE_EQ(odd->x, 100.0);
+    EXPECT_NE(wave, nullptr);
 }
 
 constexpr float square[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
