@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_seams.h"
-#include "platform/render/renderer.h"
 #include "platform/render/seams.h"
 #include "platform/window/platform.h"
 #include "platform/window/seams.h"
+#include "runtime/draw/draw_pass.h"
 #include "runtime/frames/frames.h"
 #include "runtime/language/language.h"
 #include "runtime/log/log.h"
@@ -22,9 +22,6 @@
 #include "services/store/store_services.h"
 
 namespace program {
-
-// Clears the canvas to the frame's background colour; the frame's layers are drawn over it.
-inline void draw_current_frame() { render::clear_target(the_frames.background_colour); }
 
 // Keeps the command line, switches the debug log on when TARVOKIN_SHOW_DEBUGGER is set, starts
 // the crash reporter and the store services, and lets dictionaries hand over death reports.
@@ -60,6 +57,12 @@ inline void connect_seams() {
         return language.c_str();
     };
     render::install_renderer_seams();
+    // The drawing pass's shared target goes before the device it lives on.
+    static void (*device_shutdown)() = s.platform_shutdown;
+    s.platform_shutdown = [] {
+        release_draw_pass();
+        device_shutdown();
+    };
 }
 
 // After Manager::run: stops the death-report sender and writes the last log lines. The audio

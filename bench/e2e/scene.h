@@ -1,9 +1,8 @@
 // The large synthetic scene of the tick and frame benchmarks: animated sprites of the game's
-// behaviour-carrying types, with every behaviour slot their type's passes use, spread over 20
-// layers of frame 0, run by the game's behaviour passes.
+// behaviour-carrying types, with a behaviour of the named kind in every slot their type's passes
+// use, spread over 20 layers of frame 0, run by the game's behaviour passes.
 #pragma once
 
-#include <deque>
 #include <new>
 #include <random>
 
@@ -12,6 +11,10 @@
 #include "runtime/frames/frames.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/manager/manager.h"
+#include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "runtime/objects/behaviour.h"
 
 namespace bench_scene {
@@ -90,20 +93,39 @@ public:
     }
 
 private:
-    void fill_slots(FrameObject* o, const BehaviourRow& row) {
-        auto put = [&](int slot) {
-            if (slot >= 0 && o->behaviours[slot] == nullptr) {
-                Behaviour& b = behaviours_.emplace_back();
-                b.instance = o;
-                o->behaviours[slot] = &b;
-            }
+    // Every slot the type's passes use gets a behaviour of the kind the table names, with its
+    // default settings.
+    static void fill_slots(FrameObject* o, const BehaviourRow& row) {
+        auto put = [&](int slot, BehaviourKind kind) {
+            if (slot >= 0 && o->behaviours[slot] == nullptr) o->behaviours[slot] = make(kind);
         };
-        for (const SlotStep& st : row.early) put(st.slot);
-        put(row.platform_slot);
-        for (const SlotStep& st : row.late) put(st.slot);
+        for (const SlotStep& st : row.early) {
+            if (st.slot >= 0) put(st.slot, behaviour_kind_of(st.step));
+        }
+        put(row.platform_slot, BehaviourKind::platform);
+        for (const SlotStep& st : row.late) {
+            if (st.slot >= 0) put(st.slot, behaviour_kind_of(st.step));
+        }
+    }
+    template <class Kind>
+    static Behaviour* take() {
+        return new (behaviour_pool<Kind>().take()) Kind();
+    }
+    static Behaviour* make(BehaviourKind kind) {
+        switch (kind) {
+        case BehaviourKind::platform: return take<PlatformBehaviour>();
+        case BehaviourKind::bullet: return take<BulletBehaviour>();
+        case BehaviourKind::step_movement: return take<StepMovementBehaviour>();
+        case BehaviourKind::rotate: return take<RotateBehaviour>();
+        case BehaviourKind::wave: return take<WaveBehaviour>();
+        case BehaviourKind::fade: return take<FadeBehaviour>();
+        case BehaviourKind::timer: return take<TimerBehaviour>();
+        case BehaviourKind::pin: return take<PinBehaviour>();
+        case BehaviourKind::scroll_to: return take<ScrollToBehaviour>();
+        }
+        return &empty_behaviour;
     }
 
-    std::deque<Behaviour> behaviours_;
     const FramesOps* saved_ops_ = nullptr;
 };
 
