@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "outsrc/frames/list_kinds.h"
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
@@ -133,6 +134,61 @@ TEST(CreatorNames, StubBuildsAnInertInstanceOfItsType) {
     EXPECT_EQ(instance_serial(o), serial + 1);
     EXPECT_EQ(create_stub_instance(type_DriftBgW3, 0, 0), o);  // the slot went back to its pool
     o->release();
+}
+
+}  // namespace
+
+namespace {
+
+// The registry's kind of each type and the kind of its instance list (which picks the null
+// instance a list hands out) come from separate tables; a type built as one kind but listed as
+// another would hand event code the wrong null instance.
+TEST(ObjectTypeRegistry, KindsAgreeWithTheInstanceListKinds) {
+    auto as_list_kind = [](ObjectKind k) {
+        switch (k) {
+            case ObjectKind::sprite: return ListKind::sprite;
+            case ObjectKind::tiled_background: return ListKind::tiled_background;
+            case ObjectKind::tile_map: return ListKind::tilemap;
+            case ObjectKind::particles: return ListKind::particles;
+            case ObjectKind::nine_patch: return ListKind::nine_patch;
+            case ObjectKind::sprite_font: return ListKind::sprite_font;
+            case ObjectKind::text: return ListKind::text;
+            case ObjectKind::dictionary: return ListKind::dictionary;
+            case ObjectKind::unresolved: break;
+        }
+        return ListKind::unused;
+    };
+    for (uint32_t i = 0; i < registered_type_count; ++i) {
+        const ObjectTypeInfo& t = object_type_rows[i];
+        SCOPED_TRACE(t.name);
+        EXPECT_NE(t.kind, ObjectKind::unresolved);
+        EXPECT_EQ(as_list_kind(t.kind), list_kind(t.id));
+    }
+}
+
+// The frame-start code of different layouts names the second and third global dictionaries
+// differently; each pair of names must reach one type, and the stub creator under either name
+// must build an instance of that type.
+TEST(ObjectTypeRegistry, GlobalDictionaryNamesReachTheSameTypes) {
+    struct Case {
+        const char* name;
+        FrameObject* (*create)(double, double);
+        int32_t type;
+    };
+    const Case cases[] = {
+        {"GlobalDictionary2", create_GlobalDictionary2_1, 497},
+        {"SpareDictionaryB", create_SpareDictionaryB_1, 497},
+        {"GlobalDictionary3", create_GlobalDictionary3_1, 458},
+        {"SpareDictionaryA", create_SpareDictionaryA_1, 458},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(object_type_id_of(c.name), c.type);
+        EXPECT_EQ(object_type_info(c.type)->kind, ObjectKind::dictionary);
+        FrameObject* o = c.create(0, 0);
+        EXPECT_EQ(o->get_type_id(), c.type);
+        o->release();
+    }
 }
 
 }  // namespace
