@@ -161,9 +161,27 @@ TEST(ObjectTypeRegistry, KindsAgreeWithTheInstanceListKinds) {
     for (uint32_t i = 0; i < registered_type_count; ++i) {
         const ObjectTypeInfo& t = object_type_rows[i];
         SCOPED_TRACE(t.name);
-        EXPECT_NE(t.kind, ObjectKind::unresolved);
+        // The one type without a kind is the one whose list is unused.
         EXPECT_EQ(as_list_kind(t.kind), list_kind(t.id));
     }
+}
+
+// Every instance list has a name: layouts and sheets may name any type or family.
+TEST(ObjectTypeRegistry, EveryListIdHasARow) {
+    EXPECT_EQ(registered_type_count, static_cast<uint32_t>(object_type_count));
+    for (int32_t id = 0; id < object_type_count; ++id) {
+        EXPECT_NE(object_type_info(id), nullptr) << id;
+    }
+    std::set<int32_t> families;
+    for (uint32_t i = 0; i < registered_family_count; ++i) {
+        families.insert(object_family_rows[i].id);
+    }
+    for (int32_t id = object_type_count; id < instance_list_count; ++id) {
+        EXPECT_EQ(families.count(id), 1u) << id;
+    }
+    EXPECT_EQ(object_type_id_of("GrappleAnchors"), 553);
+    EXPECT_EQ(object_type_id_of("GrappleMovers"), 555);
+    EXPECT_EQ(object_type_info(type_Boss2TilesB)->kind, ObjectKind::tiled_background);
 }
 
 // The frame-start code of different layouts names the second and third global dictionaries
