@@ -1,5 +1,5 @@
 // The trigger contract: sheet gating, what dispatchers put back, the Create and Destroy actions
-// with held types, destroy hooks, Repeat loops and waits that keep a pick.
+// with held types, destroy hooks, Repeat and For-each loops and waits that keep a pick.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -333,6 +333,51 @@ TEST(Repeat, IndexRunsFromZeroStopEndsAfterThePassAndNestingRestores) {
     repeat(f, 0, [&] { ++passes; });
     repeat(f, -3, [&] { ++passes; });
     EXPECT_EQ(passes, 0);
+}
+
+TEST(ForEach, VisitsThePickOneInstanceAtATimeAndPutsTheLoopAndPickBack) {
+    Frames& f = scene_with(5);  // props at x 0, 10, 20, 30, 40
+    EventState before = state_of(f);
+    std::vector<std::string> seen;
+    repeat(f, 1, [&] {
+        Pick props(f, kProp);
+        props.where([](FrameObject& o) { return o.x >= 20.0; });
+        for_each_instance(f, props, [&](FrameObject& o) {
+            // Inside the body the type's selection is the visited instance alone, and a nested
+            // pick of the type starts from it.
+            Pick inner(f, kProp);
+            std::string entry = std::to_string(loop_index(f)) + ":x" +
+                                std::to_string(static_cast<int>(o.x)) + " sel" +
+                                std::to_string(inner.count());
+            if (&inner.first() != &o) entry += " not first";
+            repeat(f, 2, [] {});
+            if (loop_index(f) != static_cast<int32_t>(seen.size())) entry += " index lost";
+            seen.push_back(entry);
+        });
+        EXPECT_EQ(props.count(), 3u) << "the pick's own level is back after the loop";
+        EXPECT_EQ(loop_index(f), 0) << "the enclosing Repeat's index";
+        EXPECT_EQ(frame_state(f).in_loop, 1);
+
+        uint32_t passes = 0;
+        for_each_instance(f, props, [&](FrameObject&) {
+            ++passes;
+            stop_loop(f);
+        });
+        EXPECT_EQ(passes, 1u) << "a stop ends the loop after that pass";
+        EXPECT_EQ(frame_state(f).in_loop, 1);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:x20 sel1", "1:x30 sel1", "2:x40 sel1"}));
+    EXPECT_EQ(state_of(f), before);
+}
+
+TEST(ForEach, AnEmptyPickRunsNoPass) {
+    Frames& f = scene_with(2);
+    Pick props(f, kProp);
+    props.none();
+    int passes = 0;
+    for_each_instance(f, props, [&](FrameObject&) { ++passes; });
+    EXPECT_EQ(passes, 0);
+    EXPECT_EQ(frame_state(f).in_loop, 0);
 }
 
 std::vector<FrameObject*> wait_saw;
