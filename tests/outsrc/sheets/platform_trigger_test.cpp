@@ -39,9 +39,13 @@ void on_jump_Mover_Global(Frames& f, FrameObject& t) {
     {
         Pick crates(f, kCrate);
         crates.where([](FrameObject& o) { return o.x > 500.0; });
-        if (crates.count() != 1) calls.push_back("crate pick saw " + std::to_string(crates.count()));
+        if (crates.count() != 1) {
+            calls.push_back("crate pick saw " + std::to_string(crates.count()));
+        }
     }
-    if (jump_strength_from_handler != 0.0f) platform_of(t).jump_strength = jump_strength_from_handler;
+    if (jump_strength_from_handler != 0.0f) {
+        platform_of(t).jump_strength = jump_strength_from_handler;
+    }
     record(f, t, "jump:Global");
 }
 void on_jump_Mover_2_BossES(Frames& f, FrameObject& t) { record(f, t, "jump:2-Boss"); }

@@ -380,6 +380,52 @@ TEST(ForEach, AnEmptyPickRunsNoPass) {
     EXPECT_EQ(frame_state(f).in_loop, 0);
 }
 
+// A family's list has selection levels of its own: a family pick is held like a type's.
+constexpr int32_t kFamily = 550;
+constexpr int32_t prop_families[] = {kFamily, 0};
+std::vector<uint32_t> family_seen_by_hook;
+void on_destroyed_Member_Global(Frames& f) {
+    TriggerScope scope(f);
+    if (!scope.sheet(sheet_Global)) return;
+    family_seen_by_hook.push_back(instance_lists[kFamily].selected_count());
+}
+void on_destroyed_Member(FrameObject* o, void*, int flag) {
+    run_destroy_hook(o, flag, on_destroyed_Member_Global);
+}
+
+TEST(HeldTypes, AFamilyPickIsPresentedAsAllAndKeptByTheEvent) {
+    Frames& f = scene_with(0);
+    frame_state(f).include_sheet(sheet_Global);
+    family_seen_by_hook.clear();
+    for (int i = 0; i < 3; ++i) {
+        Thing* t = Thing::make(10.0 * i, 0, kProp);
+        t->families = prop_families;
+        attach_destroy_hook(t, destroy_hook_node<on_destroyed_Member>());
+        f.add_instance(t, &f.layer(0));
+    }
+    EventState before = state_of(f);
+    {
+        Pick members(f, kFamily);
+        members.where([](FrameObject& o) { return o.x > 15.0; });
+        ASSERT_EQ(members.count(), 1u);
+        EXPECT_TRUE(is_held(kFamily));
+        EXPECT_FALSE(is_held(kProp)) << "a family pick holds no level of its member types";
+        destroy_action(f, members);
+        EXPECT_EQ(family_seen_by_hook, std::vector<uint32_t>{3}) << "the hook starts from all";
+        EXPECT_EQ(members.count(), 1u) << "the event goes on with its own family pick";
+
+        // The created member joins no selection: only a level of its own type would take it.
+        Creator make_member = [](double x, double y) -> FrameObject* {
+            Thing* t = Thing::make(x, y, kProp);
+            t->families = prop_families;
+            return t;
+        };
+        create_action(f, make_member, 0, 0, 0, nullptr);
+        EXPECT_EQ(members.count(), 1u);
+    }
+    EXPECT_EQ(state_of(f), before);
+}
+
 std::vector<FrameObject*> wait_saw;
 void probe_wait1(Frames&) {
     instance_lists[kProp].for_each_selected([](FrameObject* o) { wait_saw.push_back(o); });
