@@ -85,6 +85,24 @@ public:
     void set_position(double new_x, double new_y);
     void set_x(double new_x);
     void set_y(double new_y);
+    // Position writes that leave the collision box and the grid alone (emitters moved onto an
+    // image point, for example). The single-axis ones return the previous value.
+    void set_position_raw(double new_x, double new_y) {
+        if (new_x != x || new_y != y) {
+            x = new_x;
+            y = new_y;
+        }
+    }
+    double set_x_raw(double value) {
+        double old = x;
+        if (value != x) x = value;
+        return old;
+    }
+    double set_y_raw(double value) {
+        double old = y;
+        if (value != y) y = value;
+        return old;
+    }
     void move_at_angle(double degrees, double distance);
     bool has_family(int32_t family_id) const;
     // 0 left, 1 top, 2 right, 3 bottom, in layer-offset coordinates.

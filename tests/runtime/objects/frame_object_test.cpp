@@ -76,6 +76,17 @@ TEST(FrameObject, MovingShiftsTheBoxAndTellsTheGridOnlyWhenThePositionChanges) {
     EXPECT_EQ(box.top, 0.0f);
     EXPECT_EQ(e->right, 15.0f);
 
+    // Raw writes move the position only: box and grid stay where they were.
+    t->set_position_raw(100, 200);
+    EXPECT_EQ(t->x, 100.0);
+    EXPECT_EQ(t->y, 200.0);
+    EXPECT_EQ(t->set_x_raw(-3), 100.0);
+    EXPECT_EQ(t->set_y_raw(7), 200.0);
+    EXPECT_EQ(t->x, -3.0);
+    EXPECT_EQ(t->y, 7.0);
+    EXPECT_EQ(box.right, 15.0f);
+    EXPECT_EQ(e->right, 15.0f);
+
     t->destroy();
     f.commit_instances();
 }
