@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "outsrc/sheets/stand_in_effects.h"
 #include "outsrc/strings/text_constants.h"
 #include "platform/audio/media.h"
 #include "platform/input/controllers.h"
 #include "platform/input/keyboard_mouse.h"
+#include "runtime/behaviours/link_behaviours.h"
 #include "runtime/layers/layer.h"
-#include "runtime/log/log.h"
 #include "runtime/manager/manager.h"
 #include "runtime/text/number_text.h"
 #include "services/dictionary/dictionary_object.h"
@@ -173,23 +172,18 @@ bool is_tag_playing(const RuntimeString& tag) { return g_media.is_tag_playing(ta
 void stop_tag(const RuntimeString& tag) { g_media.stop(tag); }
 
 void shake(FrameObject& camera, float magnitude, float seconds) {
-    if (stand_in_scroll_shake == nullptr) {
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            log_cstr(LogStream{}, "shake: no scroll behaviour yet\n");
-        }
-        return;
-    }
     Behaviour* b = camera.behaviours[0];
-    if (b == nullptr) return;
-    stand_in_scroll_shake(b, magnitude, seconds, 0);
+    // Slot 0 of a camera holds its scroll-to behaviour; anything else there has no shake.
+    auto* scroll = b != nullptr ? dynamic_cast<ScrollToBehaviour*>(b) : nullptr;
+    if (scroll != nullptr) scroll->shake(magnitude, seconds, 0);
 }
 
 void rumble(Frames& f, int32_t controller, double milliseconds, double low_factor,
             double high_factor) {
     double strength = settings_number(f, text_OptVibe);
-    stand_in_vibrate(controller, milliseconds, strength * low_factor, strength * high_factor);
+    Gamepad::vibrate(controller, static_cast<float>(milliseconds),
+                     static_cast<float>(strength * high_factor),
+                     static_cast<float>(strength * low_factor));
 }
 
 bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types) {

@@ -101,9 +101,11 @@ bool is_tag_playing(const RuntimeString& tag);
 void stop_tag(const RuntimeString& tag);
 
 // Shakes the view through the scroll behaviour in behaviour slot 0 of `camera`, magnitude in
-// layout units, duration in seconds.
+// layout units, duration in seconds, fading out (mode 0). A camera whose slot 0 holds no scroll-to
+// behaviour does not shake.
 void shake(FrameObject& camera, float magnitude, float seconds);
-// Controller rumble, milliseconds; strengths are Settings["OptVibe"] times the factors.
+// Controller rumble on pad `controller` (0-based, as the controller layer counts), milliseconds;
+// strengths in percent are Settings["OptVibe"] times the factors. No pad: nothing happens.
 void rumble(Frames& f, int32_t controller, double milliseconds, double low_factor,
             double high_factor);
 

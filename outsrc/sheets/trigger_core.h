@@ -45,6 +45,22 @@ private:
     uint8_t saved_in_loop_;
 };
 
+// A jump or landed dispatcher: (game state, the platform mover). Dispatchers open a TriggerScope
+// like every other.
+using InstanceTrigger = void (*)(Frames&, FrameObject&);
+
+// The callback a configuration constructor stores in a platform behaviour's on_jump or on_landed
+// (the runtime passes the mover by pointer):
+//
+//   pb->on_jump = platform_trigger<on_jump_Player>;
+//   pb->on_landed = platform_trigger<on_landed_Player>;
+//
+// A null mover runs nothing.
+template <InstanceTrigger Dispatcher>
+void platform_trigger(Frames& f, FrameObject* instance) {
+    if (instance != nullptr) Dispatcher(f, *instance);
+}
+
 // The instance an On-created trigger or destroy-hook body runs for.
 inline FrameObject& trigger_instance(Frames& f) {
     FrameObject* t = frame_state(f).trigger_instance;
@@ -216,9 +232,38 @@ void repeat(Frames& f, int32_t count, Body body) {
     s.loop_index = saved_index;
     s.in_loop = saved_flag;
 }
+// For each instance the pick selects when the loop starts, in selection order: the loop index is
+// the pass number (0, 1, ...) and the running flag 1; while body(instance) runs, the type's
+// selection is a level of that instance alone, popped after the pass, so the pick's own level is
+// what it was between passes. Instances the body creates or selects are not visited. A body that
+// clears the flag (stop_loop) ends the loop after that pass. Index and flag are restored.
+template <typename Body>
+void for_each_instance(Frames& f, Pick& pick, Body body) {
+    std::vector<FrameObject*> visit;
+    visit.reserve(pick.count());
+    pick.each([&visit](FrameObject& o) { visit.push_back(&o); });
+    TriggerFrameState& s = frame_state(f);
+    int32_t saved_index = s.loop_index;
+    uint8_t saved_flag = s.in_loop;
+    s.in_loop = 1;
+    InstanceList& list = pick.list();
+    for (size_t i = 0; i < visit.size(); ++i) {
+        s.loop_index = static_cast<int32_t>(i);
+        SelectionSave level = list.save();
+        list.push_copy();
+        list.select_one(visit[i]);
+        body(*visit[i]);
+        list.pop(level);
+        if (s.in_loop == 0) break;
+    }
+    s.loop_index = saved_index;
+    s.in_loop = saved_flag;
+}
 inline void stop_loop(Frames& f) { frame_state(f).in_loop = 0; }
 inline int32_t loop_index(Frames& f) { return frame_state(f).loop_index; }
 
 // The handler events' null event: the body of every empty event.
 inline void empty_event(Frames&) {}
 inline void empty_event(Frames&, FrameObject&) {}
+// The same, as a platform behaviour callback (an on-landed that handles nothing).
+inline void empty_event(Frames&, FrameObject*) {}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "outsrc/sheets/event_helpers.h"
-#include "outsrc/sheets/stand_in_effects.h"
+#include "runtime/behaviours/link_behaviours.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/support/test_scene.h"
 #include "services/dictionary/dictionary_object.h"
@@ -221,36 +221,23 @@ TEST_F(SettingsTest, CodesAreWholeNumbersInRangeOrNone) {
     EXPECT_EQ(settings_code(*f, text_KbDown, 15), 0) << "a missing key reads as 0";
 }
 
-struct EffectCall {
-    Behaviour* behaviour;
-    double a, b, c;
-    bool operator==(const EffectCall&) const = default;
-};
-std::vector<EffectCall> effect_calls;
-
-TEST_F(SettingsTest, RumbleScalesByTheVibrationOptionAndShakeUsesTheFirstBehaviour) {
-    store(text_OptVibe, Value(50.0));
-    auto* saved_vibrate = stand_in_vibrate;
-    auto* saved_shake = stand_in_scroll_shake;
-    effect_calls.clear();
-    stand_in_vibrate = [](int32_t c, double ms, double low, double high) {
-        effect_calls.push_back({nullptr, ms, low, high + 1000.0 * c});
-    };
-    stand_in_scroll_shake = [](Behaviour* b, float m, float d, int32_t mode) {
-        effect_calls.push_back({b, m, d, static_cast<double>(mode)});
-    };
-    rumble(*f, 1, 600, 0.8, 0.4);
-
-    Behaviour scroll;
+TEST_F(SettingsTest, ShakeStartsTheScrollBehaviourInSlotZeroOnly) {
     Thing* camera = place(*f, 45);
-    shake(*camera, 3.0f, 0.5f);  // no behaviour in slot 0: nothing to shake
+    shake(*camera, 3.0f, 0.5f);  // an empty slot: nothing to shake, no fault
+
+    Behaviour other;  // not a scroll-to behaviour: left alone
+    camera->behaviours[0] = &other;
+    shake(*camera, 3.0f, 0.5f);
+
+    ScrollToBehaviour scroll;
+    scroll.shake(1.0f, 9.0f, 2);
     camera->behaviours[0] = &scroll;
     shake(*camera, 3.0f, 0.5f);
     camera->behaviours[0] = nullptr;
-
-    stand_in_vibrate = saved_vibrate;
-    stand_in_scroll_shake = saved_shake;
-    EXPECT_EQ(effect_calls, (std::vector<EffectCall>{{nullptr, 600, 40, 1020}, {&scroll, 3, 0.5, 0}}));
+    EXPECT_EQ(scroll.shake_magnitude, 3.0f);
+    EXPECT_EQ(scroll.shake_duration, 0.5f);
+    EXPECT_EQ(scroll.shake_time_left, 0.5f);
+    EXPECT_EQ(scroll.shake_mode, 0) << "event shakes fade out";
 }
 
 TEST(Settings, NoSettingsDictionaryReadsZero) {

@@ -1,5 +1,5 @@
 // The trigger contract: sheet gating, what dispatchers put back, the Create and Destroy actions
-// with held types, destroy hooks, Repeat loops and waits that keep a pick.
+// with held types, destroy hooks, Repeat and For-each loops and waits that keep a pick.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -333,6 +333,97 @@ TEST(Repeat, IndexRunsFromZeroStopEndsAfterThePassAndNestingRestores) {
     repeat(f, 0, [&] { ++passes; });
     repeat(f, -3, [&] { ++passes; });
     EXPECT_EQ(passes, 0);
+}
+
+TEST(ForEach, VisitsThePickOneInstanceAtATimeAndPutsTheLoopAndPickBack) {
+    Frames& f = scene_with(5);  // props at x 0, 10, 20, 30, 40
+    EventState before = state_of(f);
+    std::vector<std::string> seen;
+    repeat(f, 1, [&] {
+        Pick props(f, kProp);
+        props.where([](FrameObject& o) { return o.x >= 20.0; });
+        for_each_instance(f, props, [&](FrameObject& o) {
+            // Inside the body the type's selection is the visited instance alone, and a nested
+            // pick of the type starts from it.
+            Pick inner(f, kProp);
+            std::string entry = std::to_string(loop_index(f)) + ":x" +
+                                std::to_string(static_cast<int>(o.x)) + " sel" +
+                                std::to_string(inner.count());
+            if (&inner.first() != &o) entry += " not first";
+            repeat(f, 2, [] {});
+            if (loop_index(f) != static_cast<int32_t>(seen.size())) entry += " index lost";
+            seen.push_back(entry);
+        });
+        EXPECT_EQ(props.count(), 3u) << "the pick's own level is back after the loop";
+        EXPECT_EQ(loop_index(f), 0) << "the enclosing Repeat's index";
+        EXPECT_EQ(frame_state(f).in_loop, 1);
+
+        uint32_t passes = 0;
+        for_each_instance(f, props, [&](FrameObject&) {
+            ++passes;
+            stop_loop(f);
+        });
+        EXPECT_EQ(passes, 1u) << "a stop ends the loop after that pass";
+        EXPECT_EQ(frame_state(f).in_loop, 1);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:x20 sel1", "1:x30 sel1", "2:x40 sel1"}));
+    EXPECT_EQ(state_of(f), before);
+}
+
+TEST(ForEach, AnEmptyPickRunsNoPass) {
+    Frames& f = scene_with(2);
+    Pick props(f, kProp);
+    props.none();
+    int passes = 0;
+    for_each_instance(f, props, [&](FrameObject&) { ++passes; });
+    EXPECT_EQ(passes, 0);
+    EXPECT_EQ(frame_state(f).in_loop, 0);
+}
+
+// A family's list has selection levels of its own: a family pick is held like a type's.
+constexpr int32_t kFamily = 550;
+constexpr int32_t prop_families[] = {kFamily, 0};
+std::vector<uint32_t> family_seen_by_hook;
+void on_destroyed_Member_Global(Frames& f) {
+    TriggerScope scope(f);
+    if (!scope.sheet(sheet_Global)) return;
+    family_seen_by_hook.push_back(instance_lists[kFamily].selected_count());
+}
+void on_destroyed_Member(FrameObject* o, void*, int flag) {
+    run_destroy_hook(o, flag, on_destroyed_Member_Global);
+}
+
+TEST(HeldTypes, AFamilyPickIsPresentedAsAllAndKeptByTheEvent) {
+    Frames& f = scene_with(0);
+    frame_state(f).include_sheet(sheet_Global);
+    family_seen_by_hook.clear();
+    for (int i = 0; i < 3; ++i) {
+        Thing* t = Thing::make(10.0 * i, 0, kProp);
+        t->families = prop_families;
+        attach_destroy_hook(t, destroy_hook_node<on_destroyed_Member>());
+        f.add_instance(t, &f.layer(0));
+    }
+    EventState before = state_of(f);
+    {
+        Pick members(f, kFamily);
+        members.where([](FrameObject& o) { return o.x > 15.0; });
+        ASSERT_EQ(members.count(), 1u);
+        EXPECT_TRUE(is_held(kFamily));
+        EXPECT_FALSE(is_held(kProp)) << "a family pick holds no level of its member types";
+        destroy_action(f, members);
+        EXPECT_EQ(family_seen_by_hook, std::vector<uint32_t>{3}) << "the hook starts from all";
+        EXPECT_EQ(members.count(), 1u) << "the event goes on with its own family pick";
+
+        // The created member joins no selection: only a level of its own type would take it.
+        Creator make_member = [](double x, double y) -> FrameObject* {
+            Thing* t = Thing::make(x, y, kProp);
+            t->families = prop_families;
+            return t;
+        };
+        create_action(f, make_member, 0, 0, 0, nullptr);
+        EXPECT_EQ(members.count(), 1u);
+    }
+    EXPECT_EQ(state_of(f), before);
 }
 
 std::vector<FrameObject*> wait_saw;
