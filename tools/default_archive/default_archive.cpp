@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/default_archive/effect_shaders.h"
+#include "tools/default_archive/frame_sizes.h"
 #include "tools/default_archive/placeholder_images.h"
 #include "tools/default_archive/placeholder_sounds.h"
 
@@ -16,6 +17,7 @@ void fill_default_archive(archive_writer::ArchiveWriter& writer, std::span<const
                           unsigned threads) {
     // Items are made in parallel into their own slots and handed to the writer afterwards.
     std::vector<archive_writer::Bytes> images(kImageCount), encoded(sounds.size());
+    const std::vector<PlaceholderShape> shapes = game_placeholder_shapes(kImageCount);
     std::atomic<uint32_t> next{0};
     std::exception_ptr failure;
     std::mutex failure_lock;
@@ -27,7 +29,10 @@ void fill_default_archive(archive_writer::ArchiveWriter& writer, std::span<const
                 if (job < sounds.size())
                     encoded[job] = placeholder_sound(job, sounds[job]);
                 else
-                    images[job - sounds.size()] = archive_writer::encode_image(placeholder_image(job - uint32_t(sounds.size())));
+                    {
+                    uint32_t id = job - uint32_t(sounds.size());
+                    images[id] = archive_writer::encode_image(placeholder_image(id, shapes[id]));
+                }
             } catch (...) {
                 std::lock_guard<std::mutex> hold(failure_lock);
                 if (!failure) failure = std::current_exception();

@@ -1,6 +1,10 @@
 #include "tools/default_archive/placeholder_images.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "tools/default_archive/frame_sizes.h"
 
 namespace default_archive {
 
@@ -24,24 +28,35 @@ Rgb placeholder_colour(uint32_t id) {
     return {uint8_t(r), uint8_t(g), uint8_t(b)};
 }
 
-archive_writer::ImageItem placeholder_image(uint32_t id, int width, int height) {
+archive_writer::ImageItem placeholder_image(uint32_t id) { return placeholder_image(id, default_shape()); }
+
+archive_writer::ImageItem placeholder_image(uint32_t id, const PlaceholderShape& shape) {
+    const int width = shape.width, height = shape.height;
     archive_writer::ImageItem image;
     image.width = image.rect_width = int16_t(width);
     image.height = image.rect_height = int16_t(height);
-    image.hot_x = float(width) / 2;
-    image.hot_y = float(height) / 2;
+    image.hot_x = shape.hot_x;
+    image.hot_y = shape.hot_y;
     image.format = 0;
     image.pixels.resize(size_t(width) * size_t(height) * 4);
     Rgb fill = placeholder_colour(id);
-    int cx = width / 2, cy = height / 2;  // the pixel right and below the hot spot
+    // The pixels either side of the hot spot on each axis: two when it lies on a pixel edge, one
+    // when it lies in a pixel's middle.
+    auto mark_span = [](float hot, int size, int& low, int& high) {
+        low = std::clamp(int(std::floor(hot - 0.5f)), 0, size - 1);
+        high = std::clamp(int(std::ceil(hot - 0.5f)), 0, size - 1);
+    };
+    int x0, x1, y0, y1;
+    mark_span(shape.hot_x, width, x0, x1);
+    mark_span(shape.hot_y, height, y0, y1);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* px = &image.pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
             Rgb c = fill;
             bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            // Two pixels thick, so it is centred on the hot spot of an even-sized image.
-            bool cross = ((x == cx || x == cx - 1) && std::abs(y - cy) <= 4) ||
-                         ((y == cy || y == cy - 1) && std::abs(x - cx) <= 4);
+            // Arms of four pixels beyond the centre pixels, so it is centred on the hot spot.
+            bool cross = (x >= x0 && x <= x1 && y >= y0 - 4 && y <= y1 + 4) ||
+                         (y >= y0 && y <= y1 && x >= x0 - 4 && x <= x1 + 4);
             if (border) c = {uint8_t(fill.r / 4), uint8_t(fill.g / 4), uint8_t(fill.b / 4)};
             if (cross) c = {255, 255, 255};
             px[0] = c.r;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/render/shaders.h"
 #include "support/scratch_folder.h"
 #include "tools/default_archive/default_archive.h"
+#include "tools/default_archive/frame_sizes.h"
 #include "tools/default_archive/placeholder_images.h"
 #include "tools/default_archive/placeholder_sounds.h"
 
@@ -78,36 +80,69 @@ TEST_F(DefaultArchive, IsTheSameWhateverTheThreadCount) {
     EXPECT_TRUE(writer.build() == archive());
 }
 
+uint32_t pixel_at(const render::Image& im, int x, int y) {
+    const uint8_t* p = &im.pixels[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Decodes image `id` of the archive into `image`; the reason it failed, empty when it did not.
+std::string decode_image(uint32_t id, render::Image* image) {
+    uint32_t at = item_offset(kAssetImage, id);
+    return render::decode_image_record(&archive()[at], item_end(kAssetImage, id) - at, image);
+}
+
 TEST_F(DefaultArchive, EveryImageDecodesToItsPlaceholder) {
-    using default_archive::kPlaceholderSize;
-    auto pixel = [](const render::Image& im, int x, int y) {
-        const uint8_t* p = &im.pixels[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    };
-    uint32_t previous_fill = 0;
+    const std::vector<default_archive::PlaceholderShape> shapes =
+        default_archive::game_placeholder_shapes(default_archive::kImageCount);
+    uint32_t previous_fill = 0, resized = 0;
     std::set<uint32_t> fills;
     for (uint32_t id = 0; id < default_archive::kImageCount; ++id) {
-        uint32_t at = item_offset(kAssetImage, id);
         render::Image image;
-        std::string why = render::decode_image_record(&archive()[at], item_end(kAssetImage, id) - at, &image);
-        ASSERT_EQ(why, "") << "image " << id;
-        ASSERT_EQ(image.width, kPlaceholderSize) << id;
-        ASSERT_EQ(image.height, kPlaceholderSize) << id;
+        ASSERT_EQ(decode_image(id, &image), "") << "image " << id;
+        const default_archive::PlaceholderShape& shape = shapes[id];
+        ASSERT_EQ(image.width, shape.width) << id;
+        ASSERT_EQ(image.height, shape.height) << id;
         ASSERT_EQ(image.format, 0u) << id;
-        ASSERT_EQ(image.hotspot_x, kPlaceholderSize / 2.0f) << id;
-        ASSERT_EQ(image.hotspot_y, kPlaceholderSize / 2.0f) << id;
-        ASSERT_EQ(image.pixel_bytes, size_t(kPlaceholderSize * kPlaceholderSize * 4)) << id;
-        uint32_t fill = pixel(image, 4, 4);
+        ASSERT_EQ(image.hotspot_x, shape.hot_x) << id;
+        ASSERT_EQ(image.hotspot_y, shape.hot_y) << id;
+        ASSERT_EQ(image.pixel_bytes, size_t(shape.width) * size_t(shape.height) * 4) << id;
+        resized += shape.width != default_archive::kPlaceholderSize || shape.height != default_archive::kPlaceholderSize;
+        uint32_t fill = pixel_at(image, 1, 1);
         default_archive::Rgb rgb = default_archive::placeholder_colour(id);
         ASSERT_EQ(fill, rgb.r | rgb.g << 8 | rgb.b << 16 | 0xFF000000u) << id;
         ASSERT_NE(fill, previous_fill) << "images " << id - 1 << " and " << id << " look alike";
-        ASSERT_NE(pixel(image, 0, 4), fill) << "no border on image " << id;
-        ASSERT_EQ(pixel(image, 15, 15), 0xFFFFFFFFu) << "no hot spot mark on image " << id;
-        ASSERT_EQ(pixel(image, 16, 16), 0xFFFFFFFFu) << "no hot spot mark on image " << id;
+        ASSERT_NE(pixel_at(image, 0, 1), fill) << "no border on image " << id;
+        // The pixel at the hot spot (or just above and left of it, on a pixel corner) is marked.
+        int mx = int(std::ceil(shape.hot_x)) - 1, my = int(std::ceil(shape.hot_y)) - 1;
+        ASSERT_EQ(pixel_at(image, std::max(mx, 0), std::max(my, 0)), 0xFFFFFFFFu) << "no hot spot mark on image " << id;
         previous_fill = fill;
         fills.insert(fill);
     }
     EXPECT_GT(fills.size(), 1000u);  // colours spread, not a handful repeated
+    EXPECT_GT(resized, 50u);         // the props' images took their frames' sizes
+}
+
+// Images whose size the game's tables fix, worked out by hand from the prop configurations.
+TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
+    struct Case {
+        uint32_t id;
+        int width, height;
+        float hot_x, hot_y;
+    } cases[] = {
+        {9598, 26, 37, 13.0f, 18.5f},  // Skull frame 4, started at -26 x 37
+        {9594, 12, 10, 5.0f, 5.0f},    // Skull frame 0 at -12 x 10, origin 5/12 in from the left
+        {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
+        {0, 32, 32, 16.0f, 16.0f},     // no table names it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("image " + std::to_string(c.id));
+        render::Image image;
+        ASSERT_EQ(decode_image(c.id, &image), "");
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.hotspot_x, c.hot_x);
+        EXPECT_EQ(image.hotspot_y, c.hot_y);
+    }
 }
 
 TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {

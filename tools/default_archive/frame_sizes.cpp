@@ -1,0 +1,112 @@
+#include "tools/default_archive/frame_sizes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "outsrc/objects/breakable.h"
+#include "runtime/text/runtime_string.h"
+#include "tools/default_archive/placeholder_images.h"
+
+namespace default_archive {
+
+namespace {
+
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool same_name(const char* name, const char* text, uint32_t length) {
+    if (name == nullptr || std::strlen(name) != length) return false;
+    for (uint32_t i = 0; i < length; ++i)
+        if (fold(name[i]) != fold(text[i])) return false;
+    return true;
+}
+
+// The animation a configuration starts in; an unknown name falls back to the first animation,
+// as a fresh sprite does.
+const AnimationEntry* find_animation(std::span<const AnimationEntry> animations, const SizedStart& start) {
+    for (const AnimationEntry& a : animations)
+        if (same_name(a.name, start.animation, start.animation_length)) return &a;
+    return animations.empty() ? nullptr : &animations.front();
+}
+
+std::optional<int> pixels(float size) {
+    float magnitude = std::round(std::fabs(size));
+    if (!(magnitude >= 1.0f && magnitude <= 32767.0f)) return std::nullopt;
+    return int(magnitude);
+}
+
+// The origin along one axis: -min of the polygon times the size when the polygon reaches both
+// edges of the image (span 1), else the centre. Rounded to half pixels.
+float hot_along(const AnimationFrame& frame, int axis, int size) {
+    float centre = float(size) / 2;
+    if (frame.polygon == nullptr || frame.polygon_floats < 4) return centre;
+    float low = frame.polygon[axis], high = low;
+    for (int i = axis; i < frame.polygon_floats; i += 2) {
+        low = std::min(low, frame.polygon[i]);
+        high = std::max(high, frame.polygon[i]);
+    }
+    if (std::fabs(high - low - 1.0f) > 0.01f) return centre;
+    float hot = std::round(-low * float(size) * 2) / 2;
+    return std::clamp(hot, 0.0f, float(size));
+}
+
+PlaceholderShape shape_of(const AnimationFrame& frame, int width, int height) {
+    return {width, height, hot_along(frame, 0, width), hot_along(frame, 1, height)};
+}
+
+}  // namespace
+
+PlaceholderShape default_shape() {
+    return {kPlaceholderSize, kPlaceholderSize, kPlaceholderSize / 2.0f, kPlaceholderSize / 2.0f};
+}
+
+std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
+                                                 std::span<const AnimationEntry> animations,
+                                                 std::span<const SizedStart> starts) {
+    std::vector<PlaceholderShape> shapes(image_count, default_shape());
+    std::vector<bool> sized(image_count, false);
+    // The size each frame of each animation is first started at.
+    using Size = std::optional<std::pair<int, int>>;
+    std::vector<std::vector<Size>> frame_size(animations.size());
+    for (size_t i = 0; i < animations.size(); ++i) frame_size[i].resize(animations[i].frame_count);
+    for (const SizedStart& start : starts) {
+        const AnimationEntry* a = find_animation(animations, start);
+        std::optional<int> w = pixels(start.width), h = pixels(start.height);
+        if (a == nullptr || a->frame_count == 0 || !w || !h) continue;
+        uint32_t f = std::min(start.frame, a->frame_count - 1);
+        const AnimationFrame& frame = a->frames[f];
+        Size& seen = frame_size[size_t(a - animations.data())][f];
+        if (!seen) seen = std::pair(*w, *h);
+        if (frame.image_id < image_count && !sized[frame.image_id]) {
+            shapes[frame.image_id] = shape_of(frame, *w, *h);
+            sized[frame.image_id] = true;
+        }
+    }
+    // A frame no configuration starts on takes the size of the nearest started frame before it
+    // in its animation (the frames an animation steps into from its start), else after it.
+    for (size_t i = 0; i < animations.size(); ++i) {
+        const std::vector<Size>& sizes = frame_size[i];
+        for (uint32_t f = 0; f < animations[i].frame_count; ++f) {
+            const AnimationFrame& frame = animations[i].frames[f];
+            if (frame.image_id >= image_count || sized[frame.image_id]) continue;
+            Size near;
+            for (uint32_t k = f + 1; k-- > 0 && !near;) near = sizes[k];
+            for (uint32_t k = f + 1; k < sizes.size() && !near; ++k) near = sizes[k];
+            if (!near) continue;
+            shapes[frame.image_id] = shape_of(frame, near->first, near->second);
+            sized[frame.image_id] = true;
+        }
+    }
+    return shapes;
+}
+
+std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
+    std::vector<SizedStart> starts;
+    starts.reserve(breakable_config_count);
+    for (const BreakableConfig& row : breakable_configs)
+        starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
+    return placeholder_shapes(image_count, breakable_animations, starts);
+}
+
+}  // namespace default_archive
