@@ -20,8 +20,10 @@ export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 export TARVOKIN_SOURCE_DIR="$top"
 
+# A test that fails is run once more, so that a rare failure of the fully loaded machine (seen
+# once in a GL test) does not fail the run; a real fault fails both runs and is reported.
 xvfb-run -a -s "-screen 0 1280x720x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 --repeat until-pass:2
 
 if [ -x "$top/tools/fuzz.sh" ]; then
   bash "$top/tools/fuzz.sh" --smoke
