@@ -36,6 +36,7 @@ struct BreakableSettings {
     float jump_strength = 650.0f;  // pixels per second
     float gravity = 1500.0f;       // pixels per second squared
     float max_fall = 1000.0f;      // pixels per second
+    double number_12 = 0.0;        // alterable number 12: 1 marks a candle a layout's sheet burns
 };
 
 // One configuration: alterable numbers 0 to 6 (7 to 12 are always 0), the debris-puff text
@@ -54,6 +55,12 @@ struct BreakableConfig {
 constexpr uint32_t breakable_config_count = 260;
 // Row k - 1 is configuration k.
 extern const BreakableConfig breakable_configs[breakable_config_count];
+// Configurations 261 to 460: row k - 261 is configuration k.
+constexpr uint32_t breakable_configs_261_460_count = 200;
+extern const BreakableConfig breakable_configs_261_460[breakable_configs_261_460_count];
+// The row of configuration k (1-based) from whichever table holds it; throws std::out_of_range
+// for a number no table holds.
+const BreakableConfig& breakable_config(uint32_t k);
 
 // Builds configuration `row` as a Breakable in raw sprite storage. If a step after the sprite
 // constructor fails, the half-built sprite is torn down (its values and behaviours go back to
@@ -75,4 +82,6 @@ void on_destroyed_Breakable(Frames& f);
     SpriteObject* construct_Breakable_##k(void* slot, double x, double y);
 #include "outsrc/objects/breakable_numbers.inc"
 BREAKABLE_CONFIG_NUMBERS(BREAKABLE_DECLARE)
+#include "outsrc/objects/breakable_numbers_261_460.inc"
+BREAKABLE_CONFIG_NUMBERS_261_460(BREAKABLE_DECLARE)
 #undef BREAKABLE_DECLARE

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
@@ -55,7 +57,7 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
     for (int i = 7; i <= 10; ++i) v.numbers[i] = 0.0;
     v.texts[0].assign(*row.debris_puff);
     v.numbers[11] = 0.0;
-    v.numbers[12] = 0.0;
+    v.numbers[12] = row.settings.number_12;
 
     s.effect_bits = 0;
     if (s.effect_params == nullptr) s.effect_params = alloc_effect_params();
@@ -132,10 +134,18 @@ SpriteObject* construct_breakable(void* slot, double x, double y, const Breakabl
     return s;
 }
 
+const BreakableConfig& breakable_config(uint32_t k) {
+    if (k >= 1 && k <= breakable_config_count) return breakable_configs[k - 1];
+    if (k >= 261 && k < 261 + breakable_configs_261_460_count) {
+        return breakable_configs_261_460[k - 261];
+    }
+    throw std::out_of_range("no Breakable configuration " + std::to_string(k));
+}
+
 FrameObject* create_breakable(uint32_t k, double x, double y) {
     void* slot = sprite_pool().take();
     try {
-        return construct_breakable(slot, x, y, breakable_configs[k - 1]);
+        return construct_breakable(slot, x, y, breakable_config(k));
     } catch (...) {
         // A configuration that fails to build gives its slot back rather than losing it.
         sprite_pool().give_back(slot);
