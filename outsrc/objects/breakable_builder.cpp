@@ -65,7 +65,11 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
 
     s.animation_count = breakable_animation_count;
     s.animations = breakable_animations;
-    s.flags |= flag_visible;
+    if (row.settings.visible) {
+        s.flags |= flag_visible;
+    } else {
+        s.flags &= ~flag_visible;
+    }
     // Stored before the animation is chosen, so that the setter keeps it (clamped).
     s.frame = row.frame;
     s.set_animation(*row.animation, 0);
@@ -83,7 +87,7 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
     auto& step = take_behaviour<StepMovementBehaviour>(s, 0);
     step.step_size = 5;
     step.stepping = 0;
-    step.enabled = 1;
+    step.enabled = set.step_enabled ? 1 : 0;
     step.on_step = nullptr;
     step.init(&s);
 
