@@ -12,6 +12,7 @@
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
+#include "tests/runtime/behaviours/behaviour_scene.h"
 #include "runtime/manager/manager.h"
 
 namespace {
@@ -296,3 +297,47 @@ TEST_F(Breakable461To660, ConstructorBuildsInTheGivenSlot) {
 }
 
 }  // namespace
+
+// ---- In a scene -----------------------------------------------------------------------------
+
+// The platform presets as a player sees them over 2 s of ticks with nothing below: a P1 prop
+// stays where it was placed, a P2 prop falls at up to 600 px/s and a P3 prop sinks at up to
+// 20 px/s.
+struct FallCase {
+    uint32_t k;
+    double min_drop;  // pixels after 120 ticks
+    double max_drop;
+};
+
+class Breakable461To660Fall : public Breakable461To660,
+                              public ::testing::WithParamInterface<FallCase> {
+protected:
+    void SetUp() override {
+        Breakable461To660::SetUp();
+        f = &make_behaviour_scene();
+    }
+    void TearDown() override {
+        make_scene(0);  // the layout ends: it releases the instances it holds
+        made.clear();
+        Breakable461To660::TearDown();
+    }
+    Frames* f = nullptr;
+};
+
+TEST_P(Breakable461To660Fall, FallsAsItsPresetSays) {
+    const FallCase& c = GetParam();
+    SpriteObject& b = make(creators[c.k - first], 300, 100);
+    f->add_instance(&b, &f->layer(0));
+    auto* platform = static_cast<PlatformBehaviour*>(b.behaviours[4]);
+    for (int i = 0; i < 120; ++i) platform->update(&b);
+    EXPECT_GE(b.y - 100.0, c.min_drop);
+    EXPECT_LE(b.y - 100.0, c.max_drop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, Breakable461To660Fall,
+    ::testing::Values(FallCase{462, 0.0, 0.0},       // P1
+                      FallCase{505, 600.0, 1200.0},  // P2: 1000 px/s^2, capped at 600 px/s
+                      FallCase{499, 20.0, 40.0},     // P3: 70 px/s^2, capped at 20 px/s
+                      FallCase{619, 30.0, 60.0}),    // gravity 100, capped at 30 px/s
+    [](const auto& info) { return "k" + std::to_string(info.param.k); });
