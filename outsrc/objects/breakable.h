@@ -37,6 +37,8 @@ struct BreakableSettings {
     float gravity = 1500.0f;       // pixels per second squared
     float max_fall = 1000.0f;      // pixels per second
     double number_12 = 0.0;        // alterable number 12: 1 marks a candle a layout's sheet burns
+    bool visible = true;           // instance flag bit 0
+    bool step_enabled = true;      // the step-movement behaviour of slot 0
 };
 
 // One configuration: alterable numbers 0 to 6 (7 to 12 are always 0), the debris-puff text

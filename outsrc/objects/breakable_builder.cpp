@@ -6,6 +6,7 @@
 #include <string>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/breakable_configs_461_660.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "runtime/behaviours/behaviours.h"
@@ -67,7 +68,11 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
 
     s.animation_count = breakable_animation_count;
     s.animations = breakable_animations;
-    s.flags |= flag_visible;
+    if (row.settings.visible) {
+        s.flags |= flag_visible;
+    } else {
+        s.flags &= ~flag_visible;
+    }
     // Stored before the animation is chosen, so that the setter keeps it (clamped).
     s.frame = row.frame;
     s.set_animation(*row.animation, 0);
@@ -85,7 +90,7 @@ void build_rest(SpriteObject& s, const BreakableConfig& row) {
     auto& step = take_behaviour<StepMovementBehaviour>(s, 0);
     step.step_size = 5;
     step.stepping = 0;
-    step.enabled = 1;
+    step.enabled = set.step_enabled ? 1 : 0;
     step.on_step = nullptr;
     step.init(&s);
 
@@ -138,6 +143,10 @@ const BreakableConfig& breakable_config(uint32_t k) {
     if (k >= 1 && k <= breakable_config_count) return breakable_configs[k - 1];
     if (k >= 261 && k < 261 + breakable_configs_261_460_count) {
         return breakable_configs_261_460[k - 261];
+    }
+    if (k >= breakable_config_first_461_660 &&
+        k < breakable_config_first_461_660 + breakable_config_count_461_660) {
+        return breakable_config_461_660(k);
     }
     throw std::out_of_range("no Breakable configuration " + std::to_string(k));
 }

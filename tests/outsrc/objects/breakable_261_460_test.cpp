@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/breakable_configs_461_660.h"
 #include "outsrc/objects/object_types.h"
 #include "runtime/behaviours/behaviours.h"
 #include "runtime/behaviours/link_behaviours.h"
@@ -131,7 +132,9 @@ TEST(BreakableRange261, LookupRejectsNumbersNoTableHolds) {
     EXPECT_EQ(&breakable_config(260), &breakable_configs[259]);
     EXPECT_EQ(&breakable_config(261), &breakable_configs_261_460[0]);
     EXPECT_EQ(&breakable_config(460), &breakable_configs_261_460[199]);
-    for (uint32_t k : {0u, 461u, 100000u}) {
+    EXPECT_EQ(&breakable_config(461), &breakable_configs_461_660[0]);
+    EXPECT_EQ(&breakable_config(660), &breakable_configs_461_660[199]);
+    for (uint32_t k : {0u, 661u, 100000u}) {
         EXPECT_THROW(breakable_config(k), std::out_of_range) << k;
     }
 }
@@ -297,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BreakableRange261Build, AnUnknownNumberGivesItsSlotBack) {
     FrameObject* probe = create_breakable(first, 0, 0);
     probe->release();
-    EXPECT_THROW(create_breakable(last + 1, 0, 0), std::out_of_range);
+    EXPECT_THROW(create_breakable(661, 0, 0), std::out_of_range);
     FrameObject* next = create_breakable(first, 0, 0);
     made.push_back(next);
     EXPECT_EQ(next, probe);  // the slot the failed call took came back to the pool

@@ -101,6 +101,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         if ((type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) ||
             (type == "Breakable" && k >= 261 &&
              k < 261 + static_cast<int>(breakable_configs_261_460_count)) ||
+            (type == "Breakable" && k >= 461 && k <= 660) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
             (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
