@@ -119,6 +119,10 @@ SHEET_RUNNER_TABLE(DECLARE_SHEET_RUNNER)
 void run_start_of_tick_events(Frames& f);
 void run_tick_begin_events(Frames& f);
 void run_end_of_layout_events(Frames& f);
+// Every included sheet's start-of-layout blocks, in sheet order, one nesting level deeper.
+void run_start_of_layout_events(Frames& f);
+// Loads the saved state into the layout just built (a layout start with the state-load request).
+void load_state_at_start(Frames& f);
 
 // The operations every frame shares: the end-of-layout blocks when the frame is left, and the
 // tick-begin blocks at the start of every tick (the time step is not passed on).

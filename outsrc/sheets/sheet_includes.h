@@ -1,0 +1,40 @@
+// Include routines of the 28 event sheets. A layout initialiser calls its sheet's routine once,
+// after the layout start has cleared the included-sheet set; each routine sets its sheet's bit
+// (once per layout start) and includes the sheets it builds on.
+#pragma once
+
+class Frames;
+
+#define SHEET_INCLUDE_TABLE(SHEET) \
+    SHEET(Base)                    \
+    SHEET(DataSetup)               \
+    SHEET(TitleCardsES)            \
+    SHEET(MainMenuES)              \
+    SHEET(World_MapES)             \
+    SHEET(Global)                  \
+    SHEET(1_1ES)                   \
+    SHEET(1_3ES)                   \
+    SHEET(1_BossES)                \
+    SHEET(ShopES)                  \
+    SHEET(2_2ES)                   \
+    SHEET(2_AES)                   \
+    SHEET(2_BossES)                \
+    SHEET(3_3ES)                   \
+    SHEET(3_4ES)                   \
+    SHEET(3_AES)                   \
+    SHEET(3_BossES)                \
+    SHEET(4_1ES)                   \
+    SHEET(4_2ES)                   \
+    SHEET(4_3ES)                   \
+    SHEET(4_4ES)                   \
+    SHEET(4_BossES)                \
+    SHEET(1_4ES)                   \
+    SHEET(DevMenuES)               \
+    SHEET(StickerbookES)           \
+    SHEET(Animation_TestES)        \
+    SHEET(CreditsES)               \
+    SHEET(DemoEndES)
+
+#define DECLARE_SHEET_INCLUDE(id) void sheet_##id##_include(Frames& f);
+SHEET_INCLUDE_TABLE(DECLARE_SHEET_INCLUDE)
+#undef DECLARE_SHEET_INCLUDE
