@@ -40,13 +40,21 @@ struct LayoutLayer {
     int32_t effect_param_count = 0;
 };
 
-// One placed instance: its creator, position and layer (index into the layout's layers), and
-// the On created trigger of its object type when it has one.
+// One placed instance: its creator, its position and the On created trigger of its object type
+// when it has one.
 struct LayoutPlacement {
-    int32_t layer;
     LayoutCreator create;
     double x, y;
     LayoutTrigger on_created = nullptr;
+};
+
+// A run of placements onto one layer (index into the layout's layers). A layout's placements
+// are its runs in order: usually one run per layer in index order, with the shared runs of the
+// level overlay set (level_overlay.h) at their layers' turns.
+struct LayoutRun {
+    int32_t layer;
+    const LayoutPlacement* placements;
+    size_t count;
 };
 
 // One member type of a container: its object type id, the creator of its configuration 1 (used
@@ -71,8 +79,8 @@ struct LayoutDesc {
     const LayoutLayer* layers;
     int32_t layer_count;
     SheetInclude include_sheet;
-    const LayoutPlacement* placements;
-    size_t placement_count;
+    const LayoutRun* runs;
+    int32_t run_count;
     // Containers whose groups this layout links, in the order the groups are handled: groups of
     // the first container first. Null / 0 for a layout without containers.
     const LayoutContainer* const* containers = nullptr;

@@ -1,0 +1,22 @@
+// The level overlay set: the heads-up display, developer read-outs, pause menu, options and
+// controls screens, confirmation prompt and one full-screen mask that every level-like layout
+// places on its seven top layers, in the same configurations, positions and order. Its three
+// sticker images pair with stickers that the layout's container step creates.
+#pragma once
+
+#include <cstdint>
+
+#include "outsrc/layouts/layout_builder.h"
+
+enum class OverlayLayer : int32_t {
+    Mask,
+    UI,
+    Pause,
+    OptionsBase,
+    Options,
+    Controls,
+    InputConfirm,
+};
+
+// The run of the set that goes on `which`, placed onto the layout's layer index `layer`.
+LayoutRun level_overlay_run(OverlayLayer which, int32_t layer);
