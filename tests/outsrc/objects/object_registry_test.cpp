@@ -10,6 +10,7 @@
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -83,6 +84,12 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < stub_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(stub_creators[i].name, stub_creators[i].type_id).second)
             << stub_creators[i].name;
+    }
+    for (uint32_t i = 0; i < sprite_config_creator_count; ++i) {
+        EXPECT_TRUE(creators
+                        .emplace(sprite_config_creators[i].name, sprite_config_creators[i].type_id)
+                        .second)
+            << sprite_config_creators[i].name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
