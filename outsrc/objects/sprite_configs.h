@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "outsrc/objects/built_creators.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 
 class RuntimeString;
@@ -72,10 +73,5 @@ FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y);
 #undef SPRITE_CONFIG_CREATOR
 
 // Every creator above, by name, for checks.
-struct BuiltCreatorEntry {
-    const char* name;
-    FrameObject* (*create)(double x, double y);
-    int32_t type_id;
-};
 extern const BuiltCreatorEntry sprite_config_creators[];
 extern const uint32_t sprite_config_creator_count;

@@ -12,6 +12,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
+#include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
 
@@ -90,6 +91,9 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
                         .emplace(sprite_config_creators[i].name, sprite_config_creators[i].type_id)
                         .second)
             << sprite_config_creators[i].name;
+    }
+    for (const BuiltCreatorEntry& e : ui_text_creators) {
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
