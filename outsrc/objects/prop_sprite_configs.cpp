@@ -1,6 +1,7 @@
 // Single props, helpers and decorations of the levels and menus whose configurations are rows
 // only (no wave or other drawn behaviour): Boss1Decor, ChefKnife, ShopItemIcon, SpeedTimerEnd,
-// MainMenuHighlight, MashPrompt, Stage34Decor, WormWeakpoint, Boss4PartI and SwitchBlock.
+// MainMenuHighlight, MashPrompt, Stage34Decor, WormWeakpoint, Boss4PartI, SwitchBlock and
+// WorldMapFollower.
 // One frame row: image id, polygon floats, image-point count, relative duration, image-point
 // ids, collision polygon.
 #include <new>
@@ -21,6 +22,12 @@ const int32_t scenery_shakers[] = {family_Actors, 0};
 const int32_t final_boss_parts[] = {family_NaroPartsAll, family_NaroParts, 0};
 
 const double two_zeros[] = {0.0, 0.0};
+
+// Follows the world-map player marker, moved there by the events every tick.
+const AnimationFrame world_map_follower_frames[] = {RECT_FRAME(3732)};
+const AnimationEntry world_map_follower_animations[] = {
+    {"Default", 0, 5.0f, 1, 0, 1, world_map_follower_frames},
+};
 
 const AnimationFrame boss1_decor_frames[] = {RECT_FRAME(4798)};
 const AnimationEntry boss1_decor_animations[] = {
@@ -171,4 +178,10 @@ const SpriteTypeInfo SwitchBlock_type_info = {type_SwitchBlock, 2, switch_block_
                                               solid_structures, attach_solid};
 const SpriteConfig SwitchBlock_configs[SwitchBlock_config_count] = {
     {.type = &SwitchBlock_type_info, .animation = &text_Default, .width = 184, .height = 74},
+};
+
+const SpriteTypeInfo WorldMapFollower_type_info = {type_WorldMapFollower, 1,
+                                                   world_map_follower_animations};
+const SpriteConfig WorldMapFollower_configs[WorldMapFollower_config_count] = {
+    {.type = &WorldMapFollower_type_info, .animation = &text_Default, .width = 12, .height = 8},
 };

@@ -18,6 +18,12 @@ struct DriftBgConfig {
     float angle;             // degrees
 };
 
+// Type 401, a faint screen-sized sheet of image 6083 drawn additively (effect bits 1) over the
+// title cards (configuration 1) and the sticker-book pages (configuration 2).
+constexpr uint16_t common_tiles_c_image_id = 6083;
+constexpr uint64_t common_tiles_c_effect_bits = 1;
+constexpr float common_tiles_c_opacity[2] = {0.05f, 0.1f};
+
 constexpr uint16_t parallax_bg_image_id = 5526;
 constexpr uint16_t drift_bg_image_id = 5267;
 constexpr uint32_t parallax_bg_config_count = 16;

@@ -114,6 +114,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
              k < 261 + static_cast<int>(breakable_configs_261_460_count)) ||
             (type == "Breakable" && k >= 461 && k <= 660) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
+            (type == "CommonTilesC" && k >= 1 && k <= 2) ||
             (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
             continue;

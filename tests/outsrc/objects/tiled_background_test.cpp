@@ -90,3 +90,26 @@ TEST(TiledBackgroundBuild, AliasCreatorsBuildTheCanonicalConfiguration) {
     EXPECT_EQ(o->get_stored_width(), 14149.0f);
     o->release();
 }
+
+// Type 401: a faint additive sheet over the screen, fainter on the title cards than on the
+// sticker-book pages.
+TEST(TiledBackgroundBuild, CommonTilesAreAdditiveAndFaint) {
+    const float opacity[] = {0.05f, 0.1f};
+    FrameObject* (*const creators[])(double, double) = {create_CommonTilesC_1,
+                                                        create_CommonTilesC_2};
+    for (uint32_t k = 1; k <= 2; ++k) {
+        auto* t = dynamic_cast<TiledBackground*>(creators[k - 1](-1, -1));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->get_type_id(), type_CommonTilesC);
+        EXPECT_EQ(t->image, render::get_image(6083));
+        EXPECT_EQ(t->opacity, opacity[k - 1]) << k;
+        EXPECT_EQ(t->effect_bits, 1u);
+        EXPECT_EQ(t->effect_params->chain_id, 0);
+        EXPECT_NE(t->flags & flag_visible, 0u);
+        EXPECT_EQ(t->collision.left, -1.0);
+        EXPECT_EQ(t->collision.top, -1.0);
+        EXPECT_EQ(t->collision.right, 641.0);
+        EXPECT_EQ(t->collision.bottom, 361.0);
+        t->release();
+    }
+}
