@@ -68,10 +68,6 @@ FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y);
 #include "outsrc/objects/sprite_config_types.inc"
 #undef SPRITE_CONFIG_TYPE
 
-#define SPRITE_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
-#include "outsrc/objects/sprite_config_creators.inc"
-#undef SPRITE_CONFIG_CREATOR
-
-// Every creator above, by name, for checks.
+// create_<Type>_<k> for every row: declared in built_creators.h. Every one, by name, for checks.
 extern const BuiltCreatorEntry sprite_config_creators[];
 extern const uint32_t sprite_config_creator_count;

@@ -36,9 +36,7 @@ extern const UITextConfig ui_text_configs[ui_text_config_count];
 // the failure propagates.
 SpriteFont* construct_ui_text(void* slot, double x, double y, const UITextConfig& row);
 
-#define UI_TEXT_CONFIG_NUMBERS(X)                                                              \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16)   \
-    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26)
+#include "outsrc/objects/ui_text_numbers.inc"
 
 // create_UIText_<k> takes a slot from the SpriteFont pool and runs construct_UIText_<k> in it.
 #define UI_TEXT_DECLARE(k)                                \
