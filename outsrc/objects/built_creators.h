@@ -25,3 +25,5 @@ UI_TEXT_CONFIG_NUMBERS(UI_TEXT_CREATOR)
 
 FrameObject* create_CommonTilesC_1(double x, double y);
 FrameObject* create_CommonTilesC_2(double x, double y);
+FrameObject* create_Boss1Tiles_1(double x, double y);
+FrameObject* create_Boss1Tiles_2(double x, double y);

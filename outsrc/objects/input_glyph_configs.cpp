@@ -3,13 +3,10 @@
 // family. One frame row: image id, polygon floats, image-point count, relative duration,
 // image-point ids, collision polygon.
 #include <iterator>
-#include <new>
 
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/strings/text_constants.h"
-#include "runtime/behaviours/link_behaviours.h"
-#include "runtime/behaviours/value_behaviours.h"
 
 #define RECT_FRAME(id) {id, 8, 0, 1.0f, nullptr, sprite_rect_polygon}
 
@@ -219,22 +216,8 @@ static_assert(std::size(input_glyph_animations) == input_glyph_animation_count);
 
 // Slot 0 pins the glyph to what it describes (set by events); slot 1 fades it out over 0.5 s and
 // destroys it once an event starts it.
-void attach_glyph_behaviours(SpriteObject& s) {
-    auto* pin = new (behaviour_pool<PinBehaviour>().take()) PinBehaviour();
-    pin->target = nullptr;
-    pin->target_serial = -1;
-    pin->destroy_with_target = 0;
-    s.behaviours[0] = pin;
-    pin->init(&s);
-
-    auto* fade = new (behaviour_pool<FadeBehaviour>().take()) FadeBehaviour();
-    s.behaviours[1] = fade;
-    fade->fade_in = 0.0f;
-    fade->wait = 0.0f;
-    fade->fade_out = 0.5f;  // seconds
-    fade->flags = FadeBehaviour::destroy_at_end;
-    fade->restart(&s);
-}
+const FadeSettings glyph_fade = {.fade_out = 0.5f, .destroy_at_end = true};
+const BehaviourSlot glyph_behaviours[] = {{SlotKind::pin}, {SlotKind::fade, &glyph_fade}};
 
 // Number 0 of configuration k: the glyph id the sheets select it by.
 const double input_glyph_ids[InputGlyph_config_count] = {
@@ -253,15 +236,15 @@ const double input_glyph_ids[InputGlyph_config_count] = {
 #undef RECT_FRAME
 
 const SpriteTypeInfo InputGlyph_type_info = {type_InputGlyph, input_glyph_animation_count,
-                                             input_glyph_animations, nullptr,
-                                             attach_glyph_behaviours};
+                                             input_glyph_animations};
 
 // k, animation asked for (resolved without case; unknown names give "g0"), width, visible,
 // collisions; every glyph is 24 high and starts on frame 0.
 #define INPUT_GLYPH(k, name, w, shown, collides)                                          \
     {.type = &InputGlyph_type_info, .animation = &name, .width = w, .height = 24,         \
      .visible = shown, .collisions = collides, .number_count = 1,                         \
-     .numbers = &input_glyph_ids[(k) - 1]}
+     .numbers = &input_glyph_ids[(k) - 1], .behaviour_count = 2,                          \
+     .behaviours = glyph_behaviours}
 const SpriteConfig InputGlyph_configs[InputGlyph_config_count] = {
     INPUT_GLYPH(1, text_AButton, 24, true, true),
     INPUT_GLYPH(2, text_BButton, 24, true, true),

@@ -4,12 +4,9 @@
 // WorldMapFollower.
 // One frame row: image id, polygon floats, image-point count, relative duration, image-point
 // ids, collision polygon.
-#include <new>
-
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/strings/text_constants.h"
-#include "runtime/behaviours/behaviours.h"
 
 #define RECT_FRAME(id) {id, 8, 0, 1.0f, nullptr, sprite_rect_polygon}
 
@@ -102,12 +99,8 @@ const AnimationEntry switch_block_animations[] = {
 };
 
 // Slot 0: an enabled solid, registered as an obstacle when placed.
-void attach_solid(SpriteObject& s) {
-    auto* solid = new (behaviour_pool<SolidBehaviour>().take()) SolidBehaviour();
-    s.behaviours[0] = solid;
-    SolidBehaviour::set_enabled(solid, &s, true);
-    SolidBehaviour::init(solid, &s);
-}
+const SolidSettings enabled_solid = {};
+const BehaviourSlot solid_slot[] = {{SlotKind::solid, &enabled_solid}};
 
 }  // namespace
 
@@ -175,9 +168,10 @@ const SpriteConfig Boss4PartI_configs[Boss4PartI_config_count] = {
 };
 
 const SpriteTypeInfo SwitchBlock_type_info = {type_SwitchBlock, 2, switch_block_animations,
-                                              solid_structures, attach_solid};
+                                              solid_structures};
 const SpriteConfig SwitchBlock_configs[SwitchBlock_config_count] = {
-    {.type = &SwitchBlock_type_info, .animation = &text_Default, .width = 184, .height = 74},
+    {.type = &SwitchBlock_type_info, .animation = &text_Default, .width = 184, .height = 74,
+     .behaviour_count = 1, .behaviours = solid_slot},
 };
 
 const SpriteTypeInfo WorldMapFollower_type_info = {type_WorldMapFollower, 1,

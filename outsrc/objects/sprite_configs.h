@@ -21,13 +21,50 @@ struct SpriteEffectParam {
     double value;
 };
 
+// Settings of one behaviour slot. A wave draws three times from the shared random state (period,
+// phase, magnitude; twice when its period comes out 0), whatever its random ranges are.
+struct WaveSettings {
+    uint8_t enabled = 1;
+    uint8_t waveform = 0;  // WaveBehaviour::Waveform
+    uint8_t movement = 7;  // WaveBehaviour::Movement; 7 moves nothing, the events read the value
+    float period = 0.0f;   // seconds
+    float period_random = 0.0f;
+    double period_offset = 0.0;  // seconds
+    double period_offset_random = 0.0;
+    float magnitude = 0.0f;
+    float magnitude_random = 0.0f;
+};
+struct RotateSettings {
+    float speed;  // degrees per second; negative turns the other way
+    float acceleration = 0.0f;
+    bool enabled = true;
+};
+struct FadeSettings {
+    float fade_in = 0.0f;  // seconds
+    float wait = 0.0f;
+    float fade_out = 0.0f;
+    bool destroy_at_end = false;
+    bool active = false;  // off: it runs once an event starts it
+};
+struct SolidSettings {
+    bool enabled = true;
+};
+
+enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid };
+// One filled behaviour slot; slots are filled from 0 in row order. Pins start unpinned and take
+// no settings.
+struct BehaviourSlot {
+    SlotKind kind;
+    const void* settings = nullptr;  // WaveSettings, RotateSettings, FadeSettings, SolidSettings
+};
+
 // Shared by every configuration of one sprite type.
 struct SpriteTypeInfo {
     int32_t type_id;
     uint32_t animation_count;
     const AnimationEntry* animations;
     const int32_t* families = nullptr;  // zero-terminated, or null for a type in no family
-    // Fills the type's behaviour slots in slot order; null for a type without behaviours.
+    // For behaviour kinds a row cannot describe: fills further slots after the row's own.
     void (*attach_behaviours)(SpriteObject& s) = nullptr;
 };
 
@@ -50,6 +87,8 @@ struct SpriteConfig {
     const RuntimeString* text_0 = nullptr;  // null leaves the text empty
     const RuntimeString* text_1 = nullptr;
     FrameChangedCallback on_frame_changed = nullptr;
+    uint8_t behaviour_count = 0;  // slots 0 .. count - 1
+    const BehaviourSlot* behaviours = nullptr;
 };
 
 // Builds the configuration as a sprite in raw sprite storage. If a step after the sprite
@@ -67,6 +106,12 @@ FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y);
     extern const SpriteConfig type##_configs[type##_config_count];
 #include "outsrc/objects/sprite_config_types.inc"
 #undef SPRITE_CONFIG_TYPE
+
+// construct_<Type>_<k> (slot, x, y) where a configuration has a separate construction entry.
+#define SPRITE_CONFIG_CONSTRUCTOR(type, k) \
+    SpriteObject* construct_##type##_##k(void* slot, double x, double y);
+#include "outsrc/objects/sprite_config_constructors.inc"
+#undef SPRITE_CONFIG_CONSTRUCTOR
 
 // create_<Type>_<k> for every row: declared in built_creators.h. Every one, by name, for checks.
 extern const BuiltCreatorEntry sprite_config_creators[];

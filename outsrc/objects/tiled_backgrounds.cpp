@@ -63,6 +63,13 @@ FrameObject* create_common_tiles_c(uint32_t k, double x, double y) {
                        nullptr, common_tiles_c_effect_bits, common_tiles_c_opacity[k - 1]);
 }
 
+FrameObject* create_boss1_tiles(uint32_t k, double x, double y) {
+    return build_tiled(type_Boss1Tiles, x, y, boss1_tiles_image_id, boss1_tiles_width[k - 1],
+                       232.0f, 0.0f, nullptr);
+}
+
+FrameObject* create_Boss1Tiles_1(double x, double y) { return create_boss1_tiles(1, x, y); }
+FrameObject* create_Boss1Tiles_2(double x, double y) { return create_boss1_tiles(2, x, y); }
 FrameObject* create_CommonTilesC_1(double x, double y) { return create_common_tiles_c(1, x, y); }
 FrameObject* create_CommonTilesC_2(double x, double y) { return create_common_tiles_c(2, x, y); }
 

@@ -12,6 +12,10 @@ FrameObject* create_drift_bg(uint32_t k, double x, double y);
 // Configuration k (1 or 2) of type 401: 642 x 362 from the top-left corner.
 FrameObject* create_common_tiles_c(uint32_t k, double x, double y);
 FrameObject* create_CommonTilesC_1(double x, double y);
+// Configuration k (1 or 2) of type 413, from the top-left corner.
+FrameObject* create_boss1_tiles(uint32_t k, double x, double y);
+FrameObject* create_Boss1Tiles_1(double x, double y);
+FrameObject* create_Boss1Tiles_2(double x, double y);
 FrameObject* create_CommonTilesC_2(double x, double y);
 
 #define PARALLAX_BG_NUMBERS(X)                                                                 \

@@ -115,6 +115,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
             (type == "Breakable" && k >= 461 && k <= 660) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
             (type == "CommonTilesC" && k >= 1 && k <= 2) ||
+            (type == "Boss1Tiles" && k >= 1 && k <= 2) ||
             (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
             continue;

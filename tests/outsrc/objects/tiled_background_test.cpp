@@ -113,3 +113,19 @@ TEST(TiledBackgroundBuild, CommonTilesAreAdditiveAndFaint) {
         t->release();
     }
 }
+
+TEST(TiledBackgroundBuild, BossWallsHaveTheirWidths) {
+    const float width[] = {668.0f, 827.0f};
+    FrameObject* (*const creators[])(double, double) = {create_Boss1Tiles_1, create_Boss1Tiles_2};
+    for (uint32_t k = 1; k <= 2; ++k) {
+        auto* t = dynamic_cast<TiledBackground*>(creators[k - 1](10, 20));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->get_type_id(), type_Boss1Tiles);
+        EXPECT_EQ(t->image, render::get_image(5272));
+        EXPECT_EQ(t->opacity, 1.0f);
+        EXPECT_EQ(t->effect_bits, 0u);
+        EXPECT_EQ(t->collision.right, 10.0 + width[k - 1]);
+        EXPECT_EQ(t->collision.bottom, 20.0 + 232.0);
+        t->release();
+    }
+}

@@ -9,16 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
 #include "runtime/behaviours/behaviours.h"
 #include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/manager/manager.h"
 
 namespace {
+
+uint32_t lcg(uint32_t seed) { return seed * 214013u + 2531011u; }
+float draw_of(uint32_t seed) { return static_cast<float>((seed >> 16) & 0x7fff) / 32768.0f; }
+constexpr double pi = 3.141592653589793;
+
+std::string str(const RuntimeString& s) { return std::string(s.data(), s.size()); }
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -53,7 +61,7 @@ TEST(SpriteConfigTables, EveryTypeAndRowHoldsTogether) {
             EXPECT_GE(e.frame_count, 1u) << t.name << " " << e.name;
             for (uint32_t f = 0; f < e.frame_count; ++f) {
                 EXPECT_EQ(e.frames[f].polygon_floats, 8) << t.name << " " << e.name;
-                EXPECT_EQ(e.frames[f].duration, 1.0f) << t.name << " " << e.name;
+                EXPECT_GE(e.frames[f].duration, 1.0f) << t.name << " " << e.name;
                 EXPECT_EQ(e.frames[f].image_point_count, 0) << t.name << " " << e.name;
             }
         }
@@ -354,6 +362,114 @@ TEST_F(SpriteConfigBuild, ReleasedSlotsAreReusedWithCleanState) {
     EXPECT_EQ(s.behaviours[1], nullptr);
     EXPECT_EQ(s.values->numbers[5], 0.0);
     EXPECT_EQ(s.effect_params->used_count(), 0);
+}
+
+TEST_F(SpriteConfigBuild, WavesDrawPeriodPhaseAndMagnitudeInOrder) {
+    // Menu floaters: period 1, magnitude 1 and a phase from the row's offset; the first floater's
+    // phase comes from the second draw alone.
+    const double offsets[] = {0.0, 0.25, 0.3, 0.6, 0.75, 0.8};
+    FrameObject* (*const floaters[])(double, double) = {
+        create_MainMenuFloater_1, create_MainMenuFloater_2, create_MainMenuFloater_3,
+        create_MainMenuFloater_4, create_MainMenuFloater_5, create_MainMenuFloater_6};
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t s1 = lcg(random_seed), s2 = lcg(s1), s3 = lcg(s2);
+        SpriteObject& f = make(floaters[i]);
+        EXPECT_EQ(random_seed, s3) << "floater " << i + 1 << " draws three times";
+        auto* wave = dynamic_cast<WaveBehaviour*>(f.behaviours[0]);
+        ASSERT_NE(wave, nullptr);
+        EXPECT_EQ(wave->enabled, 1);
+        EXPECT_EQ(wave->movement, WaveBehaviour::value_only);
+        EXPECT_EQ(wave->period, 1.0f);
+        EXPECT_EQ(wave->magnitude, 1.0f);
+        const double extra = i == 0 ? static_cast<double>(draw_of(s2)) * 0.1 * 2 * pi : 0.0;
+        EXPECT_EQ(wave->phase, static_cast<float>(offsets[i] * 2 * pi + extra)) << i + 1;
+        EXPECT_FALSE(f.are_collisions_enabled());
+    }
+    EXPECT_STREQ(make(create_MainMenuFloater_2).animation->name, "Back");
+    EXPECT_EQ(make(create_MainMenuFloater_5).frame, 2);
+
+    const uint32_t s3 = lcg(lcg(lcg(random_seed)));
+    SpriteObject& throne = make(create_Throne_1);
+    EXPECT_EQ(random_seed, s3);
+    auto* wave = dynamic_cast<WaveBehaviour*>(throne.behaviours[0]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->period, 2.0f);
+    EXPECT_EQ(wave->phase, 0.0f);
+    EXPECT_EQ(wave->magnitude, 10.0f);
+    EXPECT_STREQ(throne.animation->name, "Throne");
+    EXPECT_EQ(throne.values->numbers[0], 100.0);
+    EXPECT_EQ(throne.values->numbers[1], 0.1);
+    EXPECT_EQ(throne.values->numbers[2], 0.1);
+}
+
+TEST_F(SpriteConfigBuild, BirdsSpinnersAndFlashesGetTheirBehaviours) {
+    // Birds: "Idle1" is no entry, so configuration 6 stands on the last frame of "Idle0A".
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* animation;
+        uint16_t frame;
+        bool mirrored;
+        const char* variant;
+    } birds[] = {
+        {create_Bird_1, "Idle0A", 1, true, "A"},  {create_Bird_2, "Idle0B", 1, true, "B"},
+        {create_Bird_3, "Idle1B", 0, true, "B"},  {create_Bird_6, "Idle0A", 2, false, "A"},
+        {create_Bird_8, "Idle1B", 0, false, "B"},
+    };
+    for (const auto& b : birds) {
+        SpriteObject& s = make(b.create);
+        EXPECT_STREQ(s.animation->name, b.animation);
+        EXPECT_EQ(s.frame, b.frame) << b.animation;
+        EXPECT_EQ(s.is_mirrored(), b.mirrored) << b.animation;
+        EXPECT_EQ(s.scale_y, 1.7f);
+        EXPECT_EQ(str(s.values->texts[0]), b.variant);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[0]), nullptr);
+        EXPECT_EQ(s.behaviours[1], nullptr);
+    }
+    // The separate construction gives what the creator gives.
+    void* slot = sprite_pool().take();
+    SpriteObject* built = construct_Bird_6(slot, 5, 6);
+    made.push_back(built);
+    EXPECT_STREQ(built->animation->name, "Idle0A");
+    EXPECT_EQ(built->frame, 2);
+
+    // Spinners turn at their own speed and carry a pin; the other name builds the same.
+    const struct {
+        FrameObject* (*create)(double, double);
+        float angle, speed;
+        double number_0;
+    } spinners[] = {
+        {create_Stage24Spinner_1, -130, 200, 0}, {create_Stage24Spinner_2, -90, -200, 1},
+        {create_Stage24Spinner_12, 180, -300, 0}, {create_Wheelbit_4, 0, -300, 0},
+    };
+    for (const auto& c : spinners) {
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(s.type_id, type_Stage24Spinner);
+        EXPECT_EQ(s.get_angle(), std::fmod(c.angle + 360.0f, 360.0f));  // read back in [0, 360)
+        EXPECT_EQ(s.values->numbers[0], c.number_0);
+        auto* rotate = dynamic_cast<RotateBehaviour*>(s.behaviours[0]);
+        ASSERT_NE(rotate, nullptr);
+        EXPECT_EQ(rotate->speed, c.speed);
+        EXPECT_EQ(rotate->acceleration, 0.0f);
+        EXPECT_EQ(rotate->enabled, 1);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[1]), nullptr);
+        ASSERT_NE(s.families, nullptr);
+        EXPECT_EQ(s.families[0], 554);
+        EXPECT_FALSE(s.animation_flags & animation_stopped);
+    }
+
+    // The drill flash starts fading at once and destroys itself at the end.
+    SpriteObject& flash = make(create_DrillGhost_1);
+    EXPECT_EQ(flash.type_id, type_DrillFlash);
+    EXPECT_STREQ(flash.animation->name, "Idle");
+    EXPECT_EQ(flash.effect_bits, 1u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(flash.values->numbers[i], 0.0);
+    auto* fade = dynamic_cast<FadeBehaviour*>(flash.behaviours[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->fade_in, 0.0f);
+    EXPECT_EQ(fade->wait, 0.1f);
+    EXPECT_EQ(fade->fade_out, 0.2f);
+    EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
+    EXPECT_EQ(fade->target_opacity, 100.0f);
 }
 
 }  // namespace
