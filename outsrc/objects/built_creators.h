@@ -27,3 +27,5 @@ FrameObject* create_CommonTilesC_1(double x, double y);
 FrameObject* create_CommonTilesC_2(double x, double y);
 FrameObject* create_Boss1Tiles_1(double x, double y);
 FrameObject* create_Boss1Tiles_2(double x, double y);
+FrameObject* create_Sb6Tiles_1(double x, double y);
+FrameObject* create_Sb6Tiles_2(double x, double y);

@@ -70,6 +70,13 @@ FrameObject* create_boss1_tiles(uint32_t k, double x, double y) {
 
 FrameObject* create_Boss1Tiles_1(double x, double y) { return create_boss1_tiles(1, x, y); }
 FrameObject* create_Boss1Tiles_2(double x, double y) { return create_boss1_tiles(2, x, y); }
+FrameObject* create_sb6_tiles(uint32_t k, double x, double y) {
+    return build_tiled(type_Sb6Tiles, x, y, sb6_tiles_image_id, sb6_tiles_width[k - 1], 277.0f,
+                       0.0f, nullptr);
+}
+
+FrameObject* create_Sb6Tiles_1(double x, double y) { return create_sb6_tiles(1, x, y); }
+FrameObject* create_Sb6Tiles_2(double x, double y) { return create_sb6_tiles(2, x, y); }
 FrameObject* create_CommonTilesC_1(double x, double y) { return create_common_tiles_c(1, x, y); }
 FrameObject* create_CommonTilesC_2(double x, double y) { return create_common_tiles_c(2, x, y); }
 

@@ -16,6 +16,10 @@ FrameObject* create_CommonTilesC_1(double x, double y);
 FrameObject* create_boss1_tiles(uint32_t k, double x, double y);
 FrameObject* create_Boss1Tiles_1(double x, double y);
 FrameObject* create_Boss1Tiles_2(double x, double y);
+// Configuration k (1 or 2) of type 467, from the top-left corner.
+FrameObject* create_sb6_tiles(uint32_t k, double x, double y);
+FrameObject* create_Sb6Tiles_1(double x, double y);
+FrameObject* create_Sb6Tiles_2(double x, double y);
 FrameObject* create_CommonTilesC_2(double x, double y);
 
 #define PARALLAX_BG_NUMBERS(X)                                                                 \

@@ -116,6 +116,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
             (type == "CommonTilesC" && k >= 1 && k <= 2) ||
             (type == "Boss1Tiles" && k >= 1 && k <= 2) ||
+            (type == "Sb6Tiles" && k >= 1 && k <= 2) ||
             (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
             continue;

@@ -114,18 +114,30 @@ TEST(TiledBackgroundBuild, CommonTilesAreAdditiveAndFaint) {
     }
 }
 
-TEST(TiledBackgroundBuild, BossWallsHaveTheirWidths) {
-    const float width[] = {668.0f, 827.0f};
-    FrameObject* (*const creators[])(double, double) = {create_Boss1Tiles_1, create_Boss1Tiles_2};
-    for (uint32_t k = 1; k <= 2; ++k) {
-        auto* t = dynamic_cast<TiledBackground*>(creators[k - 1](10, 20));
+// Plain strips: a box from the position to the position plus their width and height.
+TEST(TiledBackgroundBuild, PlainStripsHaveTheirImagesAndSizes) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        int32_t type;
+        uint16_t image;
+        float width, height;
+    } cases[] = {
+        {create_Boss1Tiles_1, type_Boss1Tiles, 5272, 668, 232},
+        {create_Boss1Tiles_2, type_Boss1Tiles, 5272, 827, 232},
+        {create_Sb6Tiles_1, type_Sb6Tiles, 5292, 1130, 277},
+        {create_Sb6Tiles_2, type_Sb6Tiles, 5292, 6989, 277},
+    };
+    for (const auto& c : cases) {
+        auto* t = dynamic_cast<TiledBackground*>(c.create(10, 20));
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->get_type_id(), type_Boss1Tiles);
-        EXPECT_EQ(t->image, render::get_image(5272));
+        EXPECT_EQ(t->get_type_id(), c.type);
+        EXPECT_EQ(t->image, render::get_image(c.image));
         EXPECT_EQ(t->opacity, 1.0f);
         EXPECT_EQ(t->effect_bits, 0u);
-        EXPECT_EQ(t->collision.right, 10.0 + width[k - 1]);
-        EXPECT_EQ(t->collision.bottom, 20.0 + 232.0);
+        EXPECT_NE(t->flags & flag_visible, 0u);
+        EXPECT_EQ(t->collision.left, 10.0);
+        EXPECT_EQ(t->collision.right, 10.0 + c.width) << c.type;
+        EXPECT_EQ(t->collision.bottom, 20.0 + c.height) << c.type;
         t->release();
     }
 }

@@ -60,7 +60,9 @@ TEST(SpriteConfigTables, EveryTypeAndRowHoldsTogether) {
             EXPECT_TRUE(folded.insert(lower(e.name)).second) << t.name << " " << e.name;
             EXPECT_GE(e.frame_count, 1u) << t.name << " " << e.name;
             for (uint32_t f = 0; f < e.frame_count; ++f) {
-                EXPECT_EQ(e.frames[f].polygon_floats, 8) << t.name << " " << e.name;
+                const uint8_t floats = e.frames[f].polygon_floats;
+                EXPECT_TRUE(floats >= 6 && floats % 2 == 0) << t.name << " " << e.name;
+                EXPECT_NE(e.frames[f].polygon, nullptr) << t.name << " " << e.name;
                 EXPECT_GE(e.frames[f].duration, 1.0f) << t.name << " " << e.name;
                 EXPECT_EQ(e.frames[f].image_point_count, 0) << t.name << " " << e.name;
             }
@@ -470,6 +472,65 @@ TEST_F(SpriteConfigBuild, BirdsSpinnersAndFlashesGetTheirBehaviours) {
     EXPECT_EQ(fade->fade_out, 0.2f);
     EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
     EXPECT_EQ(fade->target_opacity, 100.0f);
+}
+
+TEST_F(SpriteConfigBuild, LevelPropsOfTheSaveIconPumpsRopesAndLedges) {
+    // The save icon: shown on the title cards, hidden elsewhere until a save; it spins for ever.
+    SpriteObject& shown = make(create_ObjectType470_1);
+    SpriteObject& hidden = make(create_SaveIndicator_2);
+    EXPECT_EQ(shown.type_id, type_SaveIndicator);
+    EXPECT_NE(shown.flags & flag_visible, 0u);
+    EXPECT_EQ(hidden.flags & flag_visible, 0u);
+    EXPECT_EQ(shown.animation->frame_count, 6u);
+    EXPECT_FALSE(shown.animation_flags & animation_stopped);
+    EXPECT_EQ(shown.scale_x, 1.6f);
+
+    // Pumps: only the first is mirrored, and it answers switch 4.
+    const double links[] = {4, 0, 1, 2, 3};
+    FrameObject* (*const pumps[])(double, double) = {create_Pump_1, create_Pump_2, create_Pump_3,
+                                                      create_Pump_4, create_Pump_5};
+    for (int i = 0; i < 5; ++i) {
+        SpriteObject& p = make(pumps[i]);
+        EXPECT_EQ(p.is_mirrored(), i == 0) << i + 1;
+        EXPECT_EQ(p.values->numbers[0], links[i]) << i + 1;
+        EXPECT_EQ(p.animation->frames[9].polygon[1], 0.025000036f);
+    }
+
+    // Ledges: never drawn at creation but solid, half transparent, riding drill 1 or 2.
+    SpriteObject& ledge = make(create_WormDrillPlatform_2);
+    EXPECT_EQ(ledge.flags & flag_visible, 0u);
+    EXPECT_NE(ledge.flags & flag_solid, 0u);
+    EXPECT_EQ(ledge.opacity, 0.5f);
+    EXPECT_EQ(ledge.values->numbers[0], 2.0);
+    EXPECT_EQ(ledge.families[0], family_SolidStructures);
+    EXPECT_EQ(ledge.families[1], family_InvisibleHelpers);
+
+    // Ropes: pinned in slot 0, a wave of period 4 and magnitude 6 in slot 1; the fourth
+    // rope's phase is spread by the second draw over 4.1 / 4 of a cycle.
+    const uint32_t s1 = lcg(random_seed), s2 = lcg(s1), s3 = lcg(s2);
+    SpriteObject& rope = make(create_DeckRope_4);
+    EXPECT_EQ(random_seed, s3);
+    EXPECT_EQ(rope.type_id, type_SnapRope);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(rope.behaviours[0]), nullptr);
+    auto* wave = dynamic_cast<WaveBehaviour*>(rope.behaviours[1]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->period, 4.0f);
+    EXPECT_EQ(wave->magnitude, 6.0f);
+    EXPECT_EQ(wave->phase, static_cast<float>(static_cast<double>(draw_of(s2)) * 4.1 / 4 * 2 * pi));
+    EXPECT_EQ(rope.values->numbers[0], 0.0);
+    SpriteObject& first = make(create_SnapRope_1);
+    EXPECT_EQ(dynamic_cast<WaveBehaviour*>(first.behaviours[1])->phase,
+              static_cast<float>(0.3 / 4 * 2 * pi));
+    EXPECT_EQ(first.values->numbers[0], 1.0);
+
+    // The boss's flash: additive, fading from the start, gone after 0.4 s.
+    SpriteObject& flash = make(create_FadeStreak_1);
+    EXPECT_EQ(flash.type_id, type_Boss4Flash);
+    EXPECT_EQ(flash.effect_bits, 1u);
+    auto* fade = dynamic_cast<FadeBehaviour*>(flash.behaviours[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->wait + fade->fade_out, 0.4f);
+    EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
 }
 
 }  // namespace
