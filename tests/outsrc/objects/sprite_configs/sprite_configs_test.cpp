@@ -64,7 +64,8 @@ TEST(SpriteConfigTables, EveryTypeAndRowHoldsTogether) {
                 EXPECT_TRUE(floats >= 6 && floats % 2 == 0) << t.name << " " << e.name;
                 EXPECT_NE(e.frames[f].polygon, nullptr) << t.name << " " << e.name;
                 EXPECT_GE(e.frames[f].duration, 1.0f) << t.name << " " << e.name;
-                EXPECT_EQ(e.frames[f].image_point_count, 0) << t.name << " " << e.name;
+                EXPECT_EQ(e.frames[f].image_point_count == 0, e.frames[f].image_point_ids == nullptr)
+                    << t.name << " " << e.name;
             }
         }
         for (uint32_t k = 1; k <= t.count; ++k) {
@@ -531,6 +532,64 @@ TEST_F(SpriteConfigBuild, LevelPropsOfTheSaveIconPumpsRopesAndLedges) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->wait + fade->fade_out, 0.4f);
     EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
+}
+
+TEST_F(SpriteConfigBuild, SolidBlocksAndSlopes) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* animation;
+        uint16_t frame;
+        int image;
+        float width, height, opacity, angle;
+        bool visible, collisions;
+        uint64_t effect_bits;
+        double number_0, number_1;
+    } cases[] = {
+        // A mirrored slope.
+        {create_Solid_1, "Invis", 2, 7634, -47, 32, 0.5f, 0, false, true, 0, 0, 1},
+        // "Facade" is no entry: the first animation, on frame 0, shown at full opacity.
+        {create_Solid_4, "Invis", 0, 7632, -16, 16, 1, 0, true, true, 0, 0, 0},
+        {create_Solid_15, "Invis", 2, 7634, 4, 35, 0.5f, 270, false, true, 0, 0, 1},
+        {create_Solid_47, "Invis", 0, 7632, 16, 31, 0.5f, 45, false, false, 0, 0, 1},
+        {create_Solid_121, "Invis2", 0, 7635, 86, 34, 0.5f, 180, false, true, 0, 0, 0},
+        {create_Solid_135, "Cauldron", 0, 7636, 129, 94, 0.5f, 0, false, true, 0, 0, 0},
+        {create_Solid_159, "Invis", 0, 7632, 288, 64, 0.5f, 0, false, true, 0, 0, 111},
+        // The title cards' block is drawn source-atop.
+        {create_Solid_173, "Invis", 1, 7633, 530, 87, 1, 0, true, true, 9, 2, 0},
+        {create_Solid_202, "Invis", 1, 7633, 7424, 127, 0.5f, 0, true, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(s.type_id, type_Solid);
+        EXPECT_STREQ(s.animation->name, c.animation) << what;
+        EXPECT_EQ(s.frame, c.frame) << what;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << what;
+        EXPECT_EQ(s.scale_x, c.width / 20.0f) << what;
+        EXPECT_EQ(s.scale_y, c.height / 10.0f) << what;
+        EXPECT_EQ(s.opacity, c.opacity) << what;
+        EXPECT_EQ(s.get_angle(), c.angle) << what;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << what;
+        EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << what;
+        EXPECT_EQ(s.effect_bits, c.effect_bits) << what;
+        EXPECT_EQ(s.values->numbers[0], c.number_0) << what;
+        EXPECT_EQ(s.values->numbers[1], c.number_1) << what;
+        EXPECT_EQ(s.values->numbers[2], 0.0) << what;
+        EXPECT_NE(s.flags & flag_solid, 0u) << what;
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[1]), nullptr) << what;
+        EXPECT_EQ(s.families[0], family_SolidStructures);
+    }
+    // Six blocks start with collisions off; only four are visible.
+    std::vector<uint32_t> off, shown;
+    for (uint32_t k = 1; k <= Solid_config_count; ++k) {
+        if (!Solid_configs[k - 1].collisions) off.push_back(k);
+        if (Solid_configs[k - 1].visible) shown.push_back(k);
+    }
+    EXPECT_EQ(off, (std::vector<uint32_t>{47, 49, 142, 143, 156, 169}));
+    EXPECT_EQ(shown, (std::vector<uint32_t>{4, 44, 173, 202}));
+    // The cauldron has five animations to choose from, so its one frame is not stopped.
+    SpriteObject& cauldron = make(create_Solid_135);
+    EXPECT_FALSE(cauldron.animation_flags & animation_stopped);
 }
 
 }  // namespace
