@@ -608,6 +608,23 @@ TEST_P(World2LayoutTest, EachLayerHoldsItsTypesInTheirNumbers) {
     }
 }
 
+TEST_P(World2LayoutTest, TypesFirstAppearOnEachLayerInTheListedOrder) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    for (int32_t layer = 0; layer < first_overlay_layer; ++layer) {
+        std::vector<int32_t> listed, seen;
+        for (size_t r = 0; r < c.count_rows; ++r) {
+            if (c.counts[r].layer == layer) listed.push_back(c.counts[r].type);
+        }
+        for (FrameObject* o : in_z_order(f.layer(layer))) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, listed) << "layer " << layer;
+    }
+}
+
 TEST_P(World2LayoutTest, TellingPlacementsComeInOrderAtTheirPositions) {
     const LayoutCase& c = GetParam();
     enter(c.frame);
