@@ -105,9 +105,18 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         EXPECT_EQ(frame_index_of_name(frame->name), c.index);
 
         stand_in_calls().clear();
+        f.frame_index = -1;
         frame->on_start(f);
-        ASSERT_FALSE(stand_in_calls().empty());
-        EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        const int32_t built_index = f.frame_index;
+        f.frame_index = c.index;
+        // A layout not built yet records its stand-in first; a built one writes its own index.
+        const Calls& calls = stand_in_calls();
+        if (!calls.empty() && calls.front().rfind("layout_init_", 0) == 0) {
+            EXPECT_EQ(calls.front(), c.layout_init);
+        } else {
+            EXPECT_EQ(built_index, c.index);
+            EXPECT_GT(f.layer_count(), 0);
+        }
 
         // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
         stand_in_calls().clear();
