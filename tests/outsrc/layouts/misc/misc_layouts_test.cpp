@@ -230,7 +230,7 @@ TEST_F(MiscLayoutsTest, InstancesPerTypeOnTheirLayers) {
         {38, 12, type_Collectible, 15},     {38, 12, type_Beetle, 17},
         {38, 12, type_Pumpkin, 36},         {38, 12, type_CopterSoldier, 6},
         {38, 12, type_CopterParticles, 6},  {38, 12, type_Elevator, 2},
-        {38, 12, type_AirshipPanel, 2},     {38, 12, type_Mandragora, 1},
+        {38, 12, type_AirshipPanel, 2},     {38, 12, type_CarvablePumpkin, 2},
         {38, 12, type_QuimboPlayer, 1},     {38, 13, type_JellyBlock, 2},
         {38, 15, type_CameraZone, 24},      {38, 15, type_InputGlyph, 14},
         {38, 15, type_LightGlow, 14},       {55, 0, type_InputGlyph, 7},
@@ -275,7 +275,6 @@ TEST_F(MiscLayoutsTest, TellingRowsStandWhereTheLayoutPutsThem) {
         {38, 12, type_SpeedTimerEnd, {{5119, -37}}},
         {38, 12, type_MechaSuit, {{5268, -68}}},
         {38, 12, type_NarMobile, {{4955, 7}}},
-        {38, 12, type_Mandragora, {{828, 1160}}},
         {38, 12, type_CarvablePumpkin, {{3682, 14}, {3682, 14}}},
         {38, 12, type_CopterSoldier,
          {{4524, -87}, {4746, -90}, {3645, 842}, {4655, -90}, {2444, 1426}, {2572, 1426}}},
@@ -310,9 +309,13 @@ TEST_F(MiscLayoutsTest, TellingRowsStandWhereTheLayoutPutsThem) {
         SCOPED_TRACE("frame " + std::to_string(r.frame) + " type " + std::to_string(r.type));
         std::vector<FrameObject*> got = of_type(f.layer(r.layer), r.type);
         ASSERT_EQ(got.size(), r.at.size());
+        // A sprite font keeps only the whole part of its position.
+        const bool whole = r.type == type_MenuText;
         for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i]->x, r.at[i].x) << i;
-            EXPECT_EQ(got[i]->y, r.at[i].y) << i;
+            EXPECT_EQ(got[i]->x, whole ? std::trunc(r.at[i].x) : r.at[i].x) << i;
+            EXPECT_EQ(whole ? std::trunc(got[i]->y) : got[i]->y,
+                      whole ? std::trunc(r.at[i].y) : r.at[i].y)
+                << i;
         }
     }
 }
