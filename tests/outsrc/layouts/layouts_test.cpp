@@ -123,10 +123,14 @@ struct BuiltLayoutTest : ::testing::TestWithParam<LayoutCase> {
         the_manager = saved_manager;
         make_scene(0);
     }
-    // Enters the layout as the game does: a frame request carried out by the next tick.
+    // Enters the layout as a tick's frame switch does (the manager ends the current layout and
+    // resets the state, the frame starts, pending instances are committed), and stops there:
+    // the checks see the layout as built, before its sheet's first tick changes anything.
     void enter(int32_t frame) {
-        f.requested_frame = frame;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, frame);
     }
 };
