@@ -284,15 +284,7 @@ const LayoutPlacement input_confirm_run[] = {
 };
 static_assert(std::size(input_confirm_run) == 7);
 
-const ContainerMember sticker_members[] = {
-    {type_StickerImage, create_StickerImage_1},
-    {type_Sticker, create_Sticker_1},
-};
-
 }  // namespace
-
-const LayoutContainer level_overlay_sticker_container = {sticker_members,
-                                                         std::size(sticker_members)};
 
 LayoutRun level_overlay_run(OverlayLayer which, int32_t layer) {
     switch (which) {
