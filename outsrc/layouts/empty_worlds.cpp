@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/small_layouts.h"
 #include "outsrc/objects/alias_creators.h"
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
@@ -65,25 +65,9 @@ const LayoutEffectParam w4_water_params[] = {
     {1, 8, 0.3},
 };
 
-// Slot order of the player group; the layouts place every member but `SpeedTimerEnd`.
-const ContainerMember player_members[] = {
-    {type_CameraFocus, create_CameraFocus_1},
-    {type_QuimboPlayer, create_QuimboPlayer_1},
-    {type_SpeedTimerEnd, create_SpeedTimerEnd_1},
-    {type_QuimboBox, create_QuimboBox_1},
-    {type_QuimboBox2, create_QuimboBox2_1},
-};
-const LayoutContainer player_container = {player_members, std::size(player_members)};
 
-// The grapple pair; the layouts place `ObjectType82` only.
-const ContainerMember grapple_members[] = {
-    {type_GrappleChain, create_GrappleChain_1},
-    {type_ObjectType82, create_ObjectType82_1},
-};
-const LayoutContainer grapple_container = {grapple_members, std::size(grapple_members)};
-
-const LayoutContainer* const containers[] = {&player_container, &grapple_container,
-                                             &level_overlay_sticker_container};
+const LayoutContainer* const containers[] = {&container_player, &container_grapple,
+                                             &container_sticker};
 
 // ---- "Empty W1" ----
 

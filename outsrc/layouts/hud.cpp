@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/small_layouts.h"
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
@@ -41,15 +41,6 @@ const LayoutPlacement stage_run[] = {
 };
 static_assert(std::size(stage_run) == 8);
 
-// Slot order of the player group; the layout places every member but `SpeedTimerEnd`.
-const ContainerMember player_members[] = {
-    {type_CameraFocus, create_CameraFocus_1},
-    {type_QuimboPlayer, create_QuimboPlayer_1},
-    {type_SpeedTimerEnd, create_SpeedTimerEnd_1},
-    {type_QuimboBox, create_QuimboBox_1},
-    {type_QuimboBox2, create_QuimboBox2_1},
-};
-const LayoutContainer player_container = {player_members, std::size(player_members)};
 
 }  // namespace
 
@@ -63,8 +54,7 @@ const LayoutDesc& hud_layout() {
         level_overlay_run(OverlayLayer::Options, 6),
         level_overlay_run(OverlayLayer::Controls, 7),
     };
-    static const LayoutContainer* const containers[] = {&player_container,
-                                                        &level_overlay_sticker_container};
+    static const LayoutContainer* const containers[] = {&container_player, &container_sticker};
     static const LayoutDesc desc = {
         .frame_index = 3,
         .width = 640,
