@@ -65,7 +65,6 @@ const LayoutEffectParam w4_water_params[] = {
     {1, 8, 0.3},
 };
 
-
 const LayoutContainer* const containers[] = {&container_player, &container_grapple,
                                              &container_sticker};
 

@@ -41,7 +41,6 @@ const LayoutPlacement stage_run[] = {
 };
 static_assert(std::size(stage_run) == 8);
 
-
 }  // namespace
 
 const LayoutDesc& hud_layout() {

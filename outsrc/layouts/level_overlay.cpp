@@ -8,7 +8,6 @@
 
 #include <iterator>
 
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 

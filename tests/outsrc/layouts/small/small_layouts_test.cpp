@@ -223,6 +223,28 @@ TEST_F(SmallLayoutsTest, LayerSettingsAreTheStoredOnes) {
     }
 }
 
+TEST_F(SmallLayoutsTest, InstancesOfLayersHiddenAtStartAreNotOnAVisibleLayer) {
+    struct Case {
+        int32_t frame;
+        const char* layer;
+        bool on_visible;
+    };
+    const Case cases[] = {
+        {3, "Pause", false},        {3, "OptionsBase", false}, {3, "UI", true},
+        {3, "Controls", true},      {4, "InputConfirm", false}, {4, "Options", true},
+        {7, "Pause", false},        {37, "Stages", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " " << c.layer);
+        if (f.frame_index != c.frame) enter(c.frame);
+        const std::vector<FrameObject*> got = on(c.layer);
+        ASSERT_FALSE(got.empty());
+        for (FrameObject* o : got) {
+            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, c.on_visible);
+        }
+    }
+}
+
 TEST_F(SmallLayoutsTest, WaterAndWarpParametersSitUnderPositionAndIndex) {
     struct Param {
         int32_t frame;
