@@ -7,11 +7,44 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/misc_layouts.h"
-#include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the file calls.
+FrameObject* create_Beetle_75(double x, double y);
+FrameObject* create_Beetle_76(double x, double y);
+FrameObject* create_ControlBindingRow_1(double x, double y);
+FrameObject* create_ControlBindingRow_5(double x, double y);
+FrameObject* create_ControlBindingRow_6(double x, double y);
+FrameObject* create_ControlBindingRow_7(double x, double y);
+FrameObject* create_ControlBindingRow_8(double x, double y);
+FrameObject* create_FadeCover_3(double x, double y);
+FrameObject* create_InputGlyph_33(double x, double y);
+FrameObject* create_InputGlyph_34(double x, double y);
+FrameObject* create_InputGlyph_39(double x, double y);
+FrameObject* create_InputGlyph_40(double x, double y);
+FrameObject* create_InputGlyph_41(double x, double y);
+FrameObject* create_InputGlyph_42(double x, double y);
+FrameObject* create_InputGlyph_73(double x, double y);
+FrameObject* create_Mandragora_2(double x, double y);
+FrameObject* create_MenuText_7(double x, double y);
+FrameObject* create_MenuText_8(double x, double y);
+FrameObject* create_MenuText_9(double x, double y);
+FrameObject* create_MenuText_10(double x, double y);
+FrameObject* create_MenuText_11(double x, double y);
+FrameObject* create_MenuText_12(double x, double y);
+FrameObject* create_MenuText_13(double x, double y);
+FrameObject* create_MenuText_14(double x, double y);
+FrameObject* create_MenuText_15(double x, double y);
+FrameObject* create_Narling_23(double x, double y);
+FrameObject* create_PadButton_17(double x, double y);
+FrameObject* create_PanicNarling_14(double x, double y);
+FrameObject* create_Pyro_6(double x, double y);
+FrameObject* create_QuimboPlayer_4(double x, double y);
+FrameObject* create_StickerbookTab_1(double x, double y);
 
 namespace {
 
@@ -58,16 +91,7 @@ const LayoutRun runs[] = {
     {0, layer0_run, std::size(layer0_run)},
 };
 
-// The player group, in child-slot order.
-const ContainerMember player_group[] = {
-    {type_CameraFocus, create_CameraFocus_1},
-    {type_QuimboPlayer, create_QuimboPlayer_1},
-    {type_SpeedTimerEnd, create_SpeedTimerEnd_1},
-    {type_QuimboBox, create_QuimboBox_1},
-    {type_QuimboBox2, create_QuimboBox2_1},
-};
-const LayoutContainer player_container = {player_group, 5};
-const LayoutContainer* const containers[] = {&player_container};
+const LayoutContainer* const containers[] = {&container_player};
 
 const LayoutDesc layout = {
     .frame_index = 55,

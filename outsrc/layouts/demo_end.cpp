@@ -7,8 +7,34 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/misc_layouts.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the file calls.
+FrameObject* create_CreditsPortrait_1(double x, double y);
+FrameObject* create_CreditsPortrait_7(double x, double y);
+FrameObject* create_CreditsPortrait_8(double x, double y);
+FrameObject* create_CreditsPortrait_11(double x, double y);
+FrameObject* create_CreditsPortrait_12(double x, double y);
+FrameObject* create_CreditsPortrait_17(double x, double y);
+FrameObject* create_CreditsPortrait_19(double x, double y);
+FrameObject* create_CreditsPortrait_22(double x, double y);
+FrameObject* create_CreditsPortrait_23(double x, double y);
+FrameObject* create_CreditsPortrait_27(double x, double y);
+FrameObject* create_CreditsPortrait_34(double x, double y);
+FrameObject* create_CreditsPortrait_36(double x, double y);
+FrameObject* create_CreditsPortrait_42(double x, double y);
+FrameObject* create_CreditsPortrait_50(double x, double y);
+FrameObject* create_Curtain_1(double x, double y);
+FrameObject* create_Curtain_2(double x, double y);
+FrameObject* create_FadeCover_6(double x, double y);
+FrameObject* create_MenuText_168(double x, double y);
+FrameObject* create_MenuText_169(double x, double y);
+FrameObject* create_MenuText_170(double x, double y);
+FrameObject* create_ObjectType272_50(double x, double y);
+FrameObject* create_ObjectType272_51(double x, double y);
+FrameObject* create_ObjectType272_54(double x, double y);
+FrameObject* create_ObjectType272_57(double x, double y);
 
 namespace {
 

@@ -13,14 +13,638 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/misc_layouts.h"
-#include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stub_creators.h"
-#include "outsrc/objects/tiled_backgrounds.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the file calls.
+FrameObject* create_AirCannon_1(double x, double y);
+FrameObject* create_Airship_1(double x, double y);
+FrameObject* create_Airship_2(double x, double y);
+FrameObject* create_Airship_3(double x, double y);
+FrameObject* create_AirshipAttachment_1(double x, double y);
+FrameObject* create_AirshipHull_1(double x, double y);
+FrameObject* create_AirshipPanel_1(double x, double y);
+FrameObject* create_AirshipSail_1(double x, double y);
+FrameObject* create_AxisCannon_1(double x, double y);
+FrameObject* create_AxisCannon_2(double x, double y);
+FrameObject* create_AxisCannon_3(double x, double y);
+FrameObject* create_AxisCannon_4(double x, double y);
+FrameObject* create_AxisCannon_5(double x, double y);
+FrameObject* create_Balloon_1(double x, double y);
+FrameObject* create_Beetle_1(double x, double y);
+FrameObject* create_Beetle_2(double x, double y);
+FrameObject* create_Beetle_3(double x, double y);
+FrameObject* create_Beetle_4(double x, double y);
+FrameObject* create_Beetle_5(double x, double y);
+FrameObject* create_Beetle_6(double x, double y);
+FrameObject* create_Beetle_7(double x, double y);
+FrameObject* create_Beetle_8(double x, double y);
+FrameObject* create_Beetle_9(double x, double y);
+FrameObject* create_Beetle_10(double x, double y);
+FrameObject* create_Beetle_11(double x, double y);
+FrameObject* create_Beetle_12(double x, double y);
+FrameObject* create_Beetle_13(double x, double y);
+FrameObject* create_BgSprite477_4(double x, double y);
+FrameObject* create_Bird_1(double x, double y);
+FrameObject* create_BoatHalf_1(double x, double y);
+FrameObject* create_Bomb_2(double x, double y);
+FrameObject* create_Bomb_3(double x, double y);
+FrameObject* create_Bomb_4(double x, double y);
+FrameObject* create_Bone_1(double x, double y);
+FrameObject* create_BossBullet_1(double x, double y);
+FrameObject* create_BracketPlatform_1(double x, double y);
+FrameObject* create_BracketPlatform_2(double x, double y);
+FrameObject* create_BracketPlatform_3(double x, double y);
+FrameObject* create_BracketPlatform_4(double x, double y);
+FrameObject* create_BracketPlatform_5(double x, double y);
+FrameObject* create_BracketPlatform_6(double x, double y);
+FrameObject* create_BracketTile_1(double x, double y);
+FrameObject* create_BracketTile_2(double x, double y);
+FrameObject* create_BracketTile_3(double x, double y);
+FrameObject* create_BracketTile_4(double x, double y);
+FrameObject* create_BracketTile_5(double x, double y);
+FrameObject* create_BracketTile_6(double x, double y);
+FrameObject* create_BracketTile_7(double x, double y);
+FrameObject* create_BracketTile_8(double x, double y);
+FrameObject* create_BracketTile_9(double x, double y);
+FrameObject* create_BracketTile_10(double x, double y);
+FrameObject* create_Bramble_1(double x, double y);
+FrameObject* create_Bramble_2(double x, double y);
+FrameObject* create_Bramble_3(double x, double y);
+FrameObject* create_Bramble_4(double x, double y);
+FrameObject* create_Bramble_5(double x, double y);
+FrameObject* create_Bramble_6(double x, double y);
+FrameObject* create_Bramble_7(double x, double y);
+FrameObject* create_Bramble_8(double x, double y);
+FrameObject* create_Bramble_9(double x, double y);
+FrameObject* create_Bramble_10(double x, double y);
+FrameObject* create_Bramble_12(double x, double y);
+FrameObject* create_Bramble_13(double x, double y);
+FrameObject* create_Bramble_14(double x, double y);
+FrameObject* create_Bramble_15(double x, double y);
+FrameObject* create_Bramble_16(double x, double y);
+FrameObject* create_Bramble_17(double x, double y);
+FrameObject* create_Bramble_18(double x, double y);
+FrameObject* create_Bramble_19(double x, double y);
+FrameObject* create_Bramble_20(double x, double y);
+FrameObject* create_Bramble_21(double x, double y);
+FrameObject* create_Breakable_1(double x, double y);
+FrameObject* create_Breakable_2(double x, double y);
+FrameObject* create_Breakable_3(double x, double y);
+FrameObject* create_Breakable_4(double x, double y);
+FrameObject* create_Breakable_5(double x, double y);
+FrameObject* create_Breakable_6(double x, double y);
+FrameObject* create_Breakable_7(double x, double y);
+FrameObject* create_Breakable_8(double x, double y);
+FrameObject* create_Breakable_9(double x, double y);
+FrameObject* create_Breakable_10(double x, double y);
+FrameObject* create_Breakable_11(double x, double y);
+FrameObject* create_Breakable_12(double x, double y);
+FrameObject* create_Breakable_13(double x, double y);
+FrameObject* create_Breakable_14(double x, double y);
+FrameObject* create_Breakable_15(double x, double y);
+FrameObject* create_Breakable_16(double x, double y);
+FrameObject* create_Breakable_17(double x, double y);
+FrameObject* create_Breakable_18(double x, double y);
+FrameObject* create_Breakable_19(double x, double y);
+FrameObject* create_Breakable_20(double x, double y);
+FrameObject* create_Breakable_21(double x, double y);
+FrameObject* create_Breakable_22(double x, double y);
+FrameObject* create_Breakable_23(double x, double y);
+FrameObject* create_Breakable_24(double x, double y);
+FrameObject* create_Breakable_25(double x, double y);
+FrameObject* create_Breakable_26(double x, double y);
+FrameObject* create_Breakable_27(double x, double y);
+FrameObject* create_Breakable_28(double x, double y);
+FrameObject* create_Breakable_29(double x, double y);
+FrameObject* create_Breakable_30(double x, double y);
+FrameObject* create_Breakable_31(double x, double y);
+FrameObject* create_Breakable_32(double x, double y);
+FrameObject* create_Breakable_33(double x, double y);
+FrameObject* create_Breakable3A_1(double x, double y);
+FrameObject* create_BreakableWall_1(double x, double y);
+FrameObject* create_Bullet_1(double x, double y);
+FrameObject* create_Burrower_1(double x, double y);
+FrameObject* create_CameraFocus_1(double x, double y);
+FrameObject* create_CameraZone_83(double x, double y);
+FrameObject* create_CameraZone_190(double x, double y);
+FrameObject* create_CameraZone_211(double x, double y);
+FrameObject* create_CameraZone_293(double x, double y);
+FrameObject* create_CameraZone_294(double x, double y);
+FrameObject* create_CameraZone_572(double x, double y);
+FrameObject* create_CameraZone_651(double x, double y);
+FrameObject* create_CameraZone_652(double x, double y);
+FrameObject* create_CameraZone_703(double x, double y);
+FrameObject* create_CameraZone_837(double x, double y);
+FrameObject* create_CameraZone_874(double x, double y);
+FrameObject* create_CameraZone_909(double x, double y);
+FrameObject* create_CameraZone_910(double x, double y);
+FrameObject* create_CameraZone_984(double x, double y);
+FrameObject* create_CameraZone_1043(double x, double y);
+FrameObject* create_CameraZone_1054(double x, double y);
+FrameObject* create_CameraZone_1061(double x, double y);
+FrameObject* create_CameraZone_1083(double x, double y);
+FrameObject* create_CameraZone_1090(double x, double y);
+FrameObject* create_CameraZone_1127(double x, double y);
+FrameObject* create_CameraZone_1158(double x, double y);
+FrameObject* create_CameraZone_1188(double x, double y);
+FrameObject* create_CameraZone_1189(double x, double y);
+FrameObject* create_Cannon_1(double x, double y);
+FrameObject* create_CarriedProp_1(double x, double y);
+FrameObject* create_Cart_1(double x, double y);
+FrameObject* create_CartRailSegment_1(double x, double y);
+FrameObject* create_CartRailSegment_2(double x, double y);
+FrameObject* create_CartRailSegment_3(double x, double y);
+FrameObject* create_CartRailSegment_4(double x, double y);
+FrameObject* create_CartRailSegment_5(double x, double y);
+FrameObject* create_CartRailSegment_6(double x, double y);
+FrameObject* create_CartRailSegment_7(double x, double y);
+FrameObject* create_CartRailSegment_8(double x, double y);
+FrameObject* create_CartRailSegment_9(double x, double y);
+FrameObject* create_CartRailSegment_10(double x, double y);
+FrameObject* create_CartRailSegment_11(double x, double y);
+FrameObject* create_CartRailSegment_12(double x, double y);
+FrameObject* create_CartRailSegment_13(double x, double y);
+FrameObject* create_CartRailSegment_14(double x, double y);
+FrameObject* create_CartRailSegment_15(double x, double y);
+FrameObject* create_CartRailSegment_16(double x, double y);
+FrameObject* create_CartRailSegment_17(double x, double y);
+FrameObject* create_CartRailSegment_18(double x, double y);
+FrameObject* create_CartRailSegment_19(double x, double y);
+FrameObject* create_CartRailSegment_20(double x, double y);
+FrameObject* create_CartRailSegment_21(double x, double y);
+FrameObject* create_CartRailSegment_22(double x, double y);
+FrameObject* create_CartRailSegment_23(double x, double y);
+FrameObject* create_CartRailSegment_24(double x, double y);
+FrameObject* create_CartRailSegment_25(double x, double y);
+FrameObject* create_CartRailSegment_26(double x, double y);
+FrameObject* create_CartRailSegment_27(double x, double y);
+FrameObject* create_CartRailSegment_28(double x, double y);
+FrameObject* create_CartRailSegment_29(double x, double y);
+FrameObject* create_CartRailSegment_30(double x, double y);
+FrameObject* create_CartRailSegment_31(double x, double y);
+FrameObject* create_CartRailSegment_32(double x, double y);
+FrameObject* create_CartRailSegment_33(double x, double y);
+FrameObject* create_CartRailSegment_34(double x, double y);
+FrameObject* create_CartRailSegment_35(double x, double y);
+FrameObject* create_CartRailSegment_36(double x, double y);
+FrameObject* create_CartRailSegment_37(double x, double y);
+FrameObject* create_CartRailSegment_38(double x, double y);
+FrameObject* create_CartRailSegment_39(double x, double y);
+FrameObject* create_CartRailSegment_40(double x, double y);
+FrameObject* create_CartRailSegment_41(double x, double y);
+FrameObject* create_CartRailSegment_42(double x, double y);
+FrameObject* create_CartRailSegment_43(double x, double y);
+FrameObject* create_CartRailSegment_44(double x, double y);
+FrameObject* create_CartRailSegment_45(double x, double y);
+FrameObject* create_CartRailSegment_46(double x, double y);
+FrameObject* create_CartRailSegment_47(double x, double y);
+FrameObject* create_CartRailSegment_48(double x, double y);
+FrameObject* create_CartRailSegment_49(double x, double y);
+FrameObject* create_CartRailSegment_50(double x, double y);
+FrameObject* create_CartRailSegment_51(double x, double y);
+FrameObject* create_CartRailSegment_52(double x, double y);
+FrameObject* create_CartRailSegment_53(double x, double y);
+FrameObject* create_CartRailSegment_54(double x, double y);
+FrameObject* create_CartRailSegment_55(double x, double y);
+FrameObject* create_CartRailSegment_56(double x, double y);
+FrameObject* create_CartRailSegment_57(double x, double y);
+FrameObject* create_CartRailSegment_58(double x, double y);
+FrameObject* create_CartRailSegment_59(double x, double y);
+FrameObject* create_CartRailSegment_60(double x, double y);
+FrameObject* create_CartRailSegment_61(double x, double y);
+FrameObject* create_CartRailSegment_62(double x, double y);
+FrameObject* create_CartRailSegment_63(double x, double y);
+FrameObject* create_CartRailSegment_64(double x, double y);
+FrameObject* create_CartRailSegment_65(double x, double y);
+FrameObject* create_CartRailSegment_66(double x, double y);
+FrameObject* create_CartRailSegment_67(double x, double y);
+FrameObject* create_CartRailSegment_68(double x, double y);
+FrameObject* create_CartRailSegment_69(double x, double y);
+FrameObject* create_CartRailSegment_70(double x, double y);
+FrameObject* create_CartRailSegment_71(double x, double y);
+FrameObject* create_CartRailSegment_72(double x, double y);
+FrameObject* create_CartRailSegment_73(double x, double y);
+FrameObject* create_CartRailSegment_74(double x, double y);
+FrameObject* create_CartRailSegment_75(double x, double y);
+FrameObject* create_CartRailSegment_76(double x, double y);
+FrameObject* create_CartRailSegment_77(double x, double y);
+FrameObject* create_CartRailSegment_78(double x, double y);
+FrameObject* create_CartRailSegment_79(double x, double y);
+FrameObject* create_CartRailSegment_80(double x, double y);
+FrameObject* create_CartRailSegment_81(double x, double y);
+FrameObject* create_CartRailSegment_82(double x, double y);
+FrameObject* create_CartRailSegment_83(double x, double y);
+FrameObject* create_CartRailSegment_84(double x, double y);
+FrameObject* create_CartRailSegment_85(double x, double y);
+FrameObject* create_CartRailSegment_86(double x, double y);
+FrameObject* create_CartRailSegment_87(double x, double y);
+FrameObject* create_CartRailSegment_88(double x, double y);
+FrameObject* create_CartRailSegment_89(double x, double y);
+FrameObject* create_CartRailSegment_90(double x, double y);
+FrameObject* create_CartRailSegment_91(double x, double y);
+FrameObject* create_CartRailSegment_92(double x, double y);
+FrameObject* create_CartRailSegment_93(double x, double y);
+FrameObject* create_CartRailSegment_94(double x, double y);
+FrameObject* create_CartRailSegment_95(double x, double y);
+FrameObject* create_CartRailSegment_96(double x, double y);
+FrameObject* create_CartRailSegment_97(double x, double y);
+FrameObject* create_CartSocket_1(double x, double y);
+FrameObject* create_CartSwitch_1(double x, double y);
+FrameObject* create_CarvablePumpkin_1(double x, double y);
+FrameObject* create_CarvablePumpkin_2(double x, double y);
+FrameObject* create_Chain_2(double x, double y);
+FrameObject* create_Chain_3(double x, double y);
+FrameObject* create_Chain_4(double x, double y);
+FrameObject* create_CheckpointParticles_1(double x, double y);
+FrameObject* create_ChefKnife_1(double x, double y);
+FrameObject* create_CollapseProp_6(double x, double y);
+FrameObject* create_CollapseProp_8(double x, double y);
+FrameObject* create_Collectible_1(double x, double y);
+FrameObject* create_Collectible_2(double x, double y);
+FrameObject* create_Collectible_3(double x, double y);
+FrameObject* create_Collectible_4(double x, double y);
+FrameObject* create_Collectible_5(double x, double y);
+FrameObject* create_Collectible_6(double x, double y);
+FrameObject* create_CommonDecor_2(double x, double y);
+FrameObject* create_CommonDecor_3(double x, double y);
+FrameObject* create_CommonDecor_4(double x, double y);
+FrameObject* create_CommonParticles_1(double x, double y);
+FrameObject* create_CommonParticlesB_1(double x, double y);
+FrameObject* create_CommonTilemap_10(double x, double y);
+FrameObject* create_CommonTilesB_1(double x, double y);
+FrameObject* create_CommonTilesD_1(double x, double y);
+FrameObject* create_ContactMine_1(double x, double y);
+FrameObject* create_ContactMine_5(double x, double y);
+FrameObject* create_ContactMine_7(double x, double y);
+FrameObject* create_ControlIcon_1(double x, double y);
+FrameObject* create_CopterParticles_1(double x, double y);
+FrameObject* create_CopterSoldier_1(double x, double y);
+FrameObject* create_CopterSoldier_2(double x, double y);
+FrameObject* create_CopterSoldier_3(double x, double y);
+FrameObject* create_CopterSoldier_4(double x, double y);
+FrameObject* create_CopterSoldier_5(double x, double y);
+FrameObject* create_CrawlPath_2(double x, double y);
+FrameObject* create_CrawlPath_3(double x, double y);
+FrameObject* create_CrawlPath_15(double x, double y);
+FrameObject* create_CrawlPath_16(double x, double y);
+FrameObject* create_CrawlPath_17(double x, double y);
+FrameObject* create_CrawlPath_18(double x, double y);
+FrameObject* create_CrawlPath_33(double x, double y);
+FrameObject* create_CrawlPath_35(double x, double y);
+FrameObject* create_CrawlPath_36(double x, double y);
+FrameObject* create_CrawlPath_38(double x, double y);
+FrameObject* create_CrawlPath_39(double x, double y);
+FrameObject* create_CrawlPath_40(double x, double y);
+FrameObject* create_CrawlPath_42(double x, double y);
+FrameObject* create_CrawlPath_43(double x, double y);
+FrameObject* create_CrawlPath_47(double x, double y);
+FrameObject* create_CrawlPath_56(double x, double y);
+FrameObject* create_CrawlPath_57(double x, double y);
+FrameObject* create_CrushZone_1(double x, double y);
+FrameObject* create_CyclopsEye_1(double x, double y);
+FrameObject* create_Debris_1(double x, double y);
+FrameObject* create_DefeatFx_1(double x, double y);
+FrameObject* create_DirtChunk_1(double x, double y);
+FrameObject* create_DirtTruck_1(double x, double y);
+FrameObject* create_DirtW2_5(double x, double y);
+FrameObject* create_DirtW3_5(double x, double y);
+FrameObject* create_DriftBgW3_1(double x, double y);
+FrameObject* create_DriftBgW3_2(double x, double y);
+FrameObject* create_DriftBgW3_3(double x, double y);
+FrameObject* create_DriftOverlay_1(double x, double y);
+FrameObject* create_DriftOverlay_2(double x, double y);
+FrameObject* create_DrillFlash_1(double x, double y);
+FrameObject* create_DrillParticles_1(double x, double y);
+FrameObject* create_DrillRocket_1(double x, double y);
+FrameObject* create_DrillRocketGlow_1(double x, double y);
+FrameObject* create_DropThrough_1(double x, double y);
+FrameObject* create_Droplet_1(double x, double y);
+FrameObject* create_Droplet_2(double x, double y);
+FrameObject* create_DustPuff_1(double x, double y);
+FrameObject* create_DustShard_1(double x, double y);
+FrameObject* create_EarthBlock_1(double x, double y);
+FrameObject* create_EarthBlock_2(double x, double y);
+FrameObject* create_EarthBlock_3(double x, double y);
+FrameObject* create_EarthBlock_4(double x, double y);
+FrameObject* create_EarthBlock_5(double x, double y);
+FrameObject* create_EarthBlock_6(double x, double y);
+FrameObject* create_EarthBlock_7(double x, double y);
+FrameObject* create_EffectPuff_1(double x, double y);
+FrameObject* create_EffectSpawner_1(double x, double y);
+FrameObject* create_Elevator_1(double x, double y);
+FrameObject* create_Explosion_1(double x, double y);
+FrameObject* create_ExplosionFlash_1(double x, double y);
+FrameObject* create_FadeCover_1(double x, double y);
+FrameObject* create_FallingBlock_1(double x, double y);
+FrameObject* create_FlipPanel_1(double x, double y);
+FrameObject* create_Gib_1(double x, double y);
+FrameObject* create_GrappleAnchor_1(double x, double y);
+FrameObject* create_GrappleAnchor2_1(double x, double y);
+FrameObject* create_GrappleArc_1(double x, double y);
+FrameObject* create_GrappleChain_1(double x, double y);
+FrameObject* create_GrappleHook_1(double x, double y);
+FrameObject* create_GrapplePoint_1(double x, double y);
+FrameObject* create_GrapplePoint_2(double x, double y);
+FrameObject* create_GroundFill_1(double x, double y);
+FrameObject* create_GroundFill_2(double x, double y);
+FrameObject* create_GroundFill_3(double x, double y);
+FrameObject* create_GroundFill_4(double x, double y);
+FrameObject* create_GroundFill_5(double x, double y);
+FrameObject* create_GroundFill_6(double x, double y);
+FrameObject* create_GroundFill_7(double x, double y);
+FrameObject* create_GroundFill_8(double x, double y);
+FrameObject* create_GroundFill_9(double x, double y);
+FrameObject* create_GroundFill_10(double x, double y);
+FrameObject* create_GroundFill_11(double x, double y);
+FrameObject* create_GroundFill_12(double x, double y);
+FrameObject* create_GroundFill_13(double x, double y);
+FrameObject* create_GroundFill_14(double x, double y);
+FrameObject* create_GroundFill_15(double x, double y);
+FrameObject* create_GroundFill_16(double x, double y);
+FrameObject* create_GroundFill_17(double x, double y);
+FrameObject* create_GroundFill_18(double x, double y);
+FrameObject* create_GroundFill_19(double x, double y);
+FrameObject* create_GroundFill_20(double x, double y);
+FrameObject* create_GroundFill_21(double x, double y);
+FrameObject* create_GroundFill_22(double x, double y);
+FrameObject* create_GroundFill_23(double x, double y);
+FrameObject* create_GroundFill_24(double x, double y);
+FrameObject* create_GroundFill_25(double x, double y);
+FrameObject* create_GroundFill_26(double x, double y);
+FrameObject* create_GroundFill_27(double x, double y);
+FrameObject* create_GroundFill_28(double x, double y);
+FrameObject* create_GroundFill_29(double x, double y);
+FrameObject* create_GroundFill_30(double x, double y);
+FrameObject* create_GroundFill_31(double x, double y);
+FrameObject* create_GroundFill_32(double x, double y);
+FrameObject* create_GroundFill_33(double x, double y);
+FrameObject* create_GroundFill_34(double x, double y);
+FrameObject* create_GroundFill_35(double x, double y);
+FrameObject* create_GroundFill_36(double x, double y);
+FrameObject* create_GroundFill_37(double x, double y);
+FrameObject* create_GroundFill_38(double x, double y);
+FrameObject* create_GroundFill_39(double x, double y);
+FrameObject* create_GroundFill_40(double x, double y);
+FrameObject* create_GroundFill_41(double x, double y);
+FrameObject* create_GroundW1_9(double x, double y);
+FrameObject* create_GroundW2_7(double x, double y);
+FrameObject* create_GroundW3_5(double x, double y);
+FrameObject* create_HealthHeart_1(double x, double y);
+FrameObject* create_HeatBlock_1(double x, double y);
+FrameObject* create_HeatBlock_2(double x, double y);
+FrameObject* create_HeatBlock_3(double x, double y);
+FrameObject* create_HoverCopter_1(double x, double y);
+FrameObject* create_IceBlock_1(double x, double y);
+FrameObject* create_IceBlock_2(double x, double y);
+FrameObject* create_IceBlock_3(double x, double y);
+FrameObject* create_IceBlock_4(double x, double y);
+FrameObject* create_InputGlyph_1(double x, double y);
+FrameObject* create_InputGlyph_2(double x, double y);
+FrameObject* create_InputGlyph_3(double x, double y);
+FrameObject* create_InputGlyph_4(double x, double y);
+FrameObject* create_InputGlyph_5(double x, double y);
+FrameObject* create_InputGlyph_6(double x, double y);
+FrameObject* create_InputGlyph_7(double x, double y);
+FrameObject* create_InputGlyph_8(double x, double y);
+FrameObject* create_InputGlyph_9(double x, double y);
+FrameObject* create_InputGlyph_10(double x, double y);
+FrameObject* create_InputGlyph_11(double x, double y);
+FrameObject* create_InputGlyph_12(double x, double y);
+FrameObject* create_InputGlyph_13(double x, double y);
+FrameObject* create_InputGlyph_14(double x, double y);
+FrameObject* create_IntervalMarker_1(double x, double y);
+FrameObject* create_IntervalMarker_2(double x, double y);
+FrameObject* create_IntervalMarker_3(double x, double y);
+FrameObject* create_JellyBlock_1(double x, double y);
+FrameObject* create_JumpThruPlatform_1(double x, double y);
+FrameObject* create_JumpThruPlatform_2(double x, double y);
+FrameObject* create_JumpThruPlatform_3(double x, double y);
+FrameObject* create_JumpThruPlatform_4(double x, double y);
+FrameObject* create_JumpThruPlatform_5(double x, double y);
+FrameObject* create_Key_1(double x, double y);
+FrameObject* create_KeyLock_1(double x, double y);
+FrameObject* create_KnifeCook_1(double x, double y);
+FrameObject* create_Lava_1(double x, double y);
+FrameObject* create_Lava_2(double x, double y);
+FrameObject* create_Lava_3(double x, double y);
+FrameObject* create_Lava_4(double x, double y);
+FrameObject* create_Lava_5(double x, double y);
+FrameObject* create_Lava_6(double x, double y);
+FrameObject* create_LavaBody_2(double x, double y);
+FrameObject* create_LavaBody_3(double x, double y);
+FrameObject* create_LavaEmbers_1(double x, double y);
+FrameObject* create_LavaSpray_1(double x, double y);
+FrameObject* create_LavaSpray_2(double x, double y);
+FrameObject* create_LavaSurface_1(double x, double y);
+FrameObject* create_Lift_1(double x, double y);
+FrameObject* create_LightGlow_1(double x, double y);
+FrameObject* create_LightGlow_2(double x, double y);
+FrameObject* create_LightGlow_3(double x, double y);
+FrameObject* create_LightGlow_4(double x, double y);
+FrameObject* create_LightGlow_5(double x, double y);
+FrameObject* create_LockonDrill_1(double x, double y);
+FrameObject* create_Mandragora_1(double x, double y);
+FrameObject* create_MashPrompt_1(double x, double y);
+FrameObject* create_MechaDrillParticles_1(double x, double y);
+FrameObject* create_MechaJumpBlast_1(double x, double y);
+FrameObject* create_MechaJumpThru_1(double x, double y);
+FrameObject* create_MechaParticles_1(double x, double y);
+FrameObject* create_MechaSocket_1(double x, double y);
+FrameObject* create_MechaSuit_1(double x, double y);
+FrameObject* create_MechaSwitch_1(double x, double y);
+FrameObject* create_MenuText_93(double x, double y);
+FrameObject* create_MenuText_124(double x, double y);
+FrameObject* create_Mint_1(double x, double y);
+FrameObject* create_Mint_2(double x, double y);
+FrameObject* create_Mint_3(double x, double y);
+FrameObject* create_Mint_4(double x, double y);
+FrameObject* create_Mint_5(double x, double y);
+FrameObject* create_Mortar_1(double x, double y);
+FrameObject* create_MovingGrapplePoint_1(double x, double y);
+FrameObject* create_NarCannon_1(double x, double y);
+FrameObject* create_NarCook_1(double x, double y);
+FrameObject* create_NarMobile_1(double x, double y);
+FrameObject* create_NarMobileBody_1(double x, double y);
+FrameObject* create_NarPlane_1(double x, double y);
+FrameObject* create_NarPlane_2(double x, double y);
+FrameObject* create_Narling_1(double x, double y);
+FrameObject* create_Narling_2(double x, double y);
+FrameObject* create_NarlingThrower_1(double x, double y);
+FrameObject* create_NaroSkull_1(double x, double y);
+FrameObject* create_NaroSkullPartner_1(double x, double y);
+FrameObject* create_Nest_1(double x, double y);
+FrameObject* create_NumberText_1(double x, double y);
+FrameObject* create_ObjectType115_1(double x, double y);
+FrameObject* create_ObjectType115_2(double x, double y);
+FrameObject* create_ObjectType28_1(double x, double y);
+FrameObject* create_ObjectType325_1(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
+FrameObject* create_ObjectType82_1(double x, double y);
+FrameObject* create_PalaceCook_1(double x, double y);
+FrameObject* create_PalaceRack_1(double x, double y);
+FrameObject* create_PanicNarling_1(double x, double y);
+FrameObject* create_PathLine_55(double x, double y);
+FrameObject* create_PatrolZone_1(double x, double y);
+FrameObject* create_PatrolZone_2(double x, double y);
+FrameObject* create_PatrolZone_3(double x, double y);
+FrameObject* create_PatrolZone_4(double x, double y);
+FrameObject* create_PickupValue_1(double x, double y);
+FrameObject* create_PinnedGrappleAnchor_3(double x, double y);
+FrameObject* create_PinnedGrapplePoint_2(double x, double y);
+FrameObject* create_PipeEnemy_1(double x, double y);
+FrameObject* create_PipeEnemySight_1(double x, double y);
+FrameObject* create_PlayerSprayParticles_1(double x, double y);
+FrameObject* create_Pumpkin_1(double x, double y);
+FrameObject* create_Pumpkin_2(double x, double y);
+FrameObject* create_Pumpkin_3(double x, double y);
+FrameObject* create_Pumpkin_4(double x, double y);
+FrameObject* create_Pumpkin_5(double x, double y);
+FrameObject* create_Pumpkin_6(double x, double y);
+FrameObject* create_Pumpkin_7(double x, double y);
+FrameObject* create_Pumpkin_8(double x, double y);
+FrameObject* create_Pumpkin_9(double x, double y);
+FrameObject* create_Pumpkin_10(double x, double y);
+FrameObject* create_Pumpkin_11(double x, double y);
+FrameObject* create_Pumpkin_12(double x, double y);
+FrameObject* create_Pumpkin_13(double x, double y);
+FrameObject* create_Pumpkin_14(double x, double y);
+FrameObject* create_Pumpkin_15(double x, double y);
+FrameObject* create_Pumpkin_16(double x, double y);
+FrameObject* create_Pyro_1(double x, double y);
+FrameObject* create_Pyro_2(double x, double y);
+FrameObject* create_QuimboBox_1(double x, double y);
+FrameObject* create_QuimboBox2_1(double x, double y);
+FrameObject* create_QuimboDrill_1(double x, double y);
+FrameObject* create_QuimboPlayer_2(double x, double y);
+FrameObject* create_RocketLauncher_1(double x, double y);
+FrameObject* create_Sb9Panel_1(double x, double y);
+FrameObject* create_Scenery_1(double x, double y);
+FrameObject* create_Scenery_2(double x, double y);
+FrameObject* create_Scenery_3(double x, double y);
+FrameObject* create_Scenery_4(double x, double y);
+FrameObject* create_Scenery_5(double x, double y);
+FrameObject* create_Scenery_6(double x, double y);
+FrameObject* create_Scenery_7(double x, double y);
+FrameObject* create_Scenery_8(double x, double y);
+FrameObject* create_Scenery_9(double x, double y);
+FrameObject* create_Scenery_10(double x, double y);
+FrameObject* create_Scenery_11(double x, double y);
+FrameObject* create_Scenery_12(double x, double y);
+FrameObject* create_Scenery_13(double x, double y);
+FrameObject* create_Scenery_14(double x, double y);
+FrameObject* create_Scenery_15(double x, double y);
+FrameObject* create_Scenery_16(double x, double y);
+FrameObject* create_Scenery_17(double x, double y);
+FrameObject* create_SceneryProp_1(double x, double y);
+FrameObject* create_SceneryProp_2(double x, double y);
+FrameObject* create_SceneryProp_3(double x, double y);
+FrameObject* create_SceneryProp_4(double x, double y);
+FrameObject* create_SceneryProp_5(double x, double y);
+FrameObject* create_SceneryProp_6(double x, double y);
+FrameObject* create_SceneryProp_7(double x, double y);
+FrameObject* create_SceneryProp_8(double x, double y);
+FrameObject* create_SceneryProp_9(double x, double y);
+FrameObject* create_SceneryProp_10(double x, double y);
+FrameObject* create_SceneryProp_11(double x, double y);
+FrameObject* create_SceneryProp_12(double x, double y);
+FrameObject* create_SceneryProp_13(double x, double y);
+FrameObject* create_SecretStone_1(double x, double y);
+FrameObject* create_SecretWall_1(double x, double y);
+FrameObject* create_ShatterBlock_1(double x, double y);
+FrameObject* create_ShopSticker_1(double x, double y);
+FrameObject* create_SlimeBubble_1(double x, double y);
+FrameObject* create_SlimeBubble2_1(double x, double y);
+FrameObject* create_Solid_1(double x, double y);
+FrameObject* create_Solid_2(double x, double y);
+FrameObject* create_Solid_3(double x, double y);
+FrameObject* create_SoupPot_1(double x, double y);
+FrameObject* create_SoupPot_2(double x, double y);
+FrameObject* create_SparkEffect_1(double x, double y);
+FrameObject* create_SpeedTimerEnd_1(double x, double y);
+FrameObject* create_Splash_1(double x, double y);
+FrameObject* create_Stage14OldBlock_1(double x, double y);
+FrameObject* create_Stage1ABreakable_1(double x, double y);
+FrameObject* create_Stage21Decor_1(double x, double y);
+FrameObject* create_Stage21Decor_2(double x, double y);
+FrameObject* create_Stage21Decor_3(double x, double y);
+FrameObject* create_Stage21Decor_4(double x, double y);
+FrameObject* create_Stage24Spinner_1(double x, double y);
+FrameObject* create_Stage24Tiles_1(double x, double y);
+FrameObject* create_Stage24Tiles_2(double x, double y);
+FrameObject* create_Stage32Decor_1(double x, double y);
+FrameObject* create_Stage32DecorB_1(double x, double y);
+FrameObject* create_Stage34Hatch_1(double x, double y);
+FrameObject* create_Sticker_1(double x, double y);
+FrameObject* create_StickerImage_83(double x, double y);
+FrameObject* create_SwingGate_1(double x, double y);
+FrameObject* create_SwingGate_2(double x, double y);
+FrameObject* create_SwitchBlock_1(double x, double y);
+FrameObject* create_Tent_1(double x, double y);
+FrameObject* create_Tent_2(double x, double y);
+FrameObject* create_TestStageCamera_1(double x, double y);
+FrameObject* create_TestStageDecor_1(double x, double y);
+FrameObject* create_TestStageDecor_3(double x, double y);
+FrameObject* create_TestStageDecor_6(double x, double y);
+FrameObject* create_TestStageDecor_7(double x, double y);
+FrameObject* create_TestStageDecor_8(double x, double y);
+FrameObject* create_TestStageDecor_9(double x, double y);
+FrameObject* create_TestStageDecor_10(double x, double y);
+FrameObject* create_TestStageDecor_11(double x, double y);
+FrameObject* create_TestStageDecor_14(double x, double y);
+FrameObject* create_TestStageDecor_15(double x, double y);
+FrameObject* create_TestStageDecor_16(double x, double y);
+FrameObject* create_TestStageDecorB_1(double x, double y);
+FrameObject* create_TestStageDecorC_1(double x, double y);
+FrameObject* create_TestStageTiles_1(double x, double y);
+FrameObject* create_ThemeDecor_1(double x, double y);
+FrameObject* create_ThemeDecor_2(double x, double y);
+FrameObject* create_ThemeDecor_3(double x, double y);
+FrameObject* create_ThemeDecor_4(double x, double y);
+FrameObject* create_ThemeDecor_5(double x, double y);
+FrameObject* create_ThemeDecor_6(double x, double y);
+FrameObject* create_ThemeDecor_7(double x, double y);
+FrameObject* create_ThemeDecor_8(double x, double y);
+FrameObject* create_ThemeDecor_9(double x, double y);
+FrameObject* create_ThemeDecor_10(double x, double y);
+FrameObject* create_ThemeDecor_11(double x, double y);
+FrameObject* create_ThemeDecor_12(double x, double y);
+FrameObject* create_ThemeDecor_13(double x, double y);
+FrameObject* create_ThemeDecor_14(double x, double y);
+FrameObject* create_ThemeDecor_15(double x, double y);
+FrameObject* create_ThemeDecor_16(double x, double y);
+FrameObject* create_ThemeDecor_17(double x, double y);
+FrameObject* create_ThemeDecor_18(double x, double y);
+FrameObject* create_ThrownKnife_1(double x, double y);
+FrameObject* create_TreasureChest_1(double x, double y);
+FrameObject* create_UIText_24(double x, double y);
+FrameObject* create_UIText_26(double x, double y);
+FrameObject* create_WaitingNarling_1(double x, double y);
+FrameObject* create_WalkerTrack_54(double x, double y);
+FrameObject* create_WallDecal_1(double x, double y);
+FrameObject* create_WallDecal_2(double x, double y);
+FrameObject* create_WallDecal_3(double x, double y);
+FrameObject* create_WallDecal_4(double x, double y);
+FrameObject* create_WallDecal_5(double x, double y);
+FrameObject* create_WallDecal_6(double x, double y);
+FrameObject* create_WallDecal_7(double x, double y);
+FrameObject* create_WallDecal_8(double x, double y);
+FrameObject* create_WallDecal_9(double x, double y);
+FrameObject* create_WallDecal_10(double x, double y);
+FrameObject* create_WarpPoint_1(double x, double y);
+FrameObject* create_Water_1(double x, double y);
+FrameObject* create_Water_2(double x, double y);
+FrameObject* create_WaterBody_2(double x, double y);
+FrameObject* create_WheelPlatform_1(double x, double y);
+FrameObject* create_WheelSocket_1(double x, double y);
+FrameObject* create_WoodenPost_1(double x, double y);
+FrameObject* create_WoodenPost_2(double x, double y);
+FrameObject* create_ZoomZone_1(double x, double y);
 
 namespace {
 
@@ -1014,6 +1638,12 @@ const LayoutPlacement overlay_run[] = {
     {create_CrushZone_1, 3372, -23},
 };
 
+// A container over its members, in child-slot order.
+template <size_t N>
+constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
+    return {members, static_cast<int32_t>(N)};
+}
+
 // Containers in the order their groups are completed and linked. The tail creates, in this
 // order: the Elevator of the second lift, the CopterParticles of five soldiers, the
 // AirshipPanel of the second hull and the Stickers of the overlay set's three sticker pictures.
@@ -1052,13 +1682,6 @@ const ContainerMember members_GrappleAnchor2[] = {
     {type_GrappleAnchor2, create_GrappleAnchor2_1},
     {type_Mortar, create_Mortar_1},
 };
-const ContainerMember members_CameraFocus[] = {
-    {type_CameraFocus, create_CameraFocus_1},
-    {type_QuimboPlayer, create_QuimboPlayer_1},
-    {type_SpeedTimerEnd, create_SpeedTimerEnd_1},
-    {type_QuimboBox, create_QuimboBox_1},
-    {type_QuimboBox2, create_QuimboBox2_1},
-};
 const ContainerMember members_NarMobile[] = {
     {type_NarMobile, create_NarMobile_1},
     {type_Stage32DecorB, create_Stage32DecorB_1},
@@ -1072,14 +1695,6 @@ const ContainerMember members_KnifeCook[] = {
 const ContainerMember members_PalaceCook[] = {
     {type_PalaceCook, create_PalaceCook_1},
     {type_CarriedProp, create_CarriedProp_1},
-};
-const ContainerMember members_GrappleChain[] = {
-    {type_GrappleChain, create_GrappleChain_1},
-    {type_GrappleMarker, create_ObjectType82_1},
-};
-const ContainerMember members_StickerImage[] = {
-    {type_StickerImage, create_StickerImage_1},
-    {type_Sticker, create_Sticker_1},
 };
 const ContainerMember members_PipeEnemySight[] = {
     {type_PipeEnemySight, create_PipeEnemySight_1},
@@ -1097,45 +1712,40 @@ const ContainerMember members_NarCook[] = {
     {type_NarCook, create_NarCook_1},
     {type_ThrownKnife, create_ThrownKnife_1},
 };
-const LayoutContainer container_list[] = {
-    {members_AirshipSail, 2},
-    {members_Elevator, 2},
-    {members_WheelPlatform, 3},
-    {members_Cart, 4},
-    {members_DrillRocketGlow, 2},
-    {members_CopterSoldier, 2},
-    {members_AirshipHull, 2},
-    {members_GrappleAnchor2, 2},
-    {members_CameraFocus, 5},
-    {members_NarMobile, 4},
-    {members_KnifeCook, 2},
-    {members_PalaceCook, 2},
-    {members_GrappleChain, 2},
-    {members_StickerImage, 2},
-    {members_PipeEnemySight, 2},
-    {members_NaroSkull, 2},
-    {members_Stage34Hatch, 2},
-    {members_NarCook, 2},
-};
+const LayoutContainer with_AirshipSail = container_of(members_AirshipSail);
+const LayoutContainer with_Elevator = container_of(members_Elevator);
+const LayoutContainer with_WheelPlatform = container_of(members_WheelPlatform);
+const LayoutContainer with_Cart = container_of(members_Cart);
+const LayoutContainer with_DrillRocketGlow = container_of(members_DrillRocketGlow);
+const LayoutContainer with_CopterSoldier = container_of(members_CopterSoldier);
+const LayoutContainer with_AirshipHull = container_of(members_AirshipHull);
+const LayoutContainer with_GrappleAnchor2 = container_of(members_GrappleAnchor2);
+const LayoutContainer with_NarMobile = container_of(members_NarMobile);
+const LayoutContainer with_KnifeCook = container_of(members_KnifeCook);
+const LayoutContainer with_PalaceCook = container_of(members_PalaceCook);
+const LayoutContainer with_PipeEnemySight = container_of(members_PipeEnemySight);
+const LayoutContainer with_NaroSkull = container_of(members_NaroSkull);
+const LayoutContainer with_Stage34Hatch = container_of(members_Stage34Hatch);
+const LayoutContainer with_NarCook = container_of(members_NarCook);
 const LayoutContainer* const containers[] = {
-    &container_list[0],
-    &container_list[1],
-    &container_list[2],
-    &container_list[3],
-    &container_list[4],
-    &container_list[5],
-    &container_list[6],
-    &container_list[7],
-    &container_list[8],
-    &container_list[9],
-    &container_list[10],
-    &container_list[11],
-    &container_list[12],
-    &container_list[13],
-    &container_list[14],
-    &container_list[15],
-    &container_list[16],
-    &container_list[17],
+    &with_AirshipSail,
+    &with_Elevator,
+    &with_WheelPlatform,
+    &with_Cart,
+    &with_DrillRocketGlow,
+    &with_CopterSoldier,
+    &with_AirshipHull,
+    &with_GrappleAnchor2,
+    &container_player,
+    &with_NarMobile,
+    &with_KnifeCook,
+    &with_PalaceCook,
+    &container_grapple,
+    &container_sticker,
+    &with_PipeEnemySight,
+    &with_NaroSkull,
+    &with_Stage34Hatch,
+    &with_NarCook,
 };
 
 }  // namespace

@@ -140,10 +140,14 @@ const std::vector<LayoutCase>& cases() {
 struct MiscLayoutsTest : ::testing::Test {
     Frames& f = make_scene(0);
     void TearDown() override { make_scene(0); }
-    // A frame switch as event code asks for it, carried out by the next tick.
+    // Enters the layout as a tick's frame switch does (the manager ends the current layout and
+    // resets the state, the frame starts, pending instances are committed) and stops before the
+    // sheet's first tick, so the checks see the layout as built.
     void enter(int32_t index) {
-        f.requested_frame = index;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(index));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, index);
         ASSERT_EQ(f.current_frame, frame_singleton(index));
     }
@@ -545,13 +549,15 @@ TEST_F(MiscLayoutsTest, OnCreatedTriggersRunInPlacementOrder) {
     });
     const std::vector<std::string> overlay = overlay_triggers(ts, 16);
     EXPECT_EQ(trigger_order(ts), joined({own, overlay}));
-    // Every trigger of the overlay set is the glyphs' (35 once the set is built).
-    EXPECT_EQ(overlay, repeated("InputGlyph", static_cast<int32_t>(overlay.size())));
+    // The overlay set's glyphs: 3 on "UI", 2 on "Pause", 6 on "Options", 22 on "Controls" and
+    // 2 on "InputConfirm"; 88 runs in all.
+    EXPECT_EQ(overlay, repeated("InputGlyph", 35));
+    EXPECT_EQ(trigger_order(ts).size(), 88u);
 
     EXPECT_EQ(trigger_order(layout_desc_Animation_Test()),
               joined({{"Mandragora", "Narling"}, repeated("InputGlyph", 7)}));
     const LayoutDesc& credits = layout_desc_Credits();
-    EXPECT_EQ(trigger_order(credits), overlay_triggers(credits, 5));
+    EXPECT_EQ(trigger_order(credits), repeated("InputGlyph", 2));
     EXPECT_TRUE(trigger_order(layout_desc_DemoEnd()).empty());
 }
 
@@ -565,7 +571,7 @@ TEST_F(MiscLayoutsTest, ReenteringTestStageRebuildsEverything) {
     uint32_t second = 0;
     for (int32_t i = 0; i < f.layer_count(); ++i) second += placed_on(f.layer(i)).size();
     EXPECT_EQ(second, first);
-    EXPECT_GE(second, 912u);
+    EXPECT_EQ(second, 1150u);
     player = of_type(f.layer(12), type_QuimboPlayer).at(0);
     EXPECT_EQ(player->creation_number, 0);
     EXPECT_EQ(player->children[0], find_at(f, 12, type_CameraFocus, 3988, -75));
