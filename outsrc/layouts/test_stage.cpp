@@ -23,32 +23,32 @@
 class FrameObject;
 // Every creator the file calls.
 FrameObject* create_AirCannon_1(double x, double y);
-FrameObject* create_Airship_1(double x, double y);
-FrameObject* create_Airship_2(double x, double y);
 FrameObject* create_Airship_3(double x, double y);
+FrameObject* create_Airship_8(double x, double y);
+FrameObject* create_Airship_12(double x, double y);
 FrameObject* create_AirshipAttachment_1(double x, double y);
 FrameObject* create_AirshipHull_1(double x, double y);
 FrameObject* create_AirshipPanel_1(double x, double y);
 FrameObject* create_AirshipSail_1(double x, double y);
-FrameObject* create_AxisCannon_1(double x, double y);
-FrameObject* create_AxisCannon_2(double x, double y);
-FrameObject* create_AxisCannon_3(double x, double y);
-FrameObject* create_AxisCannon_4(double x, double y);
-FrameObject* create_AxisCannon_5(double x, double y);
+FrameObject* create_AxisCannon_15(double x, double y);
+FrameObject* create_AxisCannon_21(double x, double y);
+FrameObject* create_AxisCannon_38(double x, double y);
+FrameObject* create_AxisCannon_47(double x, double y);
+FrameObject* create_AxisCannon_48(double x, double y);
 FrameObject* create_Balloon_1(double x, double y);
-FrameObject* create_Beetle_1(double x, double y);
-FrameObject* create_Beetle_2(double x, double y);
-FrameObject* create_Beetle_3(double x, double y);
-FrameObject* create_Beetle_4(double x, double y);
-FrameObject* create_Beetle_5(double x, double y);
-FrameObject* create_Beetle_6(double x, double y);
-FrameObject* create_Beetle_7(double x, double y);
-FrameObject* create_Beetle_8(double x, double y);
-FrameObject* create_Beetle_9(double x, double y);
-FrameObject* create_Beetle_10(double x, double y);
-FrameObject* create_Beetle_11(double x, double y);
 FrameObject* create_Beetle_12(double x, double y);
-FrameObject* create_Beetle_13(double x, double y);
+FrameObject* create_Beetle_15(double x, double y);
+FrameObject* create_Beetle_30(double x, double y);
+FrameObject* create_Beetle_44(double x, double y);
+FrameObject* create_Beetle_52(double x, double y);
+FrameObject* create_Beetle_53(double x, double y);
+FrameObject* create_Beetle_54(double x, double y);
+FrameObject* create_Beetle_55(double x, double y);
+FrameObject* create_Beetle_60(double x, double y);
+FrameObject* create_Beetle_62(double x, double y);
+FrameObject* create_Beetle_64(double x, double y);
+FrameObject* create_Beetle_65(double x, double y);
+FrameObject* create_Beetle_74(double x, double y);
 FrameObject* create_BgSprite477_4(double x, double y);
 FrameObject* create_Bird_1(double x, double y);
 FrameObject* create_BoatHalf_1(double x, double y);
@@ -295,17 +295,6 @@ FrameObject* create_CrawlPath_15(double x, double y);
 FrameObject* create_CrawlPath_16(double x, double y);
 FrameObject* create_CrawlPath_17(double x, double y);
 FrameObject* create_CrawlPath_18(double x, double y);
-FrameObject* create_CrawlPath_33(double x, double y);
-FrameObject* create_CrawlPath_35(double x, double y);
-FrameObject* create_CrawlPath_36(double x, double y);
-FrameObject* create_CrawlPath_38(double x, double y);
-FrameObject* create_CrawlPath_39(double x, double y);
-FrameObject* create_CrawlPath_40(double x, double y);
-FrameObject* create_CrawlPath_42(double x, double y);
-FrameObject* create_CrawlPath_43(double x, double y);
-FrameObject* create_CrawlPath_47(double x, double y);
-FrameObject* create_CrawlPath_56(double x, double y);
-FrameObject* create_CrawlPath_57(double x, double y);
 FrameObject* create_CrushZone_1(double x, double y);
 FrameObject* create_CyclopsEye_1(double x, double y);
 FrameObject* create_Debris_1(double x, double y);
@@ -336,7 +325,7 @@ FrameObject* create_EarthBlock_5(double x, double y);
 FrameObject* create_EarthBlock_6(double x, double y);
 FrameObject* create_EarthBlock_7(double x, double y);
 FrameObject* create_EffectPuff_1(double x, double y);
-FrameObject* create_EffectSpawner_1(double x, double y);
+FrameObject* create_EffectSpawner_24(double x, double y);
 FrameObject* create_Elevator_1(double x, double y);
 FrameObject* create_Explosion_1(double x, double y);
 FrameObject* create_ExplosionFlash_1(double x, double y);
@@ -418,9 +407,9 @@ FrameObject* create_InputGlyph_11(double x, double y);
 FrameObject* create_InputGlyph_12(double x, double y);
 FrameObject* create_InputGlyph_13(double x, double y);
 FrameObject* create_InputGlyph_14(double x, double y);
-FrameObject* create_IntervalMarker_1(double x, double y);
 FrameObject* create_IntervalMarker_2(double x, double y);
 FrameObject* create_IntervalMarker_3(double x, double y);
+FrameObject* create_IntervalMarker_8(double x, double y);
 FrameObject* create_JellyBlock_1(double x, double y);
 FrameObject* create_JumpThruPlatform_1(double x, double y);
 FrameObject* create_JumpThruPlatform_2(double x, double y);
@@ -472,9 +461,9 @@ FrameObject* create_NarCook_1(double x, double y);
 FrameObject* create_NarMobile_1(double x, double y);
 FrameObject* create_NarMobileBody_1(double x, double y);
 FrameObject* create_NarPlane_1(double x, double y);
-FrameObject* create_NarPlane_2(double x, double y);
-FrameObject* create_Narling_1(double x, double y);
-FrameObject* create_Narling_2(double x, double y);
+FrameObject* create_NarPlane_7(double x, double y);
+FrameObject* create_Narling_11(double x, double y);
+FrameObject* create_Narling_15(double x, double y);
 FrameObject* create_NarlingThrower_1(double x, double y);
 FrameObject* create_NaroSkull_1(double x, double y);
 FrameObject* create_NaroSkullPartner_1(double x, double y);
@@ -487,9 +476,22 @@ FrameObject* create_ObjectType325_1(double x, double y);
 FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_ObjectType82_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
+FrameObject* create_PalaceCook_7(double x, double y);
 FrameObject* create_PalaceRack_1(double x, double y);
 FrameObject* create_PanicNarling_1(double x, double y);
-FrameObject* create_PathLine_55(double x, double y);
+FrameObject* create_PathSegment_1(double x, double y);
+FrameObject* create_PathSegment_4(double x, double y);
+FrameObject* create_PathSegment_5(double x, double y);
+FrameObject* create_PathSegment_6(double x, double y);
+FrameObject* create_PathSegment_7(double x, double y);
+FrameObject* create_PathSegment_8(double x, double y);
+FrameObject* create_PathSegment_9(double x, double y);
+FrameObject* create_PathSegment_10(double x, double y);
+FrameObject* create_PathSegment_11(double x, double y);
+FrameObject* create_PathSegment_13(double x, double y);
+FrameObject* create_PathSegment_14(double x, double y);
+FrameObject* create_PathSegment_19(double x, double y);
+FrameObject* create_PathSegment_20(double x, double y);
 FrameObject* create_PatrolZone_1(double x, double y);
 FrameObject* create_PatrolZone_2(double x, double y);
 FrameObject* create_PatrolZone_3(double x, double y);
@@ -498,6 +500,7 @@ FrameObject* create_PickupValue_1(double x, double y);
 FrameObject* create_PinnedGrappleAnchor_3(double x, double y);
 FrameObject* create_PinnedGrapplePoint_2(double x, double y);
 FrameObject* create_PipeEnemy_1(double x, double y);
+FrameObject* create_PipeEnemy_4(double x, double y);
 FrameObject* create_PipeEnemySight_1(double x, double y);
 FrameObject* create_PlayerSprayParticles_1(double x, double y);
 FrameObject* create_Pumpkin_1(double x, double y);
@@ -520,7 +523,7 @@ FrameObject* create_Pyro_1(double x, double y);
 FrameObject* create_Pyro_2(double x, double y);
 FrameObject* create_QuimboBox_1(double x, double y);
 FrameObject* create_QuimboBox2_1(double x, double y);
-FrameObject* create_QuimboDrill_1(double x, double y);
+FrameObject* create_QuimboDrill_3(double x, double y);
 FrameObject* create_QuimboPlayer_2(double x, double y);
 FrameObject* create_RocketLauncher_1(double x, double y);
 FrameObject* create_Sb9Panel_1(double x, double y);
@@ -555,7 +558,7 @@ FrameObject* create_SceneryProp_11(double x, double y);
 FrameObject* create_SceneryProp_12(double x, double y);
 FrameObject* create_SceneryProp_13(double x, double y);
 FrameObject* create_SecretStone_1(double x, double y);
-FrameObject* create_SecretWall_1(double x, double y);
+FrameObject* create_SecretWall_10(double x, double y);
 FrameObject* create_ShatterBlock_1(double x, double y);
 FrameObject* create_ShopSticker_1(double x, double y);
 FrameObject* create_SlimeBubble_1(double x, double y);
@@ -625,7 +628,6 @@ FrameObject* create_TreasureChest_1(double x, double y);
 FrameObject* create_UIText_24(double x, double y);
 FrameObject* create_UIText_26(double x, double y);
 FrameObject* create_WaitingNarling_1(double x, double y);
-FrameObject* create_WalkerTrack_54(double x, double y);
 FrameObject* create_WallDecal_1(double x, double y);
 FrameObject* create_WallDecal_2(double x, double y);
 FrameObject* create_WallDecal_3(double x, double y);
@@ -742,7 +744,7 @@ const LayoutPlacement px3_run[] = {
 };
 
 const LayoutPlacement px2_run[] = {
-    {create_EffectSpawner_1, 5402, -97},
+    {create_EffectSpawner_24, 5402, -97},
     {create_SceneryProp_4, 5404, -78},
     {create_SceneryProp_5, 5407, -52},
     {create_SceneryProp_6, 5405, -27},
@@ -1088,11 +1090,11 @@ const LayoutPlacement stage_run[] = {
     {create_CommonDecor_4, 156, -44},
     {create_ObjectType115_2, 0, 0},
     {create_ShatterBlock_1, 5884, 605},
-    {create_AxisCannon_1, 987, -392},
-    {create_AxisCannon_2, 4463, -146},
-    {create_AxisCannon_3, 2146, 100},
-    {create_AxisCannon_4, 5622, 345},
-    {create_AxisCannon_5, 3304, 591},
+    {create_AxisCannon_15, 987, -392},
+    {create_AxisCannon_21, 4463, -146},
+    {create_AxisCannon_38, 2146, 100},
+    {create_AxisCannon_47, 5622, 345},
+    {create_AxisCannon_48, 3304, 591},
     {create_MechaSwitch_1, 5261, -82},
     {create_Explosion_1, -107, -182, on_created_Explosion},
     {create_ExplosionFlash_1, -232, -178},
@@ -1372,27 +1374,27 @@ const LayoutPlacement stage_run[] = {
     {create_SecretStone_1, -99, 36},
     {create_KeyLock_1, -177, -14.9990253448},
     {create_GrappleAnchor2_1, 3209, -23},
-    {create_CrawlPath_2, 1166, 15},
-    {create_CrawlPath_3, 1566, 79},
-    {create_CrawlPath_15, 1965, 143},
-    {create_CrawlPath_16, 2364, 207},
-    {create_CrawlPath_17, 2764, 271},
-    {create_CrawlPath_18, 1486, 334},
-    {create_CrawlPath_33, 1885, 398},
-    {create_CrawlPath_35, 2285, 462},
-    {create_CrawlPath_36, 2684, 526},
-    {create_CrawlPath_38, 1406, 590},
-    {create_CrawlPath_39, 1805, 654},
-    {create_CrawlPath_40, 2205, 718},
-    {create_CrawlPath_42, 2604, 782},
-    {create_CrawlPath_43, 1326, 846},
-    {create_CrawlPath_47, 1725, 910},
-    {create_WalkerTrack_54, 2125, 974},
-    {create_PathLine_55, 2524, 1037},
-    {create_CrawlPath_56, 1246, 1101},
-    {create_CrawlPath_57, 1645, 1165},
-    {create_CrawlPath_2, 2045, 1229},
-    {create_CrawlPath_3, 2444, 1293},
+    {create_PathSegment_1, 1166, 15},
+    {create_CrawlPath_2, 1566, 79},
+    {create_CrawlPath_3, 1965, 143},
+    {create_PathSegment_4, 2364, 207},
+    {create_PathSegment_5, 2764, 271},
+    {create_PathSegment_6, 1486, 334},
+    {create_PathSegment_7, 1885, 398},
+    {create_PathSegment_8, 2285, 462},
+    {create_PathSegment_9, 2684, 526},
+    {create_PathSegment_10, 1406, 590},
+    {create_PathSegment_11, 1805, 654},
+    {create_PathSegment_13, 2205, 718},
+    {create_PathSegment_14, 2604, 782},
+    {create_CrawlPath_15, 1326, 846},
+    {create_CrawlPath_16, 1725, 910},
+    {create_CrawlPath_17, 2125, 974},
+    {create_CrawlPath_18, 2524, 1037},
+    {create_PathSegment_19, 1246, 1101},
+    {create_PathSegment_20, 1645, 1165},
+    {create_PathSegment_1, 2045, 1229},
+    {create_CrawlPath_2, 2444, 1293},
     {create_PatrolZone_1, 1533, -13},
     {create_PatrolZone_2, 2324, 1138},
     {create_PatrolZone_3, 1646, 626},
@@ -1409,16 +1411,16 @@ const LayoutPlacement stage_run[] = {
     {create_HealthHeart_1, -219, -33},
     {create_BossBullet_1, -140.283950806, -70.0109176636},
     {create_NarPlane_1, 3517, -396},
-    {create_NarPlane_2, 5630, -239},
+    {create_NarPlane_7, 5630, -239},
     {create_DefeatFx_1, -203, 99, on_created_random_turn},
     {create_HoverCopter_1, 4403, -102},
     {create_CollapseProp_8, 4403, -92},
-    {create_SecretWall_1, 2044, 141},
+    {create_SecretWall_10, 2044, 141},
     {create_Bone_1, 2068, -498},
     {create_AirCannon_1, 2738, -333},
-    {create_Airship_1, 2348, -438},
-    {create_Airship_2, 2543, -386},
-    {create_Airship_3, 2738, -333},
+    {create_Airship_3, 2348, -438},
+    {create_Airship_8, 2543, -386},
+    {create_Airship_12, 2738, -333},
     {create_AirshipPanel_1, 2440, -276},
     {create_QuimboBox2_1, -108, 204},
     {create_QuimboBox_1, -108, 204},
@@ -1426,9 +1428,9 @@ const LayoutPlacement stage_run[] = {
     {create_GrappleHook_1, -214, 188},
     {create_AirshipSail_1, 2574, -354, on_created_select_Airship},
     {create_NarMobileBody_1, 4955, 7},
-    {create_IntervalMarker_1, 1900, 13},
-    {create_IntervalMarker_2, 2364, 722},
-    {create_IntervalMarker_3, 2828, 1431},
+    {create_IntervalMarker_2, 1900, 13},
+    {create_IntervalMarker_3, 2364, 722},
+    {create_IntervalMarker_8, 2828, 1431},
     {create_Balloon_1, 2668, -336},
     {create_WheelPlatform_1, 684, 1133},
     {create_SwitchBlock_1, 684, 1133},
@@ -1436,25 +1438,25 @@ const LayoutPlacement stage_run[] = {
     {create_MechaParticles_1, 5292, -73},
     {create_MechaJumpThru_1, 5261, -82},
     {create_MechaSocket_1, 5308, -92},
-    {create_Narling_1, 1788, 1250, on_created_Narling},
+    {create_Narling_11, 1788, 1250, on_created_Narling},
     {create_Mortar_1, 3206, 15},
-    {create_Beetle_1, 1188, 15},
-    {create_Beetle_2, 2696, 734},
-    {create_Beetle_3, 4204, 95},
-    {create_Beetle_4, 2050, 814},
-    {create_Beetle_5, 3558, 175},
-    {create_Beetle_6, 1403, 894},
-    {create_Beetle_7, 2912, 255},
-    {create_Beetle_8, 4420, 974},
-    {create_Beetle_9, 2265, 334},
-    {create_Beetle_10, 3773, 1053},
-    {create_Beetle_11, 1619, 414},
-    {create_Beetle_12, 3127, 1133},
-    {create_Beetle_13, 4635, 494},
-    {create_Beetle_1, 2481, 1213},
-    {create_Beetle_2, 3989, 574},
-    {create_Beetle_3, 1834, 1293},
-    {create_Beetle_4, 3342, 654},
+    {create_Beetle_12, 1188, 15},
+    {create_Beetle_15, 2696, 734},
+    {create_Beetle_30, 4204, 95},
+    {create_Beetle_44, 2050, 814},
+    {create_Beetle_52, 3558, 175},
+    {create_Beetle_53, 1403, 894},
+    {create_Beetle_54, 2912, 255},
+    {create_Beetle_55, 4420, 974},
+    {create_Beetle_60, 2265, 334},
+    {create_Beetle_62, 3773, 1053},
+    {create_Beetle_64, 1619, 414},
+    {create_Beetle_65, 3127, 1133},
+    {create_Beetle_74, 4635, 494},
+    {create_Beetle_12, 2481, 1213},
+    {create_Beetle_15, 3989, 574},
+    {create_Beetle_30, 1834, 1293},
+    {create_Beetle_44, 3342, 654},
     {create_LightGlow_2, 2278, 847},
     {create_Burrower_1, 5945, -25},
     {create_Mint_1, 3904, -89},
@@ -1510,11 +1512,11 @@ const LayoutPlacement stage_run[] = {
     {create_Pumpkin_4, 3714, -4},
     {create_Droplet_1, -307, 22, on_created_Droplet},
     {create_Droplet_2, -226, 68, on_created_Droplet},
-    {create_Narling_2, 2227, 1250, on_created_Narling},
+    {create_Narling_15, 2227, 1250, on_created_Narling},
     {create_Water_2, -314, 55},
     {create_WaterBody_2, -314, 55},
     {create_Splash_1, -298, 57},
-    {create_PalaceCook_1, 2820, 1473},
+    {create_PalaceCook_7, 2820, 1473},
     {create_CarriedProp_1, 2820, 1477},
     {create_Key_1, 4749, 5},
     {create_RocketLauncher_1, 2328, 5},
@@ -1526,7 +1528,7 @@ const LayoutPlacement stage_run[] = {
     {create_ObjectType28_1, -160, 206},
     {create_PlayerSprayParticles_1, 267, 1},
     {create_QuimboPlayer_2, 3989, -37},
-    {create_QuimboDrill_1, -136, 204, on_created_QuimboDrill},
+    {create_QuimboDrill_3, -136, 204, on_created_QuimboDrill},
     {create_MashPrompt_1, -232, 3},
     {create_TestStageDecorB_1, 29, 29},
     {create_GrappleChain_1, -179, 57},
@@ -1539,7 +1541,7 @@ const LayoutPlacement stage_run[] = {
     {create_Stage32DecorB_1, 4936, 0},
     {create_Stage32Decor_1, 4982, 4},
     {create_NarlingThrower_1, 66, -45},
-    {create_PipeEnemy_1, 1845, 1475},
+    {create_PipeEnemy_4, 1845, 1475},
     {create_PipeEnemySight_1, 1842, 1476},
     {create_WaitingNarling_1, 3436, 1505},
     {create_NaroSkull_1, -300, 108},
