@@ -324,6 +324,21 @@ TEST_F(MiscLayoutsTest, TellingRowsStandWhereTheLayoutPutsThem) {
     }
 }
 
+TEST_F(MiscLayoutsTest, TestStageLaysItsCartRailAsOneChain) {
+    enter(38);
+    std::vector<FrameObject*> rail = of_type(f.layer(12), type_CartRailSegment);
+    ASSERT_EQ(rail.size(), 98u);
+    // In configuration order: 1 at the rail's far right, 32 twice at the bottom right, 97 last.
+    EXPECT_EQ(rail.front()->x, 5224);
+    EXPECT_EQ(rail.front()->y, 543);
+    EXPECT_EQ(rail[31]->x, 5499);
+    EXPECT_EQ(rail[32]->x, 5549);
+    EXPECT_EQ(rail[31]->y, 1125);
+    EXPECT_EQ(rail[32]->y, 1125);
+    EXPECT_EQ(rail.back()->x, 5174);
+    EXPECT_EQ(rail.back()->y, 541);
+}
+
 TEST_F(MiscLayoutsTest, CreditTextsRunDownTheColumnWithTheTwoBlocksSideBySide) {
     enter(56);
     std::vector<FrameObject*> texts = of_type(f.layer(3), type_MenuText);
