@@ -91,6 +91,11 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
 
+    // The six dictionary configurations belong to the layout start set-up (layout_setup.h).
+    const std::set<std::string> dictionary_creators = {
+        "create_Settings_1",       "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1",
+        "create_TextDictionary_1", "create_GameProgress_1",      "create_SaveDictionary_1"};
+
     std::vector<std::string> names = read_lines("creator_names.txt");
     EXPECT_GT(names.size(), 9000u);
     uint32_t built = 0;
@@ -108,6 +113,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
             continue;
         }
         if (unresolved.count(type)) continue;
+        if (dictionary_creators.count(name)) {
+            EXPECT_EQ(creators.count(name), 0u) << name << " is defined twice";
+            continue;
+        }
         auto it = creators.find(name);
         ASSERT_NE(it, creators.end()) << name << " has no creator";
         EXPECT_EQ(it->second, object_type_id_of(type)) << name;
