@@ -171,6 +171,13 @@ struct GeneratedFrameState {
     // The instance an On-created trigger or a destroy-hook body runs for.
     FrameObject* trigger_instance = nullptr;
 
+    // Saved-state loading across a layout start. The Global sheet's load-state action sets the
+    // request (and asks to re-enter the current layout); the layout initialiser copies it into
+    // state_loaded, loads the saved state when it is set, then clears the request. state_loaded
+    // keeps its value for the whole visit: per-tick events read it on the layout's first tick.
+    uint8_t state_load_requested = 0;
+    uint8_t state_loaded = 0;
+
     // Non-zero while the Global sheet runs the matching optional event group.
     uint8_t group_active[group_flag_count] = {};
     // Written by the Global sheet's start-of-layout block on every layout start.
