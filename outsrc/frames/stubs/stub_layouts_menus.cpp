@@ -3,7 +3,6 @@
 #include "outsrc/frames/stubs/stand_in.h"
 
 STAND_IN_LAYOUT(Title_Cards)
-STAND_IN_LAYOUT(Main_Menu)
 STAND_IN_LAYOUT(World_Map)
 STAND_IN_LAYOUT(HUD)
 STAND_IN_LAYOUT(Empty_W1)

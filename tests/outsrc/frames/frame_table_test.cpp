@@ -106,8 +106,13 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
 
         stand_in_calls().clear();
         frame->on_start(f);
-        ASSERT_FALSE(stand_in_calls().empty());
-        EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        // A stand-in initialiser records its own name first; a built one records no initialiser
+        // name and leaves the layout's layers.
+        const Calls& calls = stand_in_calls();
+        if (calls.empty() || calls.front() != c.layout_init) {
+            for (const std::string& call : calls) EXPECT_NE(call.rfind("layout_init_", 0), 0u);
+            EXPECT_GT(f.layer_count(), 0);
+        }
 
         // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
         stand_in_calls().clear();
