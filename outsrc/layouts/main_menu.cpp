@@ -9,15 +9,341 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
-#include "outsrc/objects/breakable_configs_461_660.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the layout calls.
+FrameObject* create_AirshipPart_5(double x, double y);
+FrameObject* create_AirshipPart_6(double x, double y);
+FrameObject* create_AirshipPart_7(double x, double y);
+FrameObject* create_AirshipPart_8(double x, double y);
+FrameObject* create_Breakable_333(double x, double y);
+FrameObject* create_Breakable_377(double x, double y);
+FrameObject* create_Breakable_633(double x, double y);
+FrameObject* create_Camera_1(double x, double y);
+FrameObject* create_CheckpointPost_4(double x, double y);
+FrameObject* create_Collectible_1(double x, double y);
+FrameObject* create_Collectible_2(double x, double y);
+FrameObject* create_Collectible_3(double x, double y);
+FrameObject* create_Collectible_4(double x, double y);
+FrameObject* create_Collectible_5(double x, double y);
+FrameObject* create_Collectible_6(double x, double y);
+FrameObject* create_Collectible_30(double x, double y);
+FrameObject* create_Collectible_44(double x, double y);
+FrameObject* create_Collectible_89(double x, double y);
+FrameObject* create_Collectible_98(double x, double y);
+FrameObject* create_Collectible_101(double x, double y);
+FrameObject* create_Collectible_103(double x, double y);
+FrameObject* create_Collectible_107(double x, double y);
+FrameObject* create_Collectible_115(double x, double y);
+FrameObject* create_CommonTilemap_8(double x, double y);
+FrameObject* create_ConfirmPrompt_1(double x, double y);
+FrameObject* create_ControlBindingRow_1(double x, double y);
+FrameObject* create_ControlBindingRow_2(double x, double y);
+FrameObject* create_ControlBindingRow_3(double x, double y);
+FrameObject* create_ControlBindingRow_4(double x, double y);
+FrameObject* create_ControlBindingRow_5(double x, double y);
+FrameObject* create_ControlBindingRow_6(double x, double y);
+FrameObject* create_ControlBindingRow_7(double x, double y);
+FrameObject* create_ControlBindingRow_8(double x, double y);
+FrameObject* create_ControlBindingRow_9(double x, double y);
+FrameObject* create_ControlIcon_10(double x, double y);
+FrameObject* create_ControlIcon_11(double x, double y);
+FrameObject* create_ControlIcon_12(double x, double y);
+FrameObject* create_ControlIcon_17(double x, double y);
+FrameObject* create_ControlIcon_18(double x, double y);
+FrameObject* create_ControlIcon_19(double x, double y);
+FrameObject* create_ControlIcon_22(double x, double y);
+FrameObject* create_ControlIcon_23(double x, double y);
+FrameObject* create_ControlIcon_24(double x, double y);
+FrameObject* create_ControlIcon_25(double x, double y);
+FrameObject* create_ControlIcon_28(double x, double y);
+FrameObject* create_ControlIcon_29(double x, double y);
+FrameObject* create_CreditsPortrait_1(double x, double y);
+FrameObject* create_CreditsPortrait_7(double x, double y);
+FrameObject* create_CreditsPortrait_8(double x, double y);
+FrameObject* create_CreditsPortrait_11(double x, double y);
+FrameObject* create_CreditsPortrait_12(double x, double y);
+FrameObject* create_CreditsPortrait_17(double x, double y);
+FrameObject* create_CreditsPortrait_19(double x, double y);
+FrameObject* create_CreditsPortrait_22(double x, double y);
+FrameObject* create_CreditsPortrait_23(double x, double y);
+FrameObject* create_CreditsPortrait_27(double x, double y);
+FrameObject* create_CreditsPortrait_34(double x, double y);
+FrameObject* create_CreditsPortrait_36(double x, double y);
+FrameObject* create_CreditsPortrait_42(double x, double y);
+FrameObject* create_CreditsPortrait_50(double x, double y);
+FrameObject* create_Curtain_1(double x, double y);
+FrameObject* create_Curtain_2(double x, double y);
+FrameObject* create_EventZone_24(double x, double y);
+FrameObject* create_FadeCover_2(double x, double y);
+FrameObject* create_FadeCover_7(double x, double y);
+FrameObject* create_GroundFill_2(double x, double y);
+FrameObject* create_GroundFill_207(double x, double y);
+FrameObject* create_GroundW1_1(double x, double y);
+FrameObject* create_InputGlyph_17(double x, double y);
+FrameObject* create_InputGlyph_19(double x, double y);
+FrameObject* create_InputGlyph_21(double x, double y);
+FrameObject* create_InputGlyph_22(double x, double y);
+FrameObject* create_InputGlyph_23(double x, double y);
+FrameObject* create_InputGlyph_24(double x, double y);
+FrameObject* create_InputGlyph_25(double x, double y);
+FrameObject* create_InputGlyph_26(double x, double y);
+FrameObject* create_InputGlyph_27(double x, double y);
+FrameObject* create_InputGlyph_28(double x, double y);
+FrameObject* create_InputGlyph_29(double x, double y);
+FrameObject* create_InputGlyph_30(double x, double y);
+FrameObject* create_InputGlyph_31(double x, double y);
+FrameObject* create_InputGlyph_32(double x, double y);
+FrameObject* create_InputGlyph_35(double x, double y);
+FrameObject* create_InputGlyph_36(double x, double y);
+FrameObject* create_InputGlyph_37(double x, double y);
+FrameObject* create_InputGlyph_38(double x, double y);
+FrameObject* create_InputGlyph_39(double x, double y);
+FrameObject* create_InputGlyph_41(double x, double y);
+FrameObject* create_InputGlyph_42(double x, double y);
+FrameObject* create_InputGlyph_43(double x, double y);
+FrameObject* create_InputGlyph_44(double x, double y);
+FrameObject* create_InputGlyph_45(double x, double y);
+FrameObject* create_InputGlyph_46(double x, double y);
+FrameObject* create_InputGlyph_47(double x, double y);
+FrameObject* create_InputGlyph_48(double x, double y);
+FrameObject* create_InputGlyph_49(double x, double y);
+FrameObject* create_InputGlyph_50(double x, double y);
+FrameObject* create_InputGlyph_51(double x, double y);
+FrameObject* create_InputGlyph_52(double x, double y);
+FrameObject* create_InputGlyph_53(double x, double y);
+FrameObject* create_InputGlyph_73(double x, double y);
+FrameObject* create_JumpThruPlatform_12(double x, double y);
+FrameObject* create_JumpThruPlatform_34(double x, double y);
+FrameObject* create_JumpThruPlatform_62(double x, double y);
+FrameObject* create_MainMenuDecor_1(double x, double y);
+FrameObject* create_MainMenuDecorB_1(double x, double y);
+FrameObject* create_MainMenuFloater_1(double x, double y);
+FrameObject* create_MainMenuFloater_2(double x, double y);
+FrameObject* create_MainMenuFloater_3(double x, double y);
+FrameObject* create_MainMenuFloater_4(double x, double y);
+FrameObject* create_MainMenuFloater_5(double x, double y);
+FrameObject* create_MainMenuFloater_6(double x, double y);
+FrameObject* create_MainMenuHighlight_1(double x, double y);
+FrameObject* create_MainMenuPlatform_1(double x, double y);
+FrameObject* create_MainMenuTiles_1(double x, double y);
+FrameObject* create_MainMenuTilesB_1(double x, double y);
+FrameObject* create_MainMenuWindow_1(double x, double y);
+FrameObject* create_MaskStrip_34(double x, double y);
+FrameObject* create_MaskStrip_37(double x, double y);
+FrameObject* create_MaskStrip_42(double x, double y);
+FrameObject* create_MaskStrip_43(double x, double y);
+FrameObject* create_MaskStrip_44(double x, double y);
+FrameObject* create_MaskStrip_45(double x, double y);
+FrameObject* create_MaskStrip_46(double x, double y);
+FrameObject* create_MaskStrip_47(double x, double y);
+FrameObject* create_MaskStrip_48(double x, double y);
+FrameObject* create_MaskStrip_55(double x, double y);
+FrameObject* create_MaskStrip_56(double x, double y);
+FrameObject* create_MaskStrip_58(double x, double y);
+FrameObject* create_MenuBackdrop_1(double x, double y);
+FrameObject* create_MenuBackdrop_2(double x, double y);
+FrameObject* create_MenuCursor_2(double x, double y);
+FrameObject* create_MenuScrollStrip_1(double x, double y);
+FrameObject* create_MenuStreak_1(double x, double y);
+FrameObject* create_MenuText_1(double x, double y);
+FrameObject* create_MenuText_5(double x, double y);
+FrameObject* create_MenuText_6(double x, double y);
+FrameObject* create_MenuText_17(double x, double y);
+FrameObject* create_MenuText_18(double x, double y);
+FrameObject* create_MenuText_19(double x, double y);
+FrameObject* create_MenuText_20(double x, double y);
+FrameObject* create_MenuText_21(double x, double y);
+FrameObject* create_MenuText_22(double x, double y);
+FrameObject* create_MenuText_23(double x, double y);
+FrameObject* create_MenuText_24(double x, double y);
+FrameObject* create_MenuText_25(double x, double y);
+FrameObject* create_MenuText_26(double x, double y);
+FrameObject* create_MenuText_27(double x, double y);
+FrameObject* create_MenuText_28(double x, double y);
+FrameObject* create_MenuText_29(double x, double y);
+FrameObject* create_MenuText_33(double x, double y);
+FrameObject* create_MenuText_34(double x, double y);
+FrameObject* create_MenuText_35(double x, double y);
+FrameObject* create_MenuText_36(double x, double y);
+FrameObject* create_MenuText_45(double x, double y);
+FrameObject* create_MenuText_47(double x, double y);
+FrameObject* create_MenuText_48(double x, double y);
+FrameObject* create_MenuText_52(double x, double y);
+FrameObject* create_MenuText_53(double x, double y);
+FrameObject* create_MenuText_54(double x, double y);
+FrameObject* create_MenuText_63(double x, double y);
+FrameObject* create_MenuText_64(double x, double y);
+FrameObject* create_MenuText_65(double x, double y);
+FrameObject* create_MenuText_66(double x, double y);
+FrameObject* create_MenuText_67(double x, double y);
+FrameObject* create_MenuText_68(double x, double y);
+FrameObject* create_MenuText_69(double x, double y);
+FrameObject* create_MenuText_70(double x, double y);
+FrameObject* create_MenuText_71(double x, double y);
+FrameObject* create_MenuText_72(double x, double y);
+FrameObject* create_MenuText_74(double x, double y);
+FrameObject* create_MenuText_75(double x, double y);
+FrameObject* create_MenuText_120(double x, double y);
+FrameObject* create_MenuWindow_1(double x, double y);
+FrameObject* create_Mint_1(double x, double y);
+FrameObject* create_OptionsBackdrop_1(double x, double y);
+FrameObject* create_OptionsBar_1(double x, double y);
+FrameObject* create_OptionsBar_2(double x, double y);
+FrameObject* create_OptionsBar_3(double x, double y);
+FrameObject* create_OptionsBar_4(double x, double y);
+FrameObject* create_OptionsBar_5(double x, double y);
+FrameObject* create_OptionsBar_6(double x, double y);
+FrameObject* create_OptionsBar_7(double x, double y);
+FrameObject* create_OptionsBar_8(double x, double y);
+FrameObject* create_OptionsBar_9(double x, double y);
+FrameObject* create_OptionsBar_10(double x, double y);
+FrameObject* create_OptionsTab_1(double x, double y);
+FrameObject* create_OptionsTab_2(double x, double y);
+FrameObject* create_OverlayFill_4(double x, double y);
+FrameObject* create_OverlayFill_10(double x, double y);
+FrameObject* create_ParallaxBgW1B_4(double x, double y);
+FrameObject* create_ParallaxBgW1B_13(double x, double y);
+FrameObject* create_QuimboActor_2(double x, double y);
+FrameObject* create_Rain_32(double x, double y);
+FrameObject* create_Rain_33(double x, double y);
+FrameObject* create_Rain_34(double x, double y);
+FrameObject* create_Rain_71(double x, double y);
+FrameObject* create_SaveIndicator_2(double x, double y);
+FrameObject* create_SaveSlotFrame_1(double x, double y);
+FrameObject* create_SaveSlotFrame_2(double x, double y);
+FrameObject* create_SaveSlotFrame_3(double x, double y);
+FrameObject* create_SaveSlotFrame_4(double x, double y);
+FrameObject* create_Scenery_11(double x, double y);
+FrameObject* create_Scenery_12(double x, double y);
+FrameObject* create_Scenery_46(double x, double y);
+FrameObject* create_Scenery_49(double x, double y);
+FrameObject* create_Scenery_84(double x, double y);
+FrameObject* create_Scenery_93(double x, double y);
+FrameObject* create_Scenery_107(double x, double y);
+FrameObject* create_Scenery_187(double x, double y);
+FrameObject* create_Scenery_204(double x, double y);
+FrameObject* create_Scenery_205(double x, double y);
+FrameObject* create_Scenery_207(double x, double y);
+FrameObject* create_Scenery_237(double x, double y);
+FrameObject* create_Scenery_257(double x, double y);
+FrameObject* create_Scenery_258(double x, double y);
+FrameObject* create_Scenery_260(double x, double y);
+FrameObject* create_Scenery_295(double x, double y);
+FrameObject* create_Scenery_296(double x, double y);
+FrameObject* create_Scenery_308(double x, double y);
+FrameObject* create_SceneryProp_200(double x, double y);
+FrameObject* create_SceneryProp_201(double x, double y);
+FrameObject* create_SceneryProp_233(double x, double y);
+FrameObject* create_SceneryProp_234(double x, double y);
+FrameObject* create_SceneryProp_242(double x, double y);
+FrameObject* create_SceneryProp_267(double x, double y);
+FrameObject* create_SceneryProp_274(double x, double y);
+FrameObject* create_SceneryProp_283(double x, double y);
+FrameObject* create_ScreenMask_1(double x, double y);
+FrameObject* create_ScreenMask_2(double x, double y);
+FrameObject* create_ScreenMask_4(double x, double y);
+FrameObject* create_ScreenMask_7(double x, double y);
+FrameObject* create_ScreenMask_9(double x, double y);
+FrameObject* create_Solid_162(double x, double y);
+FrameObject* create_Stage12Panel_2(double x, double y);
+FrameObject* create_Stage14OldDecor_2(double x, double y);
+FrameObject* create_Stage33Tiles_1(double x, double y);
+FrameObject* create_Stage44Decor_38(double x, double y);
+FrameObject* create_Tent_2(double x, double y);
+FrameObject* create_Tent_11(double x, double y);
+FrameObject* create_ThemeDecor_133(double x, double y);
+FrameObject* create_ThemeDecor_135(double x, double y);
+FrameObject* create_ThemeDecor_323(double x, double y);
+FrameObject* create_ThemeDecor_334(double x, double y);
+FrameObject* create_ThemeDecor_359(double x, double y);
+FrameObject* create_TitleArt_1(double x, double y);
+FrameObject* create_TitleArt_2(double x, double y);
+FrameObject* create_TitleArt_3(double x, double y);
+FrameObject* create_TitleArt_4(double x, double y);
+FrameObject* create_TitleArt_5(double x, double y);
+FrameObject* create_TitleArt_7(double x, double y);
+FrameObject* create_TitleArt_9(double x, double y);
+FrameObject* create_TitleArt_10(double x, double y);
+FrameObject* create_TitleArt_11(double x, double y);
+FrameObject* create_TitleArt_12(double x, double y);
+FrameObject* create_TitleArt_13(double x, double y);
+FrameObject* create_TitleArt_14(double x, double y);
+FrameObject* create_TitleArt_15(double x, double y);
+FrameObject* create_TitleArt_16(double x, double y);
+FrameObject* create_TitleArt_17(double x, double y);
+FrameObject* create_TitleArt_18(double x, double y);
+FrameObject* create_TitleArt_19(double x, double y);
+FrameObject* create_TitleArt_20(double x, double y);
+FrameObject* create_TitleArt_21(double x, double y);
+FrameObject* create_TitleArt_22(double x, double y);
+FrameObject* create_TitleArt_23(double x, double y);
+FrameObject* create_TitleArt_24(double x, double y);
+FrameObject* create_TitleArt_25(double x, double y);
+FrameObject* create_TitleArt_26(double x, double y);
+FrameObject* create_TitleArt_27(double x, double y);
+FrameObject* create_TitleArt_28(double x, double y);
+FrameObject* create_TitleArt_29(double x, double y);
+FrameObject* create_TitleArt_30(double x, double y);
+FrameObject* create_TitleArt_31(double x, double y);
+FrameObject* create_Townsfolk_1(double x, double y);
+FrameObject* create_Townsfolk_3(double x, double y);
+FrameObject* create_Townsfolk_16(double x, double y);
+FrameObject* create_Townsfolk_18(double x, double y);
+FrameObject* create_Townsfolk_25(double x, double y);
+FrameObject* create_UIText_3(double x, double y);
+FrameObject* create_UIText_4(double x, double y);
+FrameObject* create_UIText_5(double x, double y);
+FrameObject* create_UIText_6(double x, double y);
+FrameObject* create_UIText_7(double x, double y);
+FrameObject* create_UIText_8(double x, double y);
+FrameObject* create_UIText_9(double x, double y);
+FrameObject* create_UIText_11(double x, double y);
+FrameObject* create_UIText_12(double x, double y);
+FrameObject* create_UIText_13(double x, double y);
+FrameObject* create_UIText_14(double x, double y);
+FrameObject* create_UIText_15(double x, double y);
+FrameObject* create_UIText_16(double x, double y);
+FrameObject* create_UiIcon_3(double x, double y);
+FrameObject* create_UiIcon_4(double x, double y);
+FrameObject* create_UiIcon_5(double x, double y);
+FrameObject* create_UiIcon_7(double x, double y);
+FrameObject* create_UiIcon_8(double x, double y);
+FrameObject* create_UiIcon_9(double x, double y);
+FrameObject* create_UiIcon_16(double x, double y);
+FrameObject* create_UiIcon_17(double x, double y);
+FrameObject* create_UiIcon_18(double x, double y);
+FrameObject* create_UiIcon_19(double x, double y);
+FrameObject* create_UiIcon_20(double x, double y);
+FrameObject* create_UiIcon_21(double x, double y);
+FrameObject* create_UiIcon_22(double x, double y);
+FrameObject* create_UiIcon_23(double x, double y);
+FrameObject* create_UiIcon_24(double x, double y);
+FrameObject* create_UiIcon_27(double x, double y);
+FrameObject* create_UiIcon_28(double x, double y);
+FrameObject* create_UiIcon_34(double x, double y);
+FrameObject* create_UiIcon_39(double x, double y);
+FrameObject* create_WallDecal_4(double x, double y);
+FrameObject* create_WallDecal_7(double x, double y);
+FrameObject* create_WallDecal_38(double x, double y);
+FrameObject* create_WallDecal_41(double x, double y);
+FrameObject* create_WallDecal_256(double x, double y);
+FrameObject* create_Water_8(double x, double y);
+FrameObject* create_WaterBody_10(double x, double y);
+FrameObject* create_WaterBody_11(double x, double y);
+FrameObject* create_WaterSurface_1(double x, double y);
+FrameObject* create_WaterTiles_2(double x, double y);
+FrameObject* create_Wave_4(double x, double y);
+FrameObject* create_Wave_7(double x, double y);
+FrameObject* create_WeatherParticles_2(double x, double y);
+FrameObject* create_ZoomZone_2(double x, double y);
 
 namespace {
 
 // SceneWater: the "waterbg" effect at chain position 0.
-constexpr LayoutEffectParam scenewater_effect[] = {
+const LayoutEffectParam scenewater_effect[] = {
     {0, 0, 0.1},
     {0, 1, 0.3},
     {0, 2, 0.3},
@@ -29,7 +355,7 @@ constexpr LayoutEffectParam scenewater_effect[] = {
     {0, 8, 0.3},
 };
 
-constexpr LayoutLayer layers[] = {
+const LayoutLayer layers[] = {
     // 0
     {.id = 5, .name = "BG", .has_background = true, .background_r = 69, .background_g = 52,
      .background_b = 11},
@@ -44,7 +370,8 @@ constexpr LayoutLayer layers[] = {
     {.id = 14, .name = "Slide0"},  // 9
     // 10
     {.id = 15, .name = "SceneWater", .effect_key = 224, .effect_chain = 14,
-     .effect_params = scenewater_effect, .effect_param_count = std::size(scenewater_effect)},
+     .effect_params = scenewater_effect,
+     .effect_param_count = static_cast<int32_t>(std::size(scenewater_effect))},
     // 11
     {.id = 16, .name = "SceneMask", .parallax_x = 0, .parallax_y = 0, .opacity = 0.0f,
      .effect_key = 16, .effect_chain = 1},
@@ -72,7 +399,7 @@ constexpr LayoutLayer layers[] = {
 static_assert(std::size(layers) == 28);
 
 // 0 "BG"
-constexpr LayoutPlacement bg_run[] = {
+const LayoutPlacement bg_run[] = {
     {create_MainMenuTiles_1, -190, 50},  // 1: tiled backdrop 1080 x 360
     {create_TitleArt_21, -11, 141},  // 2
     {create_TitleArt_27, 245, 171},  // 3
@@ -84,7 +411,7 @@ constexpr LayoutPlacement bg_run[] = {
 };
 
 // 1 "SceneBG"
-constexpr LayoutPlacement scene_bg_run[] = {
+const LayoutPlacement scene_bg_run[] = {
     {create_MainMenuTilesB_1, 0, 424},  // 9
     {create_ParallaxBgW1B_4, 426, 908},  // 10
     {create_ParallaxBgW1B_13, 572, 934},  // 11
@@ -100,12 +427,12 @@ constexpr LayoutPlacement scene_bg_run[] = {
 };
 
 // 2 "ScenePX2"
-constexpr LayoutPlacement scene_px2_run[] = {
+const LayoutPlacement scene_px2_run[] = {
     {create_Stage12Panel_2, 733, 900},  // 21
 };
 
 // 3 "ScenePX1"
-constexpr LayoutPlacement scene_px1_run[] = {
+const LayoutPlacement scene_px1_run[] = {
     {create_ThemeDecor_133, 827, 888},  // 22
     {create_ThemeDecor_135, 929, 956},  // 23
     {create_ThemeDecor_323, 1031, 1025},  // 24
@@ -121,7 +448,7 @@ constexpr LayoutPlacement scene_px1_run[] = {
 };
 
 // 4 "StageBG"
-constexpr LayoutPlacement stage_bg_run[] = {
+const LayoutPlacement stage_bg_run[] = {
     {create_Scenery_11, 29, 879},  // 34
     {create_Scenery_12, 71, 885},  // 35
     {create_Scenery_46, 113, 891},  // 36
@@ -193,13 +520,13 @@ constexpr LayoutPlacement stage_bg_run[] = {
 };
 
 // 5 "Earth"
-constexpr LayoutPlacement earth_run[] = {
+const LayoutPlacement earth_run[] = {
     {create_GroundW1_1, 0, 696},  // 102: terrain tile map 640 x 384, solid
     {create_OverlayFill_4, 0, 696},  // 103
 };
 
 // 6 "Stage"
-constexpr LayoutPlacement stage_run[] = {
+const LayoutPlacement stage_run[] = {
     {create_CommonTilemap_8, 0, 696},  // 104: terrain tile map 1760 x 384, solid
     {create_OverlayFill_10, 0, 696},  // 105
     {create_WallDecal_7, 897, 993},  // 106
@@ -216,14 +543,14 @@ constexpr LayoutPlacement stage_run[] = {
 };
 
 // 7 "Slide2"
-constexpr LayoutPlacement slide2_run[] = {
+const LayoutPlacement slide2_run[] = {
     {create_Townsfolk_1, 430, 955},  // 117
     {create_Mint_1, 488, 974},  // 118: the rival character, animation "SwordIdle"
     {create_Townsfolk_25, 585, 987},  // 119
 };
 
 // 8 "Slide1"
-constexpr LayoutPlacement slide1_run[] = {
+const LayoutPlacement slide1_run[] = {
     {create_AirshipPart_5, 471, 980},  // 120
     {create_AirshipPart_7, 471, 980},  // 121
     {create_Collectible_1, 343, 953, on_created_Collectible},  // 122
@@ -245,7 +572,7 @@ constexpr LayoutPlacement slide1_run[] = {
 };
 
 // 9 "Slide0"
-constexpr LayoutPlacement slide0_run[] = {
+const LayoutPlacement slide0_run[] = {
     {create_Collectible_1, 343, 953, on_created_Collectible},  // 138
     {create_Collectible_3, 360, 957, on_created_Collectible},  // 139
     {create_Collectible_5, 378, 961, on_created_Collectible},  // 140
@@ -265,7 +592,7 @@ constexpr LayoutPlacement slide0_run[] = {
 };
 
 // 10 "SceneWater"
-constexpr LayoutPlacement scene_water_run[] = {
+const LayoutPlacement scene_water_run[] = {
     {create_Stage44Decor_38, 934, 1056},  // 154
     {create_WaterTiles_2, 42, 703},  // 155: water tile map
     {create_Water_8, -32, 992},  // 156: water body 966 x 225
@@ -276,12 +603,12 @@ constexpr LayoutPlacement scene_water_run[] = {
 };
 
 // 11 "SceneMask"
-constexpr LayoutPlacement scene_mask_run[] = {
+const LayoutPlacement scene_mask_run[] = {
     {create_ScreenMask_9, 0, 0},  // 161: full-screen mask
 };
 
 // 13 "Title"
-constexpr LayoutPlacement title_run[] = {
+const LayoutPlacement title_run[] = {
     {create_TitleArt_5, -273.31262207, 22.5},  // 162
     {create_TitleArt_9, -199, 61},  // 163
     {create_TitleArt_20, -125, 99},  // 164
@@ -295,7 +622,7 @@ constexpr LayoutPlacement title_run[] = {
 };
 
 // 14 "Title2"
-constexpr LayoutPlacement title2_run[] = {
+const LayoutPlacement title2_run[] = {
     {create_TitleArt_1, 122, 105},  // 172
     {create_TitleArt_2, 135, 115},  // 173
     {create_TitleArt_3, 148, 126},  // 174
@@ -316,14 +643,14 @@ constexpr LayoutPlacement title2_run[] = {
 };
 
 // 15 "Mask1"
-constexpr LayoutPlacement mask1_run[] = {
+const LayoutPlacement mask1_run[] = {
     {create_ScreenMask_1, 640, 0},  // 189: full-screen mask, mirrored, opacity 0.3
     {create_MenuScrollStrip_1, -0.00000148699996316, -69.9829788208},  // 190
     {create_ScreenMask_7, 0, 0},  // 191: full-screen mask, opacity 0.4
 };
 
 // 16 "Floaties"
-constexpr LayoutPlacement floaties_run[] = {
+const LayoutPlacement floaties_run[] = {
     {create_CreditsPortrait_1, 320, 490},  // 192
     {create_CreditsPortrait_7, 320, 496},  // 193
     {create_CreditsPortrait_8, 320, 503},  // 194
@@ -341,7 +668,7 @@ constexpr LayoutPlacement floaties_run[] = {
 };
 
 // 17 "PXMask1"
-constexpr LayoutPlacement pxmask1_run[] = {
+const LayoutPlacement pxmask1_run[] = {
     {create_MaskStrip_55, 142, 461},  // 206
     {create_MaskStrip_55, 262, 558},  // 207
     {create_MaskStrip_56, 382, 655},  // 208
@@ -349,7 +676,7 @@ constexpr LayoutPlacement pxmask1_run[] = {
 };
 
 // 18 "PXMask2"
-constexpr LayoutPlacement pxmask2_run[] = {
+const LayoutPlacement pxmask2_run[] = {
     {create_MaskStrip_34, 141, 461},  // 210
     {create_MaskStrip_34, 174, 500},  // 211
     {create_MaskStrip_37, 207, 540},  // 212
@@ -365,7 +692,7 @@ constexpr LayoutPlacement pxmask2_run[] = {
 };
 
 // 19 "Menus"
-constexpr LayoutPlacement menus_run[] = {
+const LayoutPlacement menus_run[] = {
     {create_MainMenuWindow_1, 391, 440},  // 222: main menu window, animation "Open3"
     {create_MainMenuHighlight_1, 163, 444},  // 223
     {create_SaveSlotFrame_3, 320, 444},  // 224: save slot frame, animation "Frame1"
@@ -408,7 +735,7 @@ constexpr LayoutPlacement menus_run[] = {
 };
 
 // 20 "Start"
-constexpr LayoutPlacement start_run[] = {
+const LayoutPlacement start_run[] = {
     {create_ControlIcon_28, 640, 313},  // 261: prompt backing 119 x 24
     {create_ControlIcon_29, 618, 341},  // 262: prompt backing 138 x 24
     {create_MenuText_6, 586, 305},  // 263: text "Start"
@@ -419,7 +746,7 @@ constexpr LayoutPlacement start_run[] = {
 };
 
 // 21 "OptionsBase"
-constexpr LayoutPlacement options_base_run[] = {
+const LayoutPlacement options_base_run[] = {
     {create_OptionsTab_1, 415, 53},  // 267: options tab
     {create_MenuText_47, 125, 44},  // 268
     {create_FadeCover_2, -20, -20},  // 269: dimming cover 680 x 400, opacity 0.7
@@ -430,7 +757,7 @@ constexpr LayoutPlacement options_base_run[] = {
 };
 
 // 22 "Options"
-constexpr LayoutPlacement options_run[] = {
+const LayoutPlacement options_run[] = {
     {create_MenuText_1, 385, 94},  // 274
     {create_MenuText_52, 388, 119},  // 275
     {create_MenuText_53, 391, 145},  // 276
@@ -484,7 +811,7 @@ constexpr LayoutPlacement options_run[] = {
 };
 
 // 23 "Controls"
-constexpr LayoutPlacement controls_run[] = {
+const LayoutPlacement controls_run[] = {
     {create_ControlBindingRow_1, 225, 95},  // 324
     {create_ControlBindingRow_2, 249, 117},  // 325
     {create_ControlBindingRow_3, 272, 139},  // 326
@@ -534,7 +861,7 @@ constexpr LayoutPlacement controls_run[] = {
 };
 
 // 24 "InputConfirm"
-constexpr LayoutPlacement input_confirm_run[] = {
+const LayoutPlacement input_confirm_run[] = {
     {create_FadeCover_7, -10, -10},  // 370: dimming cover 1860 x 1180, opacity 0.7
     {create_ConfirmPrompt_1, 320, -45},  // 371: confirmation prompt, animation "Idle"
     {create_MenuText_72, 320, -75.5},  // 372: text "Delete Profile?"
@@ -545,58 +872,55 @@ constexpr LayoutPlacement input_confirm_run[] = {
 };
 
 // 25 "QR"
-constexpr LayoutPlacement qr_run[] = {
+const LayoutPlacement qr_run[] = {
     {create_MainMenuDecor_1, 50, -211},  // 377: 60 x 60 sprite
     {create_MenuText_120, 206, -159},  // 378
     {create_UiIcon_39, 168, -182},  // 379
 };
 
 // 26 "Curtain"
-constexpr LayoutPlacement curtain_run[] = {
+const LayoutPlacement curtain_run[] = {
     {create_Curtain_2, 1280, 0},  // 380: curtain 640 x 360
     {create_Curtain_1, -639, 0},  // 381: curtain 640 x 360
     {create_ZoomZone_2, 320, 540},  // 382: full-screen sprite, opacity 0.1
 };
 
 // 27 "SaveNotif"
-constexpr LayoutPlacement save_notif_run[] = {
+const LayoutPlacement save_notif_run[] = {
     {create_SaveIndicator_2, 604, 324},  // 383: save notice icon 32 x 32
 };
 
-#define MAIN_MENU_RUN(layer, run) \
-    LayoutRun { layer, run, std::size(run) }
-constexpr LayoutRun runs[] = {
-    MAIN_MENU_RUN(0, bg_run),
-    MAIN_MENU_RUN(1, scene_bg_run),
-    MAIN_MENU_RUN(2, scene_px2_run),
-    MAIN_MENU_RUN(3, scene_px1_run),
-    MAIN_MENU_RUN(4, stage_bg_run),
-    MAIN_MENU_RUN(5, earth_run),
-    MAIN_MENU_RUN(6, stage_run),
-    MAIN_MENU_RUN(7, slide2_run),
-    MAIN_MENU_RUN(8, slide1_run),
-    MAIN_MENU_RUN(9, slide0_run),
-    MAIN_MENU_RUN(10, scene_water_run),
-    MAIN_MENU_RUN(11, scene_mask_run),
-    MAIN_MENU_RUN(13, title_run),
-    MAIN_MENU_RUN(14, title2_run),
-    MAIN_MENU_RUN(15, mask1_run),
-    MAIN_MENU_RUN(16, floaties_run),
-    MAIN_MENU_RUN(17, pxmask1_run),
-    MAIN_MENU_RUN(18, pxmask2_run),
-    MAIN_MENU_RUN(19, menus_run),
-    MAIN_MENU_RUN(20, start_run),
-    MAIN_MENU_RUN(21, options_base_run),
-    MAIN_MENU_RUN(22, options_run),
-    MAIN_MENU_RUN(23, controls_run),
-    MAIN_MENU_RUN(24, input_confirm_run),
-    MAIN_MENU_RUN(25, qr_run),
-    MAIN_MENU_RUN(26, curtain_run),
-    MAIN_MENU_RUN(27, save_notif_run),
+const LayoutRun runs[] = {  // layer index, rows
+    {0, bg_run, std::size(bg_run)},
+    {1, scene_bg_run, std::size(scene_bg_run)},
+    {2, scene_px2_run, std::size(scene_px2_run)},
+    {3, scene_px1_run, std::size(scene_px1_run)},
+    {4, stage_bg_run, std::size(stage_bg_run)},
+    {5, earth_run, std::size(earth_run)},
+    {6, stage_run, std::size(stage_run)},
+    {7, slide2_run, std::size(slide2_run)},
+    {8, slide1_run, std::size(slide1_run)},
+    {9, slide0_run, std::size(slide0_run)},
+    {10, scene_water_run, std::size(scene_water_run)},
+    {11, scene_mask_run, std::size(scene_mask_run)},
+    {13, title_run, std::size(title_run)},
+    {14, title2_run, std::size(title2_run)},
+    {15, mask1_run, std::size(mask1_run)},
+    {16, floaties_run, std::size(floaties_run)},
+    {17, pxmask1_run, std::size(pxmask1_run)},
+    {18, pxmask2_run, std::size(pxmask2_run)},
+    {19, menus_run, std::size(menus_run)},
+    {20, start_run, std::size(start_run)},
+    {21, options_base_run, std::size(options_base_run)},
+    {22, options_run, std::size(options_run)},
+    {23, controls_run, std::size(controls_run)},
+    {24, input_confirm_run, std::size(input_confirm_run)},
+    {25, qr_run, std::size(qr_run)},
+    {26, curtain_run, std::size(curtain_run)},
+    {27, save_notif_run, std::size(save_notif_run)},
 };
-#undef MAIN_MENU_RUN
 
-constexpr LayoutDesc main_menu = {
+const LayoutDesc main_menu = {
     .frame_index = 1,
     .width = 1760,
     .height = 1080,
@@ -606,10 +930,10 @@ constexpr LayoutDesc main_menu = {
     .bottom = 1401,
     .unbounded_scrolling = true,
     .layers = layers,
-    .layer_count = std::size(layers),
+    .layer_count = static_cast<int32_t>(std::size(layers)),
     .include_sheet = sheet_MainMenuES_include,
     .runs = runs,
-    .run_count = std::size(runs),
+    .run_count = static_cast<int32_t>(std::size(runs)),
 };
 
 }  // namespace

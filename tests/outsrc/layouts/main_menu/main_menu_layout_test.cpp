@@ -1,20 +1,20 @@
-// "Main Menu" entered through a frame switch: frame settings, the 28 layers, the 383 placements
-// per layer and object type with their ranges, the rows whose positions are fixed, z and
-// creation order, and the On created triggers run after the last placement.
+// "Main Menu" entered through a frame switch: the 383 placements per layer and object type with
+// their ranges, the rows whose positions are fixed at their exact place in the layer order, z and
+// creation order, the visible flags of hidden layers, and the On created triggers run after the
+// last placement. Frame settings and layers are rows of tests/outsrc/layouts/layouts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
-#include "runtime/objects/effect_params.h"
+#include "runtime/manager/manager.h"
 #include "runtime/support/test_scene.h"
 
 namespace {
@@ -23,49 +23,13 @@ constexpr int32_t main_menu_frame = 1;
 constexpr int32_t layer_count = 28;
 constexpr int32_t placement_count = 383;
 
-struct LayerRow {
-    const char* name;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    int32_t background;  // 0xRRGGBB, or -1 for none
-    uint64_t effect_key;
-    int32_t chain;
-};
-
-// Index order; the layer id of index i is 5 + i.
-const LayerRow layer_rows[] = {
-    {"BG", 1, 1, true, 1, false, 0x45340B, 0, 0},
-    {"SceneBG", 0.5, 1, true, 1, false, -1, 0, 0},
-    {"ScenePX2", 0.649999976158, 1, true, 1, false, -1, 0, 0},
-    {"ScenePX1", 0.800000011921, 1, true, 1, true, -1, 0, 0},
-    {"StageBG", 1, 1, true, 1, false, -1, 0, 0},
-    {"Earth", 1, 1, true, 1, true, -1, 0, 0},
-    {"Stage", 1, 1, true, 1, true, -1, 0, 0},
-    {"Slide2", 1, 1, false, 1, false, -1, 0, 0},
-    {"Slide1", 1, 1, false, 1, false, -1, 0, 0},
-    {"Slide0", 1, 1, true, 1, false, -1, 0, 0},
-    {"SceneWater", 1, 1, true, 1, false, -1, 224, 14},
-    {"SceneMask", 0, 0, true, 0, false, -1, 16, 1},
-    {"Black", 1, 1, true, 0, false, 0x0E1D1E, 0, 0},
-    {"Title", 1, 1, true, 1, false, -1, 0, 0},
-    {"Title2", 1, 1, true, 1, false, -1, 0, 0},
-    {"Mask1", 0, 0, true, 1, false, -1, 16, 1},
-    {"Floaties", 1, 1, true, 1, false, -1, 0, 0},
-    {"PXMask1", 1, 1.20000004768, true, 1, false, -1, 0, 0},
-    {"PXMask2", 1, 1.39999997616, true, 1, false, -1, 0, 0},
-    {"Menus", 1, 1, true, 1, false, -1, 0, 0},
-    {"Start", 1, 1, false, 1, false, -1, 0, 0},
-    {"OptionsBase", 0, 0, false, 1, false, -1, 0, 0},
-    {"Options", 0, 0, true, 1, true, -1, 0, 0},
-    {"Controls", 0, 0, true, 1, false, -1, 0, 0},
-    {"InputConfirm", 0, 0, false, 1, false, -1, 0, 0},
-    {"QR", 1, 1, false, 1, false, -1, 0, 0},
-    {"Curtain", 0, 0, true, 1, false, -1, 0, 0},
-    {"SaveNotif", 0, 0, true, 1, false, -1, 0, 0},
-};
-static_assert(std::size(layer_rows) == layer_count);
+// "Slide2", "Slide1", "Start", "OptionsBase", "InputConfirm" and "QR" start hidden.
+bool hidden_at_start(int32_t layer) {
+    for (int32_t hidden : {7, 8, 20, 21, 24, 25}) {
+        if (layer == hidden) return true;
+    }
+    return false;
+}
 
 struct TypeOnLayer {
     int32_t layer;
@@ -236,8 +200,6 @@ bool is_dictionary(const FrameObject* o) {
                      o->get_type_id()) != std::end(dictionary_types);
 }
 
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
 // The layout's own instances on a layer, back to front.
 std::vector<FrameObject*> placed_on(Layer& layer) {
     std::vector<FrameObject*> out;
@@ -249,16 +211,23 @@ std::vector<FrameObject*> placed_on(Layer& layer) {
 }
 
 struct MainMenuLayoutTest : ::testing::Test {
+    Manager saved_manager = the_manager;
     Frames& f = make_scene(0);
 
-    // Requests the frame and runs one tick, as event code switching to the main menu does.
+    // Enters the layout as a tick's frame switch does, and stops before the sheet's first tick.
     void enter_main_menu() {
-        f.requested_frame = main_menu_frame;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(main_menu_frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, main_menu_frame);
     }
-    void SetUp() override { enter_main_menu(); }
+    void SetUp() override {
+        the_manager.frames = &f;
+        enter_main_menu();
+    }
     void TearDown() override {
-        f.set_frame(0);
+        the_manager = saved_manager;
         make_scene(0);
     }
 
@@ -272,76 +241,6 @@ struct MainMenuLayoutTest : ::testing::Test {
         return first;
     }
 };
-
-TEST_F(MainMenuLayoutTest, FrameSettingsAndLayerRemap) {
-    EXPECT_EQ(f.frame_index, main_menu_frame);
-    EXPECT_EQ(f.current_frame, frame_singleton(main_menu_frame));
-    EXPECT_EQ(f.width, 1760);
-    EXPECT_EQ(f.height, 1080);
-    EXPECT_EQ(f.grid_left, -640);
-    EXPECT_EQ(f.grid_top, -241);
-    EXPECT_EQ(f.grid_right, 1850);
-    EXPECT_EQ(f.grid_bottom, 1401);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-    for (int32_t id = 0; id < layer_id_count; ++id) {
-        int32_t expected = id >= 5 && id <= 32 ? id - 5 : -1;
-        EXPECT_EQ(f.layer_remap[id], expected) << "layer id " << id;
-    }
-    // Ten by seven cells of 256 units over the instance bounds.
-    EXPECT_EQ(f.layer(0).grid.columns(), 10);
-    EXPECT_EQ(f.layer(0).grid.rows(), 7);
-}
-
-TEST_F(MainMenuLayoutTest, LayersAsAuthored) {
-    ASSERT_EQ(f.layer_count(), layer_count);
-    for (int32_t i = 0; i < layer_count; ++i) {
-        const LayerRow& row = layer_rows[i];
-        Layer& l = f.layer(i);
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(text(l.name), row.name);
-        EXPECT_EQ(layer_id_of_name(l.name), 5 + i);
-        EXPECT_EQ(l.index, i);
-        EXPECT_EQ(l.parallax_x, row.parallax_x);
-        EXPECT_EQ(l.parallax_y, row.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, row.visible);
-        EXPECT_EQ(l.opacity, row.opacity);
-        EXPECT_EQ(l.red, 1.0f);
-        EXPECT_EQ(l.force_own_texture != 0, row.own_texture);
-        if (row.background < 0) {
-            EXPECT_EQ(l.background_alpha, 0);
-        } else {
-            EXPECT_EQ(l.background_red, (row.background >> 16) & 0xFF);
-            EXPECT_EQ(l.background_green, (row.background >> 8) & 0xFF);
-            EXPECT_EQ(l.background_blue, row.background & 0xFF);
-            EXPECT_EQ(l.background_alpha, 255);
-        }
-        EXPECT_EQ(l.effect_key, row.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, row.chain);
-        // Only the water layer carries parameters.
-        EXPECT_EQ(l.effect_params->used_count(), i == 10 ? 9 : 0);
-    }
-    // Parallax rates authored in single precision keep the float's 12-digit decimal, not the
-    // short decimal: 0.65f is stored as 0.649999976158.
-    EXPECT_EQ(static_cast<float>(f.layer(2).parallax_x), 0.65f);
-    EXPECT_NE(f.layer(2).parallax_x, 0.65);
-    EXPECT_EQ(static_cast<float>(f.layer(18).parallax_y), 1.4f);
-    EXPECT_NE(f.layer(18).parallax_y, 1.4);
-}
-
-TEST_F(MainMenuLayoutTest, WaterLayerEffectParametersByPositionAndIndex) {
-    const double expected[] = {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3};
-    const EffectParams& p = *f.layer(10).effect_params;
-    for (int32_t index = 0; index < 9; ++index) {
-        int32_t key = 0 | index << 16;  // the "waterbg" effect is at position 0 of chain 14
-        EXPECT_EQ(p.get(key, -1.0), expected[index]) << "parameter " << index;
-    }
-    EXPECT_EQ(p.get(1, -1.0), -1.0);  // nothing at position 1
-}
 
 TEST_F(MainMenuLayoutTest, CountsAndRangesPerLayerAndObjectType) {
     int32_t total = 0;
@@ -403,7 +302,7 @@ TEST_F(MainMenuLayoutTest, PlacementOrderGivesZOrderCreationNumbersAndVisibleFla
             first = false;
             previous_key = o->z_key;
             EXPECT_EQ(o->creation_number, created[o->get_type_id()]++);
-            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, layer_rows[i].visible);
+            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, !hidden_at_start(i));
             EXPECT_EQ(o->layer, &l);
         }
     }
