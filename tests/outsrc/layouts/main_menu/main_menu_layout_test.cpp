@@ -342,6 +342,24 @@ TEST_F(MainMenuLayoutTest, OnCreatedTriggersRunAfterTheLastPlacement) {
     }
 }
 
+TEST_F(MainMenuLayoutTest, MenuScreensStayOnTheScreenWhileTheSceneScrollsPastTheLayoutEdge) {
+    // Scrolling is unbounded here: a position left of and below the 1760 x 1080 layout is kept.
+    f.set_scroll(-400.0, 1500.0);
+    EXPECT_EQ(f.scroll_x, -400.0);
+    EXPECT_EQ(f.scroll_y, 1500.0);
+    // The options, controls, confirmation, curtain and save-notice layers (parallax 0) show the
+    // screen's own rectangle; the menus layer moves with the layout, the scene backdrop at half
+    // the rate.
+    for (int32_t i : {11, 15, 21, 22, 23, 24, 26, 27}) {
+        EXPECT_NEAR(f.layer(i).get_view_left(), 0.0f, 1.0f) << "layer " << i;
+        EXPECT_NEAR(f.layer(i).get_view_top(), 0.0f, 1.0f) << "layer " << i;
+    }
+    EXPECT_NEAR(f.layer(19).get_view_left(), -720.0f, 1.0f);
+    EXPECT_NEAR(f.layer(19).get_view_top(), 1320.0f, 1.0f);
+    EXPECT_NEAR(f.layer(1).get_view_left(), -360.0f, 1.0f);
+    EXPECT_NEAR(f.layer(1).get_view_top(), 1320.0f, 1.0f);
+}
+
 TEST_F(MainMenuLayoutTest, EnteringAgainStartsEveryLayerFresh) {
     f.layer(7).set_visible(true);
     f.layer(11).opacity = 1.0f;
