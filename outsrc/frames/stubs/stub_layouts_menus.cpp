@@ -2,5 +2,4 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
 
-STAND_IN_LAYOUT(Main_Menu)
 STAND_IN_LAYOUT(World_Map)
