@@ -29,6 +29,7 @@ FrameObject* create_Airship_8(double x, double y);
 FrameObject* create_Airship_12(double x, double y);
 FrameObject* create_AirshipAttachment_1(double x, double y);
 FrameObject* create_AirshipHull_1(double x, double y);
+FrameObject* create_AirshipHull_3(double x, double y);
 FrameObject* create_AirshipPanel_1(double x, double y);
 FrameObject* create_AirshipSail_1(double x, double y);
 FrameObject* create_AxisCannon_15(double x, double y);
@@ -51,7 +52,7 @@ FrameObject* create_Beetle_64(double x, double y);
 FrameObject* create_Beetle_65(double x, double y);
 FrameObject* create_Beetle_74(double x, double y);
 FrameObject* create_BgSprite477_4(double x, double y);
-FrameObject* create_Bird_1(double x, double y);
+FrameObject* create_Bird_4(double x, double y);
 FrameObject* create_BoatHalf_1(double x, double y);
 FrameObject* create_Bomb_2(double x, double y);
 FrameObject* create_Bomb_3(double x, double y);
@@ -128,7 +129,7 @@ FrameObject* create_Breakable_31(double x, double y);
 FrameObject* create_Breakable_32(double x, double y);
 FrameObject* create_Breakable_33(double x, double y);
 FrameObject* create_Breakable3A_1(double x, double y);
-FrameObject* create_BreakableWall_1(double x, double y);
+FrameObject* create_BreakableWall_70(double x, double y);
 FrameObject* create_Bullet_1(double x, double y);
 FrameObject* create_Burrower_1(double x, double y);
 FrameObject* create_CameraFocus_1(double x, double y);
@@ -279,25 +280,27 @@ FrameObject* create_CommonParticles_1(double x, double y);
 FrameObject* create_CommonParticlesB_1(double x, double y);
 FrameObject* create_CommonTilemap_10(double x, double y);
 FrameObject* create_CommonTilesB_1(double x, double y);
-FrameObject* create_CommonTilesD_1(double x, double y);
+FrameObject* create_CommonTilesD_2(double x, double y);
 FrameObject* create_ContactMine_1(double x, double y);
 FrameObject* create_ContactMine_5(double x, double y);
 FrameObject* create_ContactMine_7(double x, double y);
 FrameObject* create_ControlIcon_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
-FrameObject* create_CopterSoldier_2(double x, double y);
-FrameObject* create_CopterSoldier_3(double x, double y);
-FrameObject* create_CopterSoldier_4(double x, double y);
-FrameObject* create_CopterSoldier_5(double x, double y);
+FrameObject* create_CopterSoldier_9(double x, double y);
+FrameObject* create_CopterSoldier_31(double x, double y);
+FrameObject* create_CopterSoldier_32(double x, double y);
+FrameObject* create_CopterSoldier_47(double x, double y);
+FrameObject* create_CopterSoldier_63(double x, double y);
 FrameObject* create_CrawlPath_2(double x, double y);
 FrameObject* create_CrawlPath_3(double x, double y);
 FrameObject* create_CrawlPath_15(double x, double y);
 FrameObject* create_CrawlPath_16(double x, double y);
 FrameObject* create_CrawlPath_17(double x, double y);
 FrameObject* create_CrawlPath_18(double x, double y);
-FrameObject* create_CrushZone_1(double x, double y);
+FrameObject* create_CrushZone_13(double x, double y);
 FrameObject* create_CyclopsEye_1(double x, double y);
+FrameObject* create_CyclopsEye_3(double x, double y);
 FrameObject* create_Debris_1(double x, double y);
 FrameObject* create_DefeatFx_1(double x, double y);
 FrameObject* create_DirtChunk_1(double x, double y);
@@ -330,8 +333,8 @@ FrameObject* create_EffectSpawner_24(double x, double y);
 FrameObject* create_Elevator_1(double x, double y);
 FrameObject* create_Explosion_1(double x, double y);
 FrameObject* create_ExplosionFlash_1(double x, double y);
-FrameObject* create_FadeCover_1(double x, double y);
-FrameObject* create_FallingBlock_1(double x, double y);
+FrameObject* create_FadeCover_9(double x, double y);
+FrameObject* create_FallingBlock_8(double x, double y);
 FrameObject* create_FlipPanel_1(double x, double y);
 FrameObject* create_Gib_1(double x, double y);
 FrameObject* create_GrappleAnchor_1(double x, double y);
@@ -339,6 +342,7 @@ FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_GrappleArc_1(double x, double y);
 FrameObject* create_GrappleChain_1(double x, double y);
 FrameObject* create_GrappleHook_1(double x, double y);
+FrameObject* create_GrappleHookFollower_3(double x, double y);
 FrameObject* create_GrapplePoint_1(double x, double y);
 FrameObject* create_GrapplePoint_2(double x, double y);
 FrameObject* create_GroundFill_1(double x, double y);
@@ -386,9 +390,9 @@ FrameObject* create_GroundW1_9(double x, double y);
 FrameObject* create_GroundW2_7(double x, double y);
 FrameObject* create_GroundW3_5(double x, double y);
 FrameObject* create_HealthHeart_1(double x, double y);
-FrameObject* create_HeatBlock_1(double x, double y);
-FrameObject* create_HeatBlock_2(double x, double y);
-FrameObject* create_HeatBlock_3(double x, double y);
+FrameObject* create_HeatBlock_19(double x, double y);
+FrameObject* create_HeatBlock_20(double x, double y);
+FrameObject* create_HeatBlock_21(double x, double y);
 FrameObject* create_HoverCopter_1(double x, double y);
 FrameObject* create_IceBlock_1(double x, double y);
 FrameObject* create_IceBlock_2(double x, double y);
@@ -411,7 +415,7 @@ FrameObject* create_InputGlyph_14(double x, double y);
 FrameObject* create_IntervalMarker_2(double x, double y);
 FrameObject* create_IntervalMarker_3(double x, double y);
 FrameObject* create_IntervalMarker_8(double x, double y);
-FrameObject* create_JellyBlock_1(double x, double y);
+FrameObject* create_JellyBlock_3(double x, double y);
 FrameObject* create_JumpThruPlatform_1(double x, double y);
 FrameObject* create_JumpThruPlatform_2(double x, double y);
 FrameObject* create_JumpThruPlatform_3(double x, double y);
@@ -426,12 +430,11 @@ FrameObject* create_Lava_3(double x, double y);
 FrameObject* create_Lava_4(double x, double y);
 FrameObject* create_Lava_5(double x, double y);
 FrameObject* create_Lava_6(double x, double y);
-FrameObject* create_LavaBody_2(double x, double y);
-FrameObject* create_LavaBody_3(double x, double y);
+FrameObject* create_LavaBody_1(double x, double y);
+FrameObject* create_LavaBody_30(double x, double y);
 FrameObject* create_LavaEmbers_1(double x, double y);
 FrameObject* create_LavaSpray_1(double x, double y);
 FrameObject* create_LavaSpray_2(double x, double y);
-FrameObject* create_LavaSurface_1(double x, double y);
 FrameObject* create_Lift_1(double x, double y);
 FrameObject* create_LightGlow_1(double x, double y);
 FrameObject* create_LightGlow_2(double x, double y);
@@ -450,17 +453,18 @@ FrameObject* create_MechaSuit_1(double x, double y);
 FrameObject* create_MechaSwitch_1(double x, double y);
 FrameObject* create_MenuText_93(double x, double y);
 FrameObject* create_MenuText_124(double x, double y);
-FrameObject* create_Mint_1(double x, double y);
-FrameObject* create_Mint_2(double x, double y);
-FrameObject* create_Mint_3(double x, double y);
 FrameObject* create_Mint_4(double x, double y);
 FrameObject* create_Mint_5(double x, double y);
+FrameObject* create_Mint_6(double x, double y);
+FrameObject* create_Mint_8(double x, double y);
+FrameObject* create_Mint_9(double x, double y);
 FrameObject* create_Mortar_1(double x, double y);
 FrameObject* create_MovingGrapplePoint_1(double x, double y);
 FrameObject* create_NarCannon_1(double x, double y);
 FrameObject* create_NarCook_1(double x, double y);
 FrameObject* create_NarMobile_1(double x, double y);
 FrameObject* create_NarMobileBody_1(double x, double y);
+FrameObject* create_NarMobileBody_2(double x, double y);
 FrameObject* create_NarPlane_1(double x, double y);
 FrameObject* create_NarPlane_7(double x, double y);
 FrameObject* create_Narling_11(double x, double y);
@@ -473,12 +477,12 @@ FrameObject* create_NumberText_1(double x, double y);
 FrameObject* create_ObjectType115_1(double x, double y);
 FrameObject* create_ObjectType115_2(double x, double y);
 FrameObject* create_ObjectType28_1(double x, double y);
-FrameObject* create_ObjectType325_1(double x, double y);
+FrameObject* create_ObjectType536_2(double x, double y);
 FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_ObjectType82_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
 FrameObject* create_PalaceCook_7(double x, double y);
-FrameObject* create_PalaceRack_1(double x, double y);
+FrameObject* create_PalaceRack_2(double x, double y);
 FrameObject* create_PanicNarling_1(double x, double y);
 FrameObject* create_PathSegment_1(double x, double y);
 FrameObject* create_PathSegment_4(double x, double y);
@@ -574,11 +578,12 @@ FrameObject* create_SpeedTimerEnd_1(double x, double y);
 FrameObject* create_Splash_1(double x, double y);
 FrameObject* create_Stage14OldBlock_1(double x, double y);
 FrameObject* create_Stage1ABreakable_1(double x, double y);
+FrameObject* create_Stage1ABreakable_2(double x, double y);
 FrameObject* create_Stage21Decor_1(double x, double y);
 FrameObject* create_Stage21Decor_2(double x, double y);
 FrameObject* create_Stage21Decor_3(double x, double y);
 FrameObject* create_Stage21Decor_4(double x, double y);
-FrameObject* create_Stage24Spinner_1(double x, double y);
+FrameObject* create_Stage24Spinner_6(double x, double y);
 FrameObject* create_Stage24Tiles_1(double x, double y);
 FrameObject* create_Stage24Tiles_2(double x, double y);
 FrameObject* create_Stage32Decor_1(double x, double y);
@@ -642,9 +647,10 @@ FrameObject* create_WallDecal_10(double x, double y);
 FrameObject* create_WarpPoint_1(double x, double y);
 FrameObject* create_Water_1(double x, double y);
 FrameObject* create_Water_2(double x, double y);
-FrameObject* create_WaterBody_2(double x, double y);
+FrameObject* create_WaterBody_1(double x, double y);
 FrameObject* create_WheelPlatform_1(double x, double y);
 FrameObject* create_WheelSocket_1(double x, double y);
+FrameObject* create_WheelSocket_3(double x, double y);
 FrameObject* create_WoodenPost_1(double x, double y);
 FrameObject* create_WoodenPost_2(double x, double y);
 FrameObject* create_ZoomZone_1(double x, double y);
@@ -695,7 +701,7 @@ const LayoutLayer layers[] = {
 };
 
 const LayoutPlacement sky_run[] = {
-    {create_CommonTilesD_1, -230, 41},
+    {create_CommonTilesD_2, -230, 41},
 };
 
 const LayoutPlacement px7_run[] = {
@@ -703,7 +709,7 @@ const LayoutPlacement px7_run[] = {
 };
 
 const LayoutPlacement px6_run[] = {
-    {create_FadeCover_1, -652, -242},
+    {create_FadeCover_9, -652, -242},
     {create_DriftBgW3_1, 1747, -1125},
     {create_Sb9Panel_1, 1948, 114},
 };
@@ -901,7 +907,7 @@ const LayoutPlacement stage_bg_run[] = {
     {create_Stage24Tiles_2, 1049, 192},
     {create_Stage24Tiles_1, 1710, 311},
     {create_SoupPot_1, 2532, 680},
-    {create_ObjectType325_1, -207, 200},
+    {create_GrappleHookFollower_3, -207, 200},
     {create_EarthBlock_1, 704, 905},
     {create_EarthBlock_1, 754, 917},
     {create_EarthBlock_1, 734, 929},
@@ -984,12 +990,12 @@ const LayoutPlacement stage_bg_run[] = {
 };
 
 const LayoutPlacement lava_run[] = {
-    {create_LavaBody_2, -20, -191},
-    {create_LavaBody_3, 2124, 877},
-    {create_LavaSurface_1, 2220, 884},
-    {create_LavaSurface_1, 2988, 884},
-    {create_LavaSurface_1, 2732, 884},
-    {create_LavaSurface_1, 2476, 884},
+    {create_LavaBody_1, -20, -191},
+    {create_LavaBody_30, 2124, 877},
+    {create_ObjectType536_2, 2220, 884},
+    {create_ObjectType536_2, 2988, 884},
+    {create_ObjectType536_2, 2732, 884},
+    {create_ObjectType536_2, 2476, 884},
     {create_Lava_1, 2205, 855},
     {create_Lava_2, 2777, 856},
     {create_Lava_3, 2548, 857},
@@ -1070,11 +1076,11 @@ const LayoutPlacement earth_run[] = {
     {create_Collectible_2, 1222, 108, on_created_Collectible},
     {create_DirtChunk_1, -63.5207519531, 7.70445632935, on_created_DirtChunk},
     {create_Collectible_3, 1156, 148, on_created_Collectible},
-    {create_Stage24Spinner_1, 466, 64},
+    {create_Stage24Spinner_6, 466, 64},
     {create_Breakable3A_1, -54, 88},
     {create_CommonParticlesB_1, -119, 86},
     {create_Nest_1, 1906, -433},
-    {create_Stage1ABreakable_1, 2569, -236, on_created_to_layer_10},
+    {create_Stage1ABreakable_2, 2569, -236, on_created_to_layer_10},
     {create_WoodenPost_1, 3340, -5},
     {create_WoodenPost_2, 3404, -5},
     {create_Stage14OldBlock_1, 684, 1133},
@@ -1187,21 +1193,21 @@ const LayoutPlacement stage_run[] = {
     {create_Collectible_5, 1598, 696, on_created_Collectible},
     {create_Collectible_6, 955, 750, on_created_Collectible},
     {create_Collectible_5, 1518, 804, on_created_Collectible},
-    {create_WheelSocket_1, 547, 1168},
+    {create_WheelSocket_3, 547, 1168},
     {create_TestStageCamera_1, -38, -19},
     {create_GrapplePoint_2, 555, 442},
     {create_GrapplePoint_2, 612, 579},
     {create_GrapplePoint_2, 670, 716},
     {create_DrillParticles_1, 226, 16},
-    {create_HeatBlock_1, 1335, 14},
-    {create_HeatBlock_2, 1556, 350},
-    {create_HeatBlock_3, 1778, 686},
+    {create_HeatBlock_19, 1335, 14},
+    {create_HeatBlock_20, 1556, 350},
+    {create_HeatBlock_21, 1778, 686},
     {create_PinnedGrapplePoint_2, 2704, -140},
     {create_PinnedGrappleAnchor_3, 3260, -108},
     {create_BgSprite477_4, 2889, -76},
     {create_PinnedGrapplePoint_2, 3445, -44},
     {create_PinnedGrappleAnchor_3, 3074, -12},
-    {create_FallingBlock_1, 3372, -105},
+    {create_FallingBlock_8, 3372, -105},
     {create_WallDecal_1, 386, 22},
     {create_WallDecal_2, 2006, 583},
     {create_WallDecal_3, 3627, 1144},
@@ -1227,8 +1233,8 @@ const LayoutPlacement stage_run[] = {
     {create_Scenery_17, 721, 264},
     {create_SparkEffect_1, -55.2667388916, -21.7004528046, on_created_SparkEffect},
     {create_Debris_1, -65.2667388916, -30.7004528046, on_created_Debris},
-    {create_AirshipHull_1, 694, -889},
-    {create_AirshipHull_1, 2348, -368},
+    {create_AirshipHull_3, 694, -889},
+    {create_AirshipHull_3, 2348, -368},
     {create_Cart_1, 2156, 183},
     {create_CartSwitch_1, 2156, 183},
     {create_CartSocket_1, 2136, 193},
@@ -1362,16 +1368,16 @@ const LayoutPlacement stage_run[] = {
     {create_Pyro_1, 1946, 859},
     {create_Pyro_2, 2201, 1532},
     {create_Mandragora_1, 828, 1160, on_created_Mandragora},
-    {create_Bird_1, 3056, 14},
+    {create_Bird_4, 3056, 14},
     {create_DrillRocket_1, 1421, -12, on_created_DrillRocket},
-    {create_CopterSoldier_1, 4524, -87},
-    {create_CopterSoldier_2, 4746, -90},
-    {create_CopterSoldier_3, 3645, 842},
-    {create_CopterSoldier_4, 4655, -90},
-    {create_CopterSoldier_5, 2444, 1426},
-    {create_CopterSoldier_1, 2572, 1426},
+    {create_CopterSoldier_9, 4524, -87},
+    {create_CopterSoldier_31, 4746, -90},
+    {create_CopterSoldier_32, 3645, 842},
+    {create_CopterSoldier_47, 4655, -90},
+    {create_CopterSoldier_63, 2444, 1426},
+    {create_CopterSoldier_9, 2572, 1426},
     {create_CopterParticles_1, 4525, -108},
-    {create_BreakableWall_1, -100, -15},
+    {create_BreakableWall_70, -100, -15},
     {create_SecretStone_1, -99, 36},
     {create_KeyLock_1, -177, -14.9990253448},
     {create_GrappleAnchor2_1, 3209, -23},
@@ -1428,7 +1434,7 @@ const LayoutPlacement stage_run[] = {
     {create_CameraFocus_1, 3988, -75},
     {create_GrappleHook_1, -214, 188},
     {create_AirshipSail_1, 2574, -354, on_created_select_Airship},
-    {create_NarMobileBody_1, 4955, 7},
+    {create_NarMobileBody_2, 4955, 7},
     {create_IntervalMarker_2, 1900, 13},
     {create_IntervalMarker_3, 2364, 722},
     {create_IntervalMarker_8, 2828, 1431},
@@ -1460,11 +1466,11 @@ const LayoutPlacement stage_run[] = {
     {create_Beetle_44, 3342, 654},
     {create_LightGlow_2, 2278, 847},
     {create_Burrower_1, 5945, -25},
-    {create_Mint_1, 3904, -89},
-    {create_Mint_2, 4052, -85},
-    {create_Mint_3, 3953, -81},
-    {create_Mint_4, 4101, -77},
-    {create_Mint_5, 4002, -73},
+    {create_Mint_4, 3904, -89},
+    {create_Mint_5, 4052, -85},
+    {create_Mint_6, 3953, -81},
+    {create_Mint_8, 4101, -77},
+    {create_Mint_9, 4002, -73},
     {create_TestStageDecorC_1, 3803, -125},
     {create_KnifeCook_1, 2828, 1549},
     {create_ChefKnife_1, 2828, 1544, on_created_ChefKnife},
@@ -1515,7 +1521,7 @@ const LayoutPlacement stage_run[] = {
     {create_Droplet_2, -226, 68, on_created_Droplet},
     {create_Narling_15, 2227, 1250, on_created_Narling},
     {create_Water_2, -314, 55},
-    {create_WaterBody_2, -314, 55},
+    {create_WaterBody_1, -314, 55},
     {create_Splash_1, -298, 57},
     {create_PalaceCook_7, 2820, 1473},
     {create_CarriedProp_1, 2820, 1477},
@@ -1554,19 +1560,19 @@ const LayoutPlacement stage_run[] = {
     {create_MenuText_124, -492.377502441, 351},
     {create_MenuText_93, 44, 973},
     {create_Stage34Hatch_1, 448, 1348, on_created_to_layer_9},
-    {create_CyclopsEye_1, 147, 1341},
+    {create_CyclopsEye_3, 147, 1341},
     {create_UIText_26, -492.377563477, 1125},
     {create_UIText_24, 44, 1037},
     {create_Sticker_1, -143, 259},
     {create_MechaJumpBlast_1, 5268, -71},
-    {create_PalaceRack_1, 26, 181},
+    {create_PalaceRack_2, 26, 181},
     {create_Cannon_1, -136, 204},
 };
 
 const LayoutPlacement jelly_run[] = {
     {create_SlimeBubble2_1, 2309, -21},
-    {create_JellyBlock_1, 2251, -19},
-    {create_JellyBlock_1, 2381, 237},
+    {create_JellyBlock_3, 2251, -19},
+    {create_JellyBlock_3, 2381, 237},
     {create_SlimeBubble_1, 2309, -21},
 };
 
@@ -1638,7 +1644,7 @@ const LayoutPlacement overlay_run[] = {
     {create_InputGlyph_12, -43, 264, on_created_InputGlyph},
     {create_InputGlyph_13, -191, 297, on_created_InputGlyph},
     {create_InputGlyph_14, -109, 330, on_created_InputGlyph},
-    {create_CrushZone_1, 3372, -23},
+    {create_CrushZone_13, 3372, -23},
 };
 
 // A container over its members, in child-slot order.
