@@ -571,8 +571,8 @@ FrameObject* create_SlimeBubble2_1(double x, double y);
 FrameObject* create_Solid_1(double x, double y);
 FrameObject* create_Solid_2(double x, double y);
 FrameObject* create_Solid_3(double x, double y);
-FrameObject* create_SoupPot_1(double x, double y);
-FrameObject* create_SoupPot_2(double x, double y);
+FrameObject* create_SoupPot_4(double x, double y);
+FrameObject* create_SoupPot_6(double x, double y);
 FrameObject* create_SparkEffect_1(double x, double y);
 FrameObject* create_SpeedTimerEnd_1(double x, double y);
 FrameObject* create_Splash_1(double x, double y);
@@ -906,7 +906,7 @@ const LayoutPlacement stage_bg_run[] = {
     {create_Stage24Tiles_1, 388, 73},
     {create_Stage24Tiles_2, 1049, 192},
     {create_Stage24Tiles_1, 1710, 311},
-    {create_SoupPot_1, 2532, 680},
+    {create_SoupPot_6, 2532, 680},
     {create_GrappleHookFollower_3, -207, 200},
     {create_EarthBlock_1, 704, 905},
     {create_EarthBlock_1, 754, 917},
@@ -1598,7 +1598,7 @@ const LayoutPlacement overlay_run[] = {
     {create_CameraZone_1189, 2348, 1229},
     {create_CameraZone_1188, 2348, 1469},
     {create_CameraZone_211, 1628, 1341},
-    {create_SoupPot_2, 2532, 680},
+    {create_SoupPot_4, 2532, 680},
     {create_NarCook_1, 2486, 735},
     {create_ThrownKnife_1, 2486, 730},
     {create_LightGlow_3, 2172, -17},
