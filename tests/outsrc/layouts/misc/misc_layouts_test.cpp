@@ -42,21 +42,14 @@ std::vector<FrameObject*> of_type(const Layer& layer, int32_t type) {
     return out;
 }
 
-// The overlay set's run on a layer of the layout, and the stickers its tail adds there.
-int32_t overlay_count(const LayoutDesc& d, int32_t layer) {
+// The overlay set's run on a layer of the layout, plus the Sticker that the tail adds there
+// for each of the set's sticker pictures.
+int32_t overlay_count(const LayoutDesc& d, const Layer& layer) {
     int32_t n = 0;
     for (int32_t r = 0; r < d.run_count; ++r) {
-        const LayoutRun& run = d.runs[r];
-        if (run.layer != layer) continue;
-        for (size_t k = 0; k < run.count; ++k) {
-            n += 1;
-            // A sticker picture of the set gets its Sticker from the tail, on the same layer.
-            FrameObject* probe = run.placements[k].create(0, 0);
-            if (probe->type_id == type_StickerImage) n += 1;
-            probe->release();
-        }
+        if (d.runs[r].layer == layer.index) n += static_cast<int32_t>(d.runs[r].count);
     }
-    return n;
+    return n + static_cast<int32_t>(of_type(layer, type_StickerImage).size());
 }
 
 struct LayerRow {
@@ -198,7 +191,7 @@ TEST_F(MiscLayoutsTest, FrameSettingsLayersAndCountsPerLayer) {
             ASSERT_NE(l.effect_params, nullptr);
             EXPECT_EQ(l.effect_params->chain_id, e.chain);
             EXPECT_EQ(l.effect_params->used_count(), 0);
-            const int32_t expected = e.count >= 0 ? e.count : overlay_count(d, i);
+            const int32_t expected = e.count >= 0 ? e.count : overlay_count(d, l);
             EXPECT_EQ(static_cast<int32_t>(placed_on(l).size()), expected);
         }
     }
@@ -499,7 +492,9 @@ TEST_F(MiscLayoutsTest, TestStageLinksItsContainerGroups) {
                             type_AirshipPanel};
     for (size_t i = 0; i < std::size(tail); ++i) EXPECT_EQ(stage[480 + i]->type_id, tail[i]) << i;
 
-    // The overlay set's sticker pictures on "UI" each get a Sticker at their position.
+    // The overlay set's three sticker pictures on "UI" each get a Sticker at their position.
+    ASSERT_EQ(of_type(f.layer(17), type_StickerImage).size(), 3u);
+    EXPECT_EQ(of_type(f.layer(17), type_Sticker).size(), 3u);
     for (FrameObject* image : of_type(f.layer(17), type_StickerImage)) {
         FrameObject* sticker = image->children[1];
         ASSERT_NE(sticker, nullptr);
