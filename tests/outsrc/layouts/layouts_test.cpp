@@ -75,7 +75,7 @@ const LayoutCase layout_cases[] = {
          {0, type_ScreenMask, 0, 0},
          {0, type_ObjectType470, 320, 324},
          {0, type_CommonTilesC, -1, -1},
-         {1, type_UIText, 320, 268.454833984},
+         {1, type_UIText, 320, 268},  // placed at 268.454833984; bitmap-font texts sit on whole units
          {1, type_Solid, 46, 225},
          {2, type_TitleCardsDecor, 320, 180},
          {3, type_CreditsDecor, 320, 170},
