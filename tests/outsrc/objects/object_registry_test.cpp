@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "outsrc/frames/layout_setup.h"
 #include "outsrc/frames/list_kinds.h"
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
@@ -87,6 +88,21 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
+    }
+    // The six dictionaries' creators belong to the layout start set-up; each is known by the
+    // type of the instance it makes.
+    const std::pair<const char*, FrameObject* (*)(double, double)> dictionaries[] = {
+        {"create_Settings_1", create_Settings_1},
+        {"create_UnusedDictionaryA_1", create_UnusedDictionaryA_1},
+        {"create_UnusedDictionaryB_1", create_UnusedDictionaryB_1},
+        {"create_TextDictionary_1", create_TextDictionary_1},
+        {"create_GameProgress_1", create_GameProgress_1},
+        {"create_SaveDictionary_1", create_SaveDictionary_1},
+    };
+    for (const auto& [name, create] : dictionaries) {
+        FrameObject* o = create(0, 0);
+        EXPECT_TRUE(creators.emplace(name, o->get_type_id()).second) << name;
+        o->release();
     }
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
