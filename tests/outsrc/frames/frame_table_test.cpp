@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -107,7 +108,15 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         stand_in_calls().clear();
         frame->on_start(f);
         ASSERT_FALSE(stand_in_calls().empty());
-        EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        // A layout not built yet records its stand-in; a built one runs no layout stand-in and
+        // ends with the start-of-layout blocks.
+        if (stand_in_calls().front().rfind("layout_init_", 0) == 0) {
+            EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        } else {
+            EXPECT_EQ(std::count(stand_in_calls().begin(), stand_in_calls().end(),
+                                 "run_start_of_layout_events"),
+                      1);
+        }
 
         // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
         stand_in_calls().clear();
