@@ -3,6 +3,7 @@
 // tail that completes the container groups, the links and the On created triggers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -49,6 +50,13 @@ struct Exact {
     double x, y;
 };
 
+// The instance of `type` at `rank` on `layer`, counted from the back (0 = placed first).
+struct Ranked {
+    int32_t layer;
+    int32_t rank;
+    int32_t type;
+};
+
 struct LayoutCase {
     const char* name;
     int32_t frame;
@@ -62,6 +70,7 @@ struct LayoutCase {
     std::vector<Exact> exact;     // in placement order within each layer
     std::vector<Exact> tail;      // the layout's own tail, in order (the overlay's stickers apart)
     std::vector<int32_t> empty_layers;
+    std::vector<Ranked> ranked;  // instances whose rank on their layer is fixed
 };
 
 constexpr int32_t none = -1;
@@ -262,6 +271,16 @@ const LayoutCase boss1 = {
         {12, type_GrappleChain, -94, 15},
     },
     {10},
+    {
+        {11, 0, type_GroundW1},
+        {11, 1, type_ObjectType115},
+        {12, 0, type_Door},
+        {12, 1, type_CommonTilemap},
+        {12, 4, type_ObjectType115},
+        {12, 24, type_Solid},  // last of the main run, before the tail
+        {13, 2, type_ObjectType69},
+        {13, 3, type_ObjectType124},
+    },
 };
 
 const LayoutCase shop1 = {
@@ -395,6 +414,12 @@ const LayoutCase shop1 = {
         {11, type_Sticker, 950, 338},
     },
     {8},
+    {
+        {9, 0, type_GroundW1},
+        {10, 0, type_CommonTilemap},
+        {11, 0, type_ObjectType10},
+        {13, 0, type_ScreenMask},
+    },
 };
 
 const LayoutCase shop2 = {
@@ -528,6 +553,13 @@ const LayoutCase shop2 = {
         {11, type_Sticker, 984, 338},
     },
     {1, 2, 8},
+    {
+        {0, 0, type_Sb6TilesC},
+        {9, 0, type_GroundW1},
+        {10, 0, type_GroundW2},
+        {11, 0, type_ObjectType10},
+        {13, 0, type_ScreenMask},
+    },
 };
 
 const LayoutCase* const cases[] = {&boss1, &shop1, &shop2};
@@ -659,6 +691,19 @@ TEST_P(BossShopLayouts, EachLayerHoldsItsTypesWithinTheirRanges) {
             EXPECT_TRUE(near(y0, s.y0) && near(y1, s.y1)) << y0 << " to " << y1;
         }
         EXPECT_EQ(static_cast<int32_t>(here.size()), expected);
+        // Types first appear on the layer in the order the spans list them.
+        std::vector<int32_t> first_seen;
+        for (FrameObject* o : here) {
+            int32_t t = o->get_type_id();
+            if (std::find(first_seen.begin(), first_seen.end(), t) == first_seen.end()) {
+                first_seen.push_back(t);
+            }
+        }
+        std::vector<int32_t> listed;
+        for (const TypeSpan& s : c.spans) {
+            if (s.layer == i) listed.push_back(s.type);
+        }
+        EXPECT_EQ(first_seen, listed);
     }
     for (int32_t i : c.empty_layers) EXPECT_TRUE(on_layer(f.layer(i)).empty()) << i;
 
@@ -686,6 +731,12 @@ TEST_P(BossShopLayouts, ExactRowsArePlacedInTheirOrder) {
         EXPECT_LT(k, here.size()) << "type " << e.type << " at (" << e.x << ", " << e.y
                                   << ") on layer " << e.layer;
         if (k < here.size()) from = k + 1;
+    }
+    for (const Ranked& r : c.ranked) {
+        std::vector<FrameObject*> here = on_layer(f.layer(r.layer));
+        ASSERT_LT(static_cast<size_t>(r.rank), here.size());
+        EXPECT_EQ(here[static_cast<size_t>(r.rank)]->get_type_id(), r.type)
+            << "rank " << r.rank << " on layer " << r.layer;
     }
     // Every placement lies inside the instance bounds.
     for (FrameObject* o : in_placement_order(f)) {
@@ -792,6 +843,34 @@ TEST_P(BossShopLayouts, ReenteringBuildsTheSameLayoutAgain) {
     enter();
     EXPECT_EQ(snapshot(), first);
     EXPECT_EQ(f.count_instances(), count);
+}
+
+// 2-Shop's sticker displays lie in 1-Shop's two piles, the winch's 14 moved 2 units right and
+// the winder's 9 moved 39, each at the same height and in the same order.
+TEST(ShopLayouts, SecondShopDisplaysAreTheFirstShopsPilesMovedRight) {
+    Frames& f = make_scene(0);
+    Manager saved = the_manager;
+    auto displays = [&](int32_t frame) {
+        EXPECT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        std::vector<std::pair<double, double>> out;
+        for (FrameObject* o : on_layer(f.layer(7))) {
+            if (o->get_type_id() == type_ShopDisplay) out.emplace_back(o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = displays(13);
+    const auto second = displays(21);
+    ASSERT_EQ(first.size(), 23u);
+    ASSERT_EQ(second.size(), 23u);
+    for (size_t i = 0; i < first.size(); ++i) {
+        const double shift = i < 14 ? 2.0 : 39.0;
+        EXPECT_EQ(second[i].first, first[i].first + shift) << i;
+        EXPECT_EQ(second[i].second, first[i].second) << i;
+    }
+    the_manager.set_frame(0);
+    the_manager = saved;
+    make_scene(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BossShopLayouts, ::testing::ValuesIn(cases),
