@@ -105,17 +105,18 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         EXPECT_EQ(text(frame->name), c.name);
         EXPECT_EQ(frame_index_of_name(frame->name), c.index);
 
+        // The initialiser runs on an emptied game state, as after a frame switch. A stand-in
+        // records its name first; a built layout records none and builds its layers.
+        f.reset(false);
         stand_in_calls().clear();
         frame->on_start(f);
-        ASSERT_FALSE(stand_in_calls().empty());
-        // A layout not built yet records its stand-in; a built one runs no layout stand-in and
-        // ends with the start-of-layout blocks.
-        if (stand_in_calls().front().rfind("layout_init_", 0) == 0) {
-            EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        const Calls& calls = stand_in_calls();
+        if (std::find(calls.begin(), calls.end(), c.layout_init) != calls.end()) {
+            EXPECT_EQ(calls.front(), c.layout_init);
         } else {
-            EXPECT_EQ(std::count(stand_in_calls().begin(), stand_in_calls().end(),
-                                 "run_start_of_layout_events"),
-                      1);
+            for (const std::string& call : calls) EXPECT_NE(call.rfind("layout_init_", 0), 0u);
+            EXPECT_GT(f.layer_count(), 0);
+            EXPECT_EQ(f.frame_index, c.index);
         }
 
         // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
