@@ -6,14 +6,166 @@
 // their type.
 #include <iterator>
 
+#include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
-#include "outsrc/objects/breakable.h"
-#include "outsrc/objects/breakable_configs_461_660.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the layout calls.
+FrameObject* create_ScreenMask_4(double x, double y);
+FrameObject* create_Rain_37(double x, double y);
+FrameObject* create_Rain_38(double x, double y);
+FrameObject* create_Rain_77(double x, double y);
+FrameObject* create_ParallaxBgW1B_17(double x, double y);
+FrameObject* create_Scenery_12(double x, double y);
+FrameObject* create_Scenery_309(double x, double y);
+FrameObject* create_Scenery_11(double x, double y);
+FrameObject* create_Scenery_308(double x, double y);
+FrameObject* create_ThemeDecor_336(double x, double y);
+FrameObject* create_GroundFill_101(double x, double y);
+FrameObject* create_ThemeDecor_256(double x, double y);
+FrameObject* create_ThemeDecor_262(double x, double y);
+FrameObject* create_ThemeDecor_268(double x, double y);
+FrameObject* create_ThemeDecor_274(double x, double y);
+FrameObject* create_ThemeDecor_283(double x, double y);
+FrameObject* create_ThemeDecor_292(double x, double y);
+FrameObject* create_ThemeDecor_300(double x, double y);
+FrameObject* create_GroundFill_1(double x, double y);
+FrameObject* create_GroundFill_16(double x, double y);
+FrameObject* create_Tent_15(double x, double y);
+FrameObject* create_Scenery_20(double x, double y);
+FrameObject* create_Scenery_81(double x, double y);
+FrameObject* create_Scenery_132(double x, double y);
+FrameObject* create_Scenery_181(double x, double y);
+FrameObject* create_Scenery_182(double x, double y);
+FrameObject* create_Scenery_188(double x, double y);
+FrameObject* create_Scenery_253(double x, double y);
+FrameObject* create_Scenery_254(double x, double y);
+FrameObject* create_SceneryProp_18(double x, double y);
+FrameObject* create_SceneryProp_19(double x, double y);
+FrameObject* create_SceneryProp_326(double x, double y);
+FrameObject* create_SceneryProp_358(double x, double y);
+FrameObject* create_SceneryProp_379(double x, double y);
+FrameObject* create_SceneryProp_397(double x, double y);
+FrameObject* create_ShopItem_16(double x, double y);
+FrameObject* create_ShopItem_30(double x, double y);
+FrameObject* create_ShopItem_31(double x, double y);
+FrameObject* create_ShopItem_32(double x, double y);
+FrameObject* create_ThemeDecor_184(double x, double y);
+FrameObject* create_ThemeDecor_135(double x, double y);
+FrameObject* create_ThemeDecor_332(double x, double y);
+FrameObject* create_ThemeDecor_334(double x, double y);
+FrameObject* create_ThemeDecor_339(double x, double y);
+FrameObject* create_ThemeDecor_350(double x, double y);
+FrameObject* create_ThemeDecor_367(double x, double y);
+FrameObject* create_SceneryProp_110(double x, double y);
+FrameObject* create_GroundFill_55(double x, double y);
+FrameObject* create_GroundFill_57(double x, double y);
+FrameObject* create_GroundFill_65(double x, double y);
+FrameObject* create_GroundFill_71(double x, double y);
+FrameObject* create_GroundFill_120(double x, double y);
+FrameObject* create_GroundFill_170(double x, double y);
+FrameObject* create_GroundFill_192(double x, double y);
+FrameObject* create_GroundFill_206(double x, double y);
+FrameObject* create_WallDecal_18(double x, double y);
+FrameObject* create_WallDecal_21(double x, double y);
+FrameObject* create_ShopWinder_1(double x, double y);
+FrameObject* create_ShopElevator_1(double x, double y);
+FrameObject* create_SceneryProp_286(double x, double y);
+FrameObject* create_SceneryProp_287(double x, double y);
+FrameObject* create_SceneryProp_288(double x, double y);
+FrameObject* create_SceneryProp_398(double x, double y);
+FrameObject* create_SceneryProp_400(double x, double y);
+FrameObject* create_NpcCharacter_1(double x, double y);
+FrameObject* create_Breakable_190(double x, double y);
+FrameObject* create_Breakable_286(double x, double y);
+FrameObject* create_Breakable_392(double x, double y);
+FrameObject* create_Breakable_496(double x, double y);
+FrameObject* create_ShopWinch_1(double x, double y);
+FrameObject* create_Scenery_68(double x, double y);
+FrameObject* create_Scenery_84(double x, double y);
+FrameObject* create_Scenery_107(double x, double y);
+FrameObject* create_Scenery_205(double x, double y);
+FrameObject* create_Scenery_207(double x, double y);
+FrameObject* create_Scenery_237(double x, double y);
+FrameObject* create_ObjectType325_1(double x, double y);
+FrameObject* create_WinchSwitch_1(double x, double y);
+FrameObject* create_ShopWinch_2(double x, double y);
+FrameObject* create_ShopWinder_2(double x, double y);
+FrameObject* create_ShopDisplay_1(double x, double y);
+FrameObject* create_ShopDisplay_2(double x, double y);
+FrameObject* create_ShopDisplay_3(double x, double y);
+FrameObject* create_ShopDisplay_4(double x, double y);
+FrameObject* create_ShopDisplay_5(double x, double y);
+FrameObject* create_ShopDisplay_6(double x, double y);
+FrameObject* create_ShopDisplay_7(double x, double y);
+FrameObject* create_ShopDisplay_8(double x, double y);
+FrameObject* create_ShopDisplay_9(double x, double y);
+FrameObject* create_ShopDisplay_10(double x, double y);
+FrameObject* create_ShopDisplay_11(double x, double y);
+FrameObject* create_ShopDisplay_12(double x, double y);
+FrameObject* create_ShopDisplay_13(double x, double y);
+FrameObject* create_ShopDisplay_14(double x, double y);
+FrameObject* create_ShopDisplay_15(double x, double y);
+FrameObject* create_ShopDisplay_16(double x, double y);
+FrameObject* create_ShopDisplay_17(double x, double y);
+FrameObject* create_ShopDisplay_18(double x, double y);
+FrameObject* create_ShopDisplay_19(double x, double y);
+FrameObject* create_ShopDisplay_20(double x, double y);
+FrameObject* create_ShopDisplay_21(double x, double y);
+FrameObject* create_WeatherParticles_1(double x, double y);
+FrameObject* create_ShopItem_7(double x, double y);
+FrameObject* create_ShopItem_39(double x, double y);
+FrameObject* create_ShopItem_11(double x, double y);
+FrameObject* create_ShopItem_6(double x, double y);
+FrameObject* create_ShopItemSpot_14(double x, double y);
+FrameObject* create_ShopItemSpot_1(double x, double y);
+FrameObject* create_ShopItemSpot_22(double x, double y);
+FrameObject* create_ShopItemSpot_12(double x, double y);
+FrameObject* create_GroundW1_8(double x, double y);
+FrameObject* create_OverlayFill_11(double x, double y);
+FrameObject* create_CommonTilemap_7(double x, double y);
+FrameObject* create_OverlayFill_8(double x, double y);
+FrameObject* create_GroundFill_6(double x, double y);
+FrameObject* create_GroundFill_11(double x, double y);
+FrameObject* create_GroundFill_201(double x, double y);
+FrameObject* create_GroundFill_212(double x, double y);
+FrameObject* create_WallDecal_79(double x, double y);
+FrameObject* create_WallDecal_99(double x, double y);
+FrameObject* create_WallDecal_104(double x, double y);
+FrameObject* create_WallDecal_131(double x, double y);
+FrameObject* create_WallDecal_154(double x, double y);
+FrameObject* create_WallDecal_158(double x, double y);
+FrameObject* create_WallDecal_180(double x, double y);
+FrameObject* create_QuimboDrill_1(double x, double y);
+FrameObject* create_QuimboPlayer_2(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
+FrameObject* create_ObjectType28_1(double x, double y);
+FrameObject* create_ObjectType82_1(double x, double y);
+FrameObject* create_CameraFocus_1(double x, double y);
+FrameObject* create_ObjectType124_2(double x, double y);
+FrameObject* create_ShopItemSpot_13(double x, double y);
+FrameObject* create_ShopItemSpot_34(double x, double y);
+FrameObject* create_ShopItemSpot_35(double x, double y);
+FrameObject* create_ShopItemSpot_36(double x, double y);
+FrameObject* create_ObjectType10_1(double x, double y);
+FrameObject* create_StickerImage_84(double x, double y);
+FrameObject* create_MenuText_56(double x, double y);
+FrameObject* create_MenuText_73(double x, double y);
+FrameObject* create_MenuText_58(double x, double y);
+FrameObject* create_ShopItemIcon_1(double x, double y);
+FrameObject* create_ObjectType13_1(double x, double y);
+FrameObject* create_ObjectType48_1(double x, double y);
+FrameObject* create_ShopPrize_1(double x, double y);
+FrameObject* create_MenuText_46(double x, double y);
+FrameObject* create_MenuText_2(double x, double y);
+FrameObject* create_InputGlyph_54(double x, double y);
+FrameObject* create_CameraZone_1068(double x, double y);
+FrameObject* create_Solid_72(double x, double y);
+FrameObject* create_Solid_172(double x, double y);
 
 namespace {
 

@@ -6,14 +6,155 @@
 // ranges for their type (the two display piles lie 2 and 39 units right of 1-Shop's).
 #include <iterator>
 
+#include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
-#include "outsrc/objects/breakable.h"
-#include "outsrc/objects/breakable_configs_461_660.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+// Every creator the layout calls.
+FrameObject* create_Sb6TilesC_2(double x, double y);
+FrameObject* create_Sb6TilesC_6(double x, double y);
+FrameObject* create_ScreenMask_4(double x, double y);
+FrameObject* create_Rain_49(double x, double y);
+FrameObject* create_Rain_84(double x, double y);
+FrameObject* create_Rain_85(double x, double y);
+FrameObject* create_ThemeDecor_152(double x, double y);
+FrameObject* create_ThemeDecor_161(double x, double y);
+FrameObject* create_SceneryProp_501(double x, double y);
+FrameObject* create_ThemeDecor_151(double x, double y);
+FrameObject* create_ThemeDecor_160(double x, double y);
+FrameObject* create_ThemeDecor_168(double x, double y);
+FrameObject* create_ThemeDecor_188(double x, double y);
+FrameObject* create_ThemeDecor_279(double x, double y);
+FrameObject* create_ThemeDecor_289(double x, double y);
+FrameObject* create_ThemeDecor_297(double x, double y);
+FrameObject* create_ThemeDecor_306(double x, double y);
+FrameObject* create_SceneryProp_6(double x, double y);
+FrameObject* create_Tent_16(double x, double y);
+FrameObject* create_SceneryProp_18(double x, double y);
+FrameObject* create_SceneryProp_326(double x, double y);
+FrameObject* create_SceneryProp_358(double x, double y);
+FrameObject* create_SceneryProp_379(double x, double y);
+FrameObject* create_SceneryProp_388(double x, double y);
+FrameObject* create_SceneryProp_397(double x, double y);
+FrameObject* create_SceneryProp_454(double x, double y);
+FrameObject* create_LavaSpray_29(double x, double y);
+FrameObject* create_Scenery_20(double x, double y);
+FrameObject* create_Scenery_80(double x, double y);
+FrameObject* create_Scenery_81(double x, double y);
+FrameObject* create_Scenery_132(double x, double y);
+FrameObject* create_Scenery_181(double x, double y);
+FrameObject* create_Scenery_182(double x, double y);
+FrameObject* create_Scenery_188(double x, double y);
+FrameObject* create_Scenery_253(double x, double y);
+FrameObject* create_Scenery_254(double x, double y);
+FrameObject* create_ShopItem_15(double x, double y);
+FrameObject* create_ShopItem_33(double x, double y);
+FrameObject* create_ShopItem_34(double x, double y);
+FrameObject* create_ShopItem_35(double x, double y);
+FrameObject* create_ShopItem_36(double x, double y);
+FrameObject* create_ThemeDecor_290(double x, double y);
+FrameObject* create_ThemeDecor_307(double x, double y);
+FrameObject* create_ThemeDecor_169(double x, double y);
+FrameObject* create_ThemeDecor_239(double x, double y);
+FrameObject* create_ThemeDecor_241(double x, double y);
+FrameObject* create_ThemeDecor_280(double x, double y);
+FrameObject* create_SceneryProp_5(double x, double y);
+FrameObject* create_SceneryProp_112(double x, double y);
+FrameObject* create_SceneryProp_368(double x, double y);
+FrameObject* create_SceneryProp_286(double x, double y);
+FrameObject* create_SceneryProp_287(double x, double y);
+FrameObject* create_SceneryProp_288(double x, double y);
+FrameObject* create_SceneryProp_398(double x, double y);
+FrameObject* create_SceneryProp_400(double x, double y);
+FrameObject* create_Breakable_199(double x, double y);
+FrameObject* create_Breakable_272(double x, double y);
+FrameObject* create_Breakable_275(double x, double y);
+FrameObject* create_Breakable_350(double x, double y);
+FrameObject* create_Breakable_392(double x, double y);
+FrameObject* create_ShopItem_18(double x, double y);
+FrameObject* create_ShopItem_8(double x, double y);
+FrameObject* create_ShopItem_40(double x, double y);
+FrameObject* create_ShopItem_1(double x, double y);
+FrameObject* create_ShopWinder_1(double x, double y);
+FrameObject* create_ShopElevator_1(double x, double y);
+FrameObject* create_NpcCharacter_1(double x, double y);
+FrameObject* create_ShopWinch_1(double x, double y);
+FrameObject* create_WinchSwitch_1(double x, double y);
+FrameObject* create_ShopWinch_2(double x, double y);
+FrameObject* create_ShopWinder_2(double x, double y);
+FrameObject* create_ShopDisplay_1(double x, double y);
+FrameObject* create_ShopDisplay_2(double x, double y);
+FrameObject* create_ShopDisplay_3(double x, double y);
+FrameObject* create_ShopDisplay_4(double x, double y);
+FrameObject* create_ShopDisplay_5(double x, double y);
+FrameObject* create_ShopDisplay_6(double x, double y);
+FrameObject* create_ShopDisplay_7(double x, double y);
+FrameObject* create_ShopDisplay_8(double x, double y);
+FrameObject* create_ShopDisplay_9(double x, double y);
+FrameObject* create_ShopDisplay_10(double x, double y);
+FrameObject* create_ShopDisplay_11(double x, double y);
+FrameObject* create_ShopDisplay_12(double x, double y);
+FrameObject* create_ShopDisplay_13(double x, double y);
+FrameObject* create_ShopDisplay_14(double x, double y);
+FrameObject* create_ShopDisplay_15(double x, double y);
+FrameObject* create_ShopDisplay_16(double x, double y);
+FrameObject* create_ShopDisplay_17(double x, double y);
+FrameObject* create_ShopDisplay_18(double x, double y);
+FrameObject* create_ShopDisplay_19(double x, double y);
+FrameObject* create_ShopDisplay_20(double x, double y);
+FrameObject* create_ShopDisplay_21(double x, double y);
+FrameObject* create_ObjectType325_1(double x, double y);
+FrameObject* create_WeatherParticles_4(double x, double y);
+FrameObject* create_Scenery_74(double x, double y);
+FrameObject* create_Scenery_76(double x, double y);
+FrameObject* create_Scenery_128(double x, double y);
+FrameObject* create_Scenery_129(double x, double y);
+FrameObject* create_Scenery_175(double x, double y);
+FrameObject* create_Scenery_177(double x, double y);
+FrameObject* create_Scenery_248(double x, double y);
+FrameObject* create_Scenery_249(double x, double y);
+FrameObject* create_GroundW1_8(double x, double y);
+FrameObject* create_OverlayFill_11(double x, double y);
+FrameObject* create_GroundW2_5(double x, double y);
+FrameObject* create_OverlayFill_9(double x, double y);
+FrameObject* create_QuimboDrill_1(double x, double y);
+FrameObject* create_QuimboPlayer_2(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
+FrameObject* create_ObjectType28_1(double x, double y);
+FrameObject* create_ObjectType82_1(double x, double y);
+FrameObject* create_Camera_1(double x, double y);
+FrameObject* create_CameraFocus_1(double x, double y);
+FrameObject* create_ObjectType124_2(double x, double y);
+FrameObject* create_ShopItemSpot_13(double x, double y);
+FrameObject* create_ShopItemSpot_37(double x, double y);
+FrameObject* create_ShopItemSpot_38(double x, double y);
+FrameObject* create_ShopItemSpot_39(double x, double y);
+FrameObject* create_ShopItemSpot_40(double x, double y);
+FrameObject* create_ShopItemSpot_15(double x, double y);
+FrameObject* create_ShopItemSpot_16(double x, double y);
+FrameObject* create_ShopItemSpot_2(double x, double y);
+FrameObject* create_ShopItemSpot_3(double x, double y);
+FrameObject* create_ObjectType10_1(double x, double y);
+FrameObject* create_StickerImage_84(double x, double y);
+FrameObject* create_MenuText_56(double x, double y);
+FrameObject* create_MenuText_73(double x, double y);
+FrameObject* create_MenuText_57(double x, double y);
+FrameObject* create_ShopItemIcon_1(double x, double y);
+FrameObject* create_ObjectType13_1(double x, double y);
+FrameObject* create_ObjectType48_1(double x, double y);
+FrameObject* create_ShopPrize_1(double x, double y);
+FrameObject* create_MenuText_46(double x, double y);
+FrameObject* create_MenuText_2(double x, double y);
+FrameObject* create_InputGlyph_54(double x, double y);
+FrameObject* create_CameraZone_1093(double x, double y);
+FrameObject* create_Solid_71(double x, double y);
+FrameObject* create_Solid_172(double x, double y);
+FrameObject* create_Stage22Particles_2(double x, double y);
+FrameObject* create_LightGlow_60(double x, double y);
 
 namespace {
 
