@@ -665,6 +665,10 @@ TEST_P(BossShopLayouts, FrameSettingsAndLayersAreTheLayouts) {
         ASSERT_NE(l.effect_params, nullptr);
         EXPECT_EQ(l.effect_params->chain_id, r.chain);
         EXPECT_EQ(l.effect_params->used_count(), 0);
+        // Instances on a layer hidden at start exist but are not on a visible layer.
+        for (FrameObject* o : on_layer(l)) {
+            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, r.visible) << o->get_type_id();
+        }
     }
 }
 
