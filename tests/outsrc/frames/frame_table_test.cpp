@@ -106,8 +106,14 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
 
         stand_in_calls().clear();
         frame->on_start(f);
-        ASSERT_FALSE(stand_in_calls().empty());
-        EXPECT_EQ(stand_in_calls().front(), c.layout_init);
+        // A layout still stood in for records its initialiser's name first; a built one records
+        // no initialiser at all. Either way no other layout's initialiser runs, and it leaves
+        // the frame with its layers.
+        for (const std::string& call : stand_in_calls()) {
+            if (call.rfind("layout_init_", 0) == 0) EXPECT_EQ(call, c.layout_init);
+        }
+        EXPECT_EQ(f.frame_index, c.index);
+        EXPECT_GE(f.layer_count(), 1);
 
         // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
         stand_in_calls().clear();
