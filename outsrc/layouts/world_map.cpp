@@ -10,6 +10,7 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
@@ -206,10 +207,10 @@ constexpr LayoutRun run(int32_t layer, const LayoutPlacement (&placements)[N]) {
 }
 
 const LayoutRun runs[] = {
-    run(0, base_run),          run(1, objects_run),   run(2, pxmask_run),
-    run(3, pxmask2_run),       run(4, page_select_run), run(5, cosmetics_run),
-    run(6, map_ui_run),        run(7, play_type_run), run(8, input_confirm_run),
-    run(9, curtain_run),       run(10, map_ui2_run),
+    run(0, base_run),      run(1, objects_run),       run(2, pxmask_run),
+    run(3, pxmask2_run),   run(4, page_select_run),   run(5, cosmetics_run),
+    run(6, map_ui_run),    run(7, play_type_run),     run(8, input_confirm_run),
+    run(9, curtain_run),   run(10, map_ui2_run),
 };
 
 // Containers, in the order their groups are completed: every level node with its shadow (the
@@ -219,22 +220,10 @@ const ContainerMember level_node_members[] = {
     {type_LevelNode, create_LevelNode_1},
     {type_LevelNodeBacking, create_ObjectType348_1},
 };
-const ContainerMember player_members[] = {
-    {type_CameraFocus, create_CameraFocus_1},
-    {type_QuimboPlayer, create_QuimboPlayer_1},
-    {type_SpeedTimerEnd, create_SpeedTimerEnd_1},
-    {type_QuimboBox, create_QuimboBox_1},
-    {type_QuimboBox2, create_QuimboBox2_1},
-};
-const ContainerMember sticker_members[] = {
-    {type_StickerImage, create_StickerImage_1},
-    {type_Sticker, create_Sticker_1},
-};
-const LayoutContainer level_node_container = {level_node_members, 2};
-const LayoutContainer player_container = {player_members, 5};
-const LayoutContainer sticker_container = {sticker_members, 2};
-const LayoutContainer* const containers[] = {&level_node_container, &player_container,
-                                             &sticker_container};
+const LayoutContainer level_node_container = {level_node_members,
+                                              static_cast<int32_t>(std::size(level_node_members))};
+const LayoutContainer* const containers[] = {&level_node_container, &container_player,
+                                             &container_sticker};
 
 const LayoutDesc world_map = {
     .frame_index = 2,

@@ -379,7 +379,9 @@ TEST_F(WorldMapTest, ReenteringRebuildsTheLayoutAndItsLinks) {
     EXPECT_EQ(f.frame_index, 2);
     ASSERT_EQ(f.layer_count(), 11);
     int32_t total = 0;
-    for (int32_t i = 0; i < f.layer_count(); ++i) total += static_cast<int32_t>(placed(f.layer(i)).size());
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        total += static_cast<int32_t>(placed(f.layer(i)).size());
+    }
     EXPECT_EQ(total, 1067);
     const std::vector<FrameObject*> objs = placed(f.layer(objects));
     const std::vector<FrameObject*> nodes = of_type(objs, type_LevelNode);
