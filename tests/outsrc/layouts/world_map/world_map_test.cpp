@@ -229,6 +229,44 @@ TEST_F(WorldMapTest, TellingRowsStandAtTheirPlaces) {
     }
 }
 
+TEST_F(WorldMapTest, PageIconsAndItemTilesFillTheirGrids) {
+    // Page icons row by row: columns 0, 1, 2, 3 in the first row, 3, 2, 0, 1 in the others.
+    const double column_x[] = {162, 267, 372, 477};
+    const double row_y[] = {86, 149, 212, 275};
+    const int32_t column_order[4][4] = {{0, 1, 2, 3}, {3, 2, 0, 1}, {3, 2, 0, 1}, {3, 2, 0, 1}};
+    const std::vector<FrameObject*> pages = of_type(placed(f.layer(page_select)), type_PageIcon);
+    ASSERT_EQ(pages.size(), 16u);
+    for (int32_t r = 0; r < 4; ++r) {
+        for (int32_t i = 0; i < 4; ++i) {
+            const FrameObject* o = pages[static_cast<size_t>(4 * r + i)];
+            EXPECT_EQ(o->x, column_x[column_order[r][i]]) << r << "," << i;
+            EXPECT_EQ(o->y, row_y[r]) << r << "," << i;
+        }
+    }
+    // 27 item tiles in 27 distinct cells of the 7 x 4 grid; the cell left free is the one at
+    // column 3 of the first row, where the character preview stands.
+    const std::vector<FrameObject*> tiles = of_type(placed(f.layer(cosmetics)), type_WardrobeSlot);
+    ASSERT_EQ(tiles.size(), 27u);
+    const double tile_x[] = {145, 205, 266, 322, 378, 437, 496};
+    const double tile_y[] = {105, 151, 197, 243};
+    std::vector<int32_t> cells;
+    for (const FrameObject* o : tiles) {
+        int32_t c = 0, r = 0;
+        for (int32_t i = 0; i < 7; ++i) {
+            if (std::abs(o->x - tile_x[i]) < std::abs(o->x - tile_x[c])) c = i;
+        }
+        for (int32_t i = 0; i < 4; ++i) {
+            if (std::abs(o->y - tile_y[i]) < std::abs(o->y - tile_y[r])) r = i;
+        }
+        EXPECT_LE(std::abs(o->x - tile_x[c]) + std::abs(o->y - tile_y[r]), 2.0)
+            << o->x << "," << o->y;
+        cells.push_back(7 * r + c);
+    }
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), 3), cells.end());
+}
+
 TEST_F(WorldMapTest, EachGlyphAndStickerImageDrawsOverWhatItBelongsTo) {
     const std::vector<FrameObject*> ui = placed(f.layer(map_ui));
     const std::vector<FrameObject*> icons = of_type(ui, type_ControlIcon);
