@@ -8,7 +8,6 @@
 
 #include <iterator>
 
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 
@@ -291,7 +290,8 @@ LayoutRun level_overlay_run(OverlayLayer which, int32_t layer) {
         case OverlayLayer::Mask: return {layer, mask_run, std::size(mask_run)};
         case OverlayLayer::UI: return {layer, ui_run, std::size(ui_run)};
         case OverlayLayer::Pause: return {layer, pause_run, std::size(pause_run)};
-        case OverlayLayer::OptionsBase: return {layer, options_base_run, std::size(options_base_run)};
+        case OverlayLayer::OptionsBase:
+            return {layer, options_base_run, std::size(options_base_run)};
         case OverlayLayer::Options: return {layer, options_run, std::size(options_run)};
         case OverlayLayer::Controls: return {layer, controls_run, std::size(controls_run)};
         case OverlayLayer::InputConfirm:

@@ -24,17 +24,14 @@ FrameObject* create_stub_instance(int32_t type_id, double x, double y) {
     FrameObject* create_##type##_##k(double x, double y) { \
         return create_stub_instance(type_##canonical, x, y); \
     }
-#define STUB_DICTIONARY(type, k, canonical)  // defined by its dictionary stand-in
 #include "outsrc/objects/stub_creators.inc"
-#undef STUB_DICTIONARY
 #undef STUB_CREATOR
 
 const StubCreatorEntry stub_creators[] = {
 #define STUB_CREATOR(type, k, canonical) \
     {"create_" #type "_" #k, &create_##type##_##k, type_##canonical},
-#define STUB_DICTIONARY STUB_CREATOR
 #include "outsrc/objects/stub_creators.inc"
-#undef STUB_DICTIONARY
+#include "outsrc/objects/stub_dictionary_creators.inc"
 #undef STUB_CREATOR
 };
 const uint32_t stub_creator_count = std::size(stub_creators);

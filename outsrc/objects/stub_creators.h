@@ -6,9 +6,8 @@
 #include "runtime/objects/frame_object.h"
 
 #define STUB_CREATOR(type, k, canonical) FrameObject* create_##type##_##k(double x, double y);
-#define STUB_DICTIONARY STUB_CREATOR
 #include "outsrc/objects/stub_creators.inc"
-#undef STUB_DICTIONARY
+#include "outsrc/objects/stub_dictionary_creators.inc"
 #undef STUB_CREATOR
 
 // The instance every stub creator returns, not visible: a sprite without animations for a sprite

@@ -13,6 +13,7 @@
 #include "outsrc/objects/object_types.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
+#include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
 
@@ -47,16 +48,27 @@ enum : int32_t {
 };
 
 struct WorldMapTest : ::testing::Test {
+    Manager saved_manager = the_manager;
     Frames& f = make_scene(0);
 
-    void SetUp() override { enter(); }
-    void TearDown() override { make_scene(0); }
+    void SetUp() override {
+        the_manager.frames = &f;
+        enter();
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
 
-    // A frame switch to frame 2, as an event requests it.
+    // Enters frame 2 as a tick's frame switch does (the manager ends the current layout and
+    // resets the state, the frame starts, pending instances are committed) and stops there, so
+    // the checks see the layout as built, before the sheet's first tick moves the shadows.
     void enter() {
         stand_in_calls().clear();
-        f.requested_frame = 2;
-        f.update(0.0);
+        ASSERT_TRUE(the_manager.set_frame(2));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
     }
 };
 

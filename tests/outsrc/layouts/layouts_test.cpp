@@ -1,0 +1,247 @@
+// Built layouts entered through the frame switch: frame settings, every layer's settings, the
+// placements of each layer in draw order, and what the layout start adds on a run's first
+// layout. One row per layout; a layout with many instances lists its telling rows only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/object_types.h"
+#include "runtime/frames/frames.h"
+#include "runtime/manager/manager.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+constexpr int32_t no_background = -1;
+
+struct LayerRow {
+    int32_t id;
+    const char* name;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    int32_t background;  // 0xRRGGBB with alpha 255, or no_background
+    uint64_t effect_key;
+    int32_t chain;
+    std::vector<std::pair<int32_t, double>> params;  // (position | index << 16, value)
+    double parallax_x = 1.0, parallax_y = 1.0, scale_rate = 1.0;
+};
+
+struct PlacementRow {
+    int32_t layer;
+    int32_t type;
+    double x, y;
+};
+
+struct LayoutCase {
+    const char* name;
+    int32_t frame;
+    int32_t width, height;
+    int32_t left, top, right, bottom;
+    int32_t grid_columns, grid_rows;
+    bool unbounded;
+    uint32_t sheets;  // the included-sheet set after the layout start
+    std::vector<LayerRow> layers;
+    // Every placement in placement order when `all_placements`, else telling rows only (each
+    // must be found on its layer, in this order).
+    bool all_placements;
+    std::vector<PlacementRow> placements;
+    // The instance the On created triggers ran for last (type), or -1 when none runs.
+    int32_t last_triggered_type;
+};
+
+const LayoutCase layout_cases[] = {
+    {"Title Cards", 0, 640, 360, -264, -29, 904, 361, 5, 2, false,
+     (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_TitleCardsES),
+     {
+         {0, "Qelmut", false, 1.0f, true, 0x000A0A, 0, 0, {}},
+         {1, "Layer 0", true, 0.6f, true, no_background, 208, 13, {{0, 1.0}}},
+         {2, "KV8", true, 1.0f, false, 0x000000, 0, 0, {}},
+         {3, "Hastrune", true, 1.0f, false, 0x000000, 0, 0, {}},
+         {4, "SeizureWarning", true, 1.0f, false, 0x000000, 0, 0, {}},
+     },
+     true,
+     {
+         {0, type_QelmutLogo, 320, 165},
+         {0, type_ScreenMask, 0, 0},
+         {0, type_ObjectType470, 320, 324},
+         {0, type_CommonTilesC, -1, -1},
+         {1, type_UIText, 320, 268.454833984},
+         {1, type_Solid, 46, 225},
+         {2, type_TitleCardsDecor, 320, 180},
+         {3, type_CreditsDecor, 320, 170},
+         {3, type_Narling, 483, 271},
+         {4, type_LanguageScreen, 320, 180},
+         {4, type_InputGlyph, 320, 334},
+     },
+     type_InputGlyph},
+};
+
+// The dictionaries the first layout of a run makes, in creation order (all kept between frames).
+constexpr int32_t dictionary_types[] = {320, 497, 458, 113, 420, 56};
+
+std::vector<FrameObject*> back_to_front(const Layer& layer) {
+    std::vector<FrameObject*> out;
+    FrameObject* o = layer.back();
+    for (int32_t i = 0; i < layer.instance_count && o != nullptr; ++i, o = o->prev_in_layer) {
+        out.push_back(o);
+    }
+    return out;
+}
+
+// The layout's own instances of a layer in draw order: everything not kept between frames.
+std::vector<FrameObject*> placed_on(const Layer& layer) {
+    std::vector<FrameObject*> out = back_to_front(layer);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](FrameObject* o) { return (o->flags & flag_global) != 0; }),
+              out.end());
+    return out;
+}
+
+struct BuiltLayoutTest : ::testing::TestWithParam<LayoutCase> {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
+
+    void SetUp() override {
+        // The next layout start is the first of a run.
+        the_manager.frames = &f;
+        the_manager.restart_count = 7;
+        s.restart_generation = 0;
+        std::fill(std::begin(s.dictionary_generations), std::end(s.dictionary_generations), 0);
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
+    // Enters the layout as a tick's frame switch does (the manager ends the current layout and
+    // resets the state, the frame starts, pending instances are committed), and stops there:
+    // the checks see the layout as built, before its sheet's first tick changes anything.
+    void enter(int32_t frame) {
+        ASSERT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, frame);
+    }
+};
+
+TEST_P(BuiltLayoutTest, FrameSettingsAndLayersAreTheLayoutsOwn) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    EXPECT_EQ(f.width, c.width);
+    EXPECT_EQ(f.height, c.height);
+    EXPECT_EQ(f.grid_left, c.left);
+    EXPECT_EQ(f.grid_top, c.top);
+    EXPECT_EQ(f.grid_right, c.right);
+    EXPECT_EQ(f.grid_bottom, c.bottom);
+    EXPECT_EQ(f.unbounded_scrolling, c.unbounded);
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+    EXPECT_EQ(s.included_sheets & sheet_bits_mask, c.sheets);
+
+    ASSERT_EQ(f.layer_count(), static_cast<int32_t>(c.layers.size()));
+    std::vector<int32_t> remap(layer_id_count, -1);
+    for (size_t i = 0; i < c.layers.size(); ++i) {
+        const LayerRow& e = c.layers[i];
+        const Layer& l = f.layer(static_cast<int32_t>(i));
+        SCOPED_TRACE(e.name);
+        remap[static_cast<size_t>(e.id)] = static_cast<int32_t>(i);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(l.name), e.id);
+        EXPECT_EQ(l.visible, e.visible ? 1 : 0);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture, e.own_texture ? 1 : 0);
+        if (e.background == no_background) {
+            EXPECT_EQ(l.background_alpha, 0);
+        } else {
+            EXPECT_EQ(l.background_red, (e.background >> 16) & 0xFF);
+            EXPECT_EQ(l.background_green, (e.background >> 8) & 0xFF);
+            EXPECT_EQ(l.background_blue, e.background & 0xFF);
+            EXPECT_EQ(l.background_alpha, 255);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), static_cast<int32_t>(e.params.size()));
+        for (const auto& [key, value] : e.params) EXPECT_EQ(l.effect_params->get(key, -1), value);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, e.scale_rate);
+        EXPECT_EQ(l.grid.columns(), c.grid_columns);
+        EXPECT_EQ(l.grid.rows(), c.grid_rows);
+    }
+    for (int32_t id = 0; id < layer_id_count; ++id) {
+        EXPECT_EQ(f.layer_remap[id], remap[static_cast<size_t>(id)]) << "layer id " << id;
+    }
+}
+
+TEST_P(BuiltLayoutTest, PlacementsStandOnTheirLayersInPlacementOrder) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    for (size_t i = 0; i < c.layers.size(); ++i) {
+        SCOPED_TRACE(c.layers[i].name);
+        const std::vector<FrameObject*> got = placed_on(f.layer(static_cast<int32_t>(i)));
+        std::vector<PlacementRow> want;
+        for (const PlacementRow& p : c.placements) {
+            if (p.layer == static_cast<int32_t>(i)) want.push_back(p);
+        }
+        if (c.all_placements) ASSERT_EQ(got.size(), want.size());
+        size_t from = 0;
+        for (const PlacementRow& p : want) {
+            auto hit = std::find_if(got.begin() + static_cast<std::ptrdiff_t>(from), got.end(),
+                                    [&](FrameObject* o) {
+                                        return o->type_id == p.type && o->x == p.x && o->y == p.y;
+                                    });
+            ASSERT_NE(hit, got.end()) << "type " << p.type << " at " << p.x << ", " << p.y;
+            if (c.all_placements) {
+                EXPECT_EQ(static_cast<size_t>(hit - got.begin()), from) << "type " << p.type;
+            }
+            from = static_cast<size_t>(hit - got.begin()) + 1;
+        }
+    }
+    if (c.last_triggered_type >= 0) {
+        ASSERT_NE(s.trigger_instance, nullptr);
+        EXPECT_EQ(s.trigger_instance->type_id, c.last_triggered_type);
+    }
+}
+
+TEST_P(BuiltLayoutTest, TheFirstLayoutOfARunPutsTheDictionariesBehindEverythingOnLayerZero) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    const std::vector<FrameObject*> first = back_to_front(f.layer(0));
+    ASSERT_GE(first.size(), std::size(dictionary_types));
+    for (size_t i = 0; i < std::size(dictionary_types); ++i) {
+        EXPECT_EQ(first[i]->type_id, dictionary_types[i]) << i;
+        EXPECT_NE(first[i]->flags & flag_global, 0u);
+    }
+
+    // Entering again within the run: the same dictionaries come back as kept instances, still
+    // behind the layout's own instances, and nothing else carries over.
+    enter(c.frame);
+    const std::vector<FrameObject*> again = back_to_front(f.layer(0));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < std::size(dictionary_types); ++i) EXPECT_EQ(again[i], first[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BuiltLayoutTest, ::testing::ValuesIn(layout_cases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(name.begin(), name.end(),
+                                             [](char ch) { return !std::isalnum(
+                                                               static_cast<unsigned char>(ch)); },
+                                             '_');
+                             return name;
+                         });
+
+}  // namespace
