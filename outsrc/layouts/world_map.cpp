@@ -12,9 +12,11 @@
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_containers.h"
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+#include "outsrc/layouts/world_map_creators.inc"
 
 namespace {
 
