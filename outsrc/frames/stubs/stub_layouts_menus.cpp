@@ -2,7 +2,6 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
 
-STAND_IN_LAYOUT(World_Map)
 STAND_IN_LAYOUT(Test_Stage)
 STAND_IN_LAYOUT(Animation_Test)
 STAND_IN_LAYOUT(Credits)
