@@ -4,17 +4,186 @@
 // configuration the game already creates under another name of its type is created under that name.
 #include <iterator>
 
+#include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_containers.h"
 #include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/world2_layouts.h"
-#include "outsrc/objects/alias_creators.h"
-#include "outsrc/objects/breakable.h"
-#include "outsrc/objects/breakable_configs_461_660.h"
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
+
+class FrameObject;
+
+// Every creator the file calls.
+FrameObject* create_AirshipPart_1(double x, double y);
+FrameObject* create_AirshipPart_2(double x, double y);
+FrameObject* create_AirshipPart_3(double x, double y);
+FrameObject* create_AirshipPart_4(double x, double y);
+FrameObject* create_Boss2ArenaProp_1(double x, double y);
+FrameObject* create_Boss2Decor_1(double x, double y);
+FrameObject* create_Boss2Particles_1(double x, double y);
+FrameObject* create_Boss2Tiles_1(double x, double y);
+FrameObject* create_Boss2Tiles_2(double x, double y);
+FrameObject* create_Boss2TilesB_1(double x, double y);
+FrameObject* create_Boss2TilesB_2(double x, double y);
+FrameObject* create_Breakable_24(double x, double y);
+FrameObject* create_Breakable_26(double x, double y);
+FrameObject* create_Breakable_32(double x, double y);
+FrameObject* create_Breakable_78(double x, double y);
+FrameObject* create_Breakable_95(double x, double y);
+FrameObject* create_Breakable_380(double x, double y);
+FrameObject* create_Breakable_496(double x, double y);
+FrameObject* create_Breakable_543(double x, double y);
+FrameObject* create_Breakable_544(double x, double y);
+FrameObject* create_Breakable_624(double x, double y);
+FrameObject* create_Camera_1(double x, double y);
+FrameObject* create_CameraFocus_1(double x, double y);
+FrameObject* create_CameraZone_400(double x, double y);
+FrameObject* create_CameraZone_473(double x, double y);
+FrameObject* create_CameraZone_592(double x, double y);
+FrameObject* create_CameraZone_890(double x, double y);
+FrameObject* create_CameraZone_1082(double x, double y);
+FrameObject* create_CargoContainer_26(double x, double y);
+FrameObject* create_Chain_61(double x, double y);
+FrameObject* create_Chain_157(double x, double y);
+FrameObject* create_Chain_164(double x, double y);
+FrameObject* create_Chain_177(double x, double y);
+FrameObject* create_Chain_185(double x, double y);
+FrameObject* create_Chain_195(double x, double y);
+FrameObject* create_CommonDecor_26(double x, double y);
+FrameObject* create_CommonParticlesB_1(double x, double y);
+FrameObject* create_DirtW2_4(double x, double y);
+FrameObject* create_EarthBlock_9(double x, double y);
+FrameObject* create_EarthBlock_34(double x, double y);
+FrameObject* create_EarthBlock_35(double x, double y);
+FrameObject* create_EarthBlock_61(double x, double y);
+FrameObject* create_FadeCover_8(double x, double y);
+FrameObject* create_Flag_1(double x, double y);
+FrameObject* create_FlagSocket_1(double x, double y);
+FrameObject* create_FloatingProp_3(double x, double y);
+FrameObject* create_GoalFlag_1(double x, double y);
+FrameObject* create_GroundW2_6(double x, double y);
+FrameObject* create_JumpThruPlatform_8(double x, double y);
+FrameObject* create_JumpThruPlatform_43(double x, double y);
+FrameObject* create_JumpThruPlatform_64(double x, double y);
+FrameObject* create_JumpThruPlatform_68(double x, double y);
+FrameObject* create_Lava_33(double x, double y);
+FrameObject* create_Lava_41(double x, double y);
+FrameObject* create_Lava_50(double x, double y);
+FrameObject* create_Lava_55(double x, double y);
+FrameObject* create_Lava_64(double x, double y);
+FrameObject* create_Lava_69(double x, double y);
+FrameObject* create_Lava_75(double x, double y);
+FrameObject* create_Lava_86(double x, double y);
+FrameObject* create_Lava_91(double x, double y);
+FrameObject* create_Lava_95(double x, double y);
+FrameObject* create_LavaEmbers_18(double x, double y);
+FrameObject* create_LavaSpray_24(double x, double y);
+FrameObject* create_LightGlow_59(double x, double y);
+FrameObject* create_LightGlow_60(double x, double y);
+FrameObject* create_MenuText_31(double x, double y);
+FrameObject* create_Mint_3(double x, double y);
+FrameObject* create_ObjectType105_1(double x, double y);
+FrameObject* create_ObjectType107_6(double x, double y);
+FrameObject* create_ObjectType107_7(double x, double y);
+FrameObject* create_ObjectType115_2(double x, double y);
+FrameObject* create_ObjectType125_1(double x, double y);
+FrameObject* create_ObjectType125_2(double x, double y);
+FrameObject* create_ObjectType132_1(double x, double y);
+FrameObject* create_ObjectType192_1(double x, double y);
+FrameObject* create_ObjectType28_1(double x, double y);
+FrameObject* create_ObjectType303_1(double x, double y);
+FrameObject* create_ObjectType325_1(double x, double y);
+FrameObject* create_ObjectType340_1(double x, double y);
+FrameObject* create_ObjectType371_1(double x, double y);
+FrameObject* create_ObjectType469_1(double x, double y);
+FrameObject* create_ObjectType469_2(double x, double y);
+FrameObject* create_ObjectType483_1(double x, double y);
+FrameObject* create_ObjectType529_37(double x, double y);
+FrameObject* create_ObjectType536_2(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
+FrameObject* create_ObjectType82_1(double x, double y);
+FrameObject* create_ObjectType87_1(double x, double y);
+FrameObject* create_ObjectType87_2(double x, double y);
+FrameObject* create_ObjectType97_1(double x, double y);
+FrameObject* create_ParallaxBgW2A_3(double x, double y);
+FrameObject* create_ParallaxBgW2C_4(double x, double y);
+FrameObject* create_ParallaxBgW2C_5(double x, double y);
+FrameObject* create_ParallaxBgW2C_6(double x, double y);
+FrameObject* create_ParallaxBgW2C_7(double x, double y);
+FrameObject* create_QuimboBox_1(double x, double y);
+FrameObject* create_QuimboBox2_1(double x, double y);
+FrameObject* create_QuimboDrill_1(double x, double y);
+FrameObject* create_QuimboPlayer_2(double x, double y);
+FrameObject* create_Scenery_74(double x, double y);
+FrameObject* create_Scenery_76(double x, double y);
+FrameObject* create_Scenery_128(double x, double y);
+FrameObject* create_Scenery_177(double x, double y);
+FrameObject* create_Scenery_248(double x, double y);
+FrameObject* create_Scenery_249(double x, double y);
+FrameObject* create_SceneryProp_6(double x, double y);
+FrameObject* create_SceneryProp_228(double x, double y);
+FrameObject* create_SceneryProp_244(double x, double y);
+FrameObject* create_SceneryProp_294(double x, double y);
+FrameObject* create_SceneryProp_302(double x, double y);
+FrameObject* create_SceneryProp_303(double x, double y);
+FrameObject* create_SceneryProp_306(double x, double y);
+FrameObject* create_SceneryProp_488(double x, double y);
+FrameObject* create_Solid_12(double x, double y);
+FrameObject* create_Solid_21(double x, double y);
+FrameObject* create_Solid_47(double x, double y);
+FrameObject* create_Solid_48(double x, double y);
+FrameObject* create_Solid_49(double x, double y);
+FrameObject* create_Solid_65(double x, double y);
+FrameObject* create_Solid_73(double x, double y);
+FrameObject* create_Solid_139(double x, double y);
+FrameObject* create_Solid_142(double x, double y);
+FrameObject* create_Solid_143(double x, double y);
+FrameObject* create_Solid_153(double x, double y);
+FrameObject* create_Solid_169(double x, double y);
+FrameObject* create_Solid_171(double x, double y);
+FrameObject* create_Stage22TilesB_3(double x, double y);
+FrameObject* create_Tent_1(double x, double y);
+FrameObject* create_ThemeDecor_47(double x, double y);
+FrameObject* create_ThemeDecor_61(double x, double y);
+FrameObject* create_ThemeDecor_160(double x, double y);
+FrameObject* create_ThemeDecor_161(double x, double y);
+FrameObject* create_ThemeDecor_189(double x, double y);
+FrameObject* create_ThemeDecor_237(double x, double y);
+FrameObject* create_ThemeDecor_265(double x, double y);
+FrameObject* create_ThemeDecor_272(double x, double y);
+FrameObject* create_ThemeDecor_306(double x, double y);
+FrameObject* create_ThemeDecor_307(double x, double y);
+FrameObject* create_ThemeDecor_421(double x, double y);
+FrameObject* create_TownBuilding_1(double x, double y);
+FrameObject* create_TownBuilding_8(double x, double y);
+FrameObject* create_TownBuilding_13(double x, double y);
+FrameObject* create_TownBuilding_15(double x, double y);
+FrameObject* create_TownBuilding_27(double x, double y);
+FrameObject* create_TownBuilding_28(double x, double y);
+FrameObject* create_TownBuilding_29(double x, double y);
+FrameObject* create_TownBuilding_30(double x, double y);
+FrameObject* create_TownBuilding_31(double x, double y);
+FrameObject* create_Townsfolk_5(double x, double y);
+FrameObject* create_Townsfolk_10(double x, double y);
+FrameObject* create_Townsfolk_11(double x, double y);
+FrameObject* create_Townsfolk_12(double x, double y);
+FrameObject* create_WarpPoint_1(double x, double y);
+FrameObject* create_WarpPoint_2(double x, double y);
+FrameObject* create_WarpPoint_3(double x, double y);
+FrameObject* create_WarpPoint_4(double x, double y);
+FrameObject* create_WormAttackMarker_1(double x, double y);
+FrameObject* create_WormBody_1(double x, double y);
+FrameObject* create_WormBody_2(double x, double y);
+FrameObject* create_WormBody_3(double x, double y);
+FrameObject* create_WormBody_4(double x, double y);
+FrameObject* create_WormBoss_1(double x, double y);
+FrameObject* create_WormDrill_1(double x, double y);
+FrameObject* create_WormDrill2_1(double x, double y);
+FrameObject* create_WormHead_1(double x, double y);
+FrameObject* create_WormMask_1(double x, double y);
+FrameObject* create_WormWeakpoint_1(double x, double y);
 
 namespace {
 
