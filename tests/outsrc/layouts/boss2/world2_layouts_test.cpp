@@ -420,6 +420,8 @@ struct LayoutCase {
     const char* name;
     int32_t frame;
     int32_t width, height, left, top, right, bottom;
+    int32_t grid_columns, grid_rows;  // broadphase cells of 256 x 256 per layer
+    uint32_t sheets;                  // the included-sheet set after the layout start
     const LayerExpect* layers;
     int32_t layer_count;
     const TypeCount* counts;
@@ -443,7 +445,8 @@ struct LayoutCase {
 
 const LayoutCase cases[] = {
     {.name = "2-4Planes", .frame = 18, .width = 13000, .height = 3008,
-     .left = -641, .top = -63, .right = 13000, .bottom = 3008,
+     .left = -641, .top = -63, .right = 13000, .bottom = 3008, .grid_columns = 54, .grid_rows = 12,
+     .sheets = (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global),
      .layers = planes_layers, .layer_count = std::size(planes_layers),
      .counts = planes_counts, .count_rows = std::size(planes_counts),
      .telling = planes_telling, .telling_rows = std::size(planes_telling),
@@ -452,7 +455,9 @@ const LayoutCase cases[] = {
      .total = 843, .own_triggers = {{on_created_Collectible, 33}, {on_created_QuimboDrill, 1}},
      .tail_trigger = {on_created_ChefKnife, 9}, .desc = layout_desc_2_4Planes},
     {.name = "2-Boss", .frame = 20, .width = 2880, .height = 1088,
-     .left = -641, .top = -199, .right = 2880, .bottom = 1170,
+     .left = -641, .top = -199, .right = 2880, .bottom = 1170, .grid_columns = 14, .grid_rows = 6,
+     .sheets = (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+               (1u << sheet_2_BossES),
      .layers = boss_layers, .layer_count = std::size(boss_layers),
      .counts = boss_counts, .count_rows = std::size(boss_counts),
      .telling = boss_telling, .telling_rows = std::size(boss_telling),
@@ -526,6 +531,7 @@ TEST_P(World2LayoutTest, FrameSettingsAndLayersAreTheLayoutsOwn) {
     EXPECT_EQ(f.grid_right, c.right);
     EXPECT_EQ(f.grid_bottom, c.bottom);
     EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask, c.sheets);
     EXPECT_EQ(f.layout_effect_bits, 0u);
     ASSERT_NE(f.layout_effect_params, nullptr);
     EXPECT_EQ(f.layout_effect_params->chain_id, 0);
@@ -542,6 +548,8 @@ TEST_P(World2LayoutTest, FrameSettingsAndLayersAreTheLayoutsOwn) {
         EXPECT_EQ(layer_id_of_name(e.name), e.id);
         EXPECT_EQ(f.layer_remap[e.id], i);
         EXPECT_EQ(l.index, i);
+        EXPECT_EQ(l.grid.columns(), c.grid_columns);
+        EXPECT_EQ(l.grid.rows(), c.grid_rows);
         EXPECT_EQ(l.parallax_x, e.parallax_x);
         EXPECT_EQ(l.parallax_y, e.parallax_y);
         EXPECT_EQ(l.scale_rate, 1.0);
