@@ -95,10 +95,11 @@ void place_runs(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& buil
     for (int32_t r = 0; r < d.run_count; ++r) {
         const LayoutRun& run = d.runs[r];
         Layer* layer = run_layer(f, run.layer);
+        if (layer == nullptr) continue;  // a layout without layers has nowhere to put them
         for (size_t k = 0; k < run.count; ++k) {
             const LayoutPlacement& p = run.placements[k];
             FrameObject* o = p.create(p.x, p.y);
-            if (o == nullptr || layer == nullptr) continue;
+            if (o == nullptr) continue;
             built.push_back({f.add_instance(o, layer), p.on_created});
         }
     }

@@ -65,7 +65,11 @@ struct ContainerMember {
     LayoutTrigger on_created = nullptr;
 };
 
-// A container: its member types in child-slot order (at most five).
+// A container: its member types in child-slot order (at most five). Over the layout's
+// placements, the n-th instance of each member type forms group n; a group's missing members
+// are made by their configuration 1 at the current position of the group's earliest placed
+// member and on its layer (the layout's tail); every member then holds the whole group in its
+// child slots 0 to member_count - 1.
 struct LayoutContainer {
     const ContainerMember* members;
     int32_t member_count;

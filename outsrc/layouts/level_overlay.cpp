@@ -8,7 +8,6 @@
 
 #include <iterator>
 
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/created_triggers.h"
 
@@ -284,22 +283,15 @@ const LayoutPlacement input_confirm_run[] = {
 };
 static_assert(std::size(input_confirm_run) == 7);
 
-const ContainerMember sticker_members[] = {
-    {type_StickerImage, create_StickerImage_1},
-    {type_Sticker, create_Sticker_1},
-};
-
 }  // namespace
-
-const LayoutContainer level_overlay_sticker_container = {sticker_members,
-                                                         std::size(sticker_members)};
 
 LayoutRun level_overlay_run(OverlayLayer which, int32_t layer) {
     switch (which) {
         case OverlayLayer::Mask: return {layer, mask_run, std::size(mask_run)};
         case OverlayLayer::UI: return {layer, ui_run, std::size(ui_run)};
         case OverlayLayer::Pause: return {layer, pause_run, std::size(pause_run)};
-        case OverlayLayer::OptionsBase: return {layer, options_base_run, std::size(options_base_run)};
+        case OverlayLayer::OptionsBase:
+            return {layer, options_base_run, std::size(options_base_run)};
         case OverlayLayer::Options: return {layer, options_run, std::size(options_run)};
         case OverlayLayer::Controls: return {layer, controls_run, std::size(controls_run)};
         case OverlayLayer::InputConfirm:

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_containers.h"
 
 enum class OverlayLayer : int32_t {
     Mask,
@@ -24,4 +25,4 @@ LayoutRun level_overlay_run(OverlayLayer which, int32_t layer);
 // The sticker pair of the set's three sticker slots: `StickerImage` in child slot 0, `Sticker` in
 // slot 1. A layout that places the UI run lists it among its containers, so that its tail
 // creates one `Sticker` (configuration 1) at each sticker image and links the pair.
-extern const LayoutContainer level_overlay_sticker_container;
+inline const LayoutContainer& level_overlay_sticker_container = container_sticker;

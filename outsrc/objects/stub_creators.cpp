@@ -31,6 +31,7 @@ const StubCreatorEntry stub_creators[] = {
 #define STUB_CREATOR(type, k, canonical) \
     {"create_" #type "_" #k, &create_##type##_##k, type_##canonical},
 #include "outsrc/objects/stub_creators.inc"
+#include "outsrc/objects/stub_dictionary_creators.inc"
 #undef STUB_CREATOR
 };
 const uint32_t stub_creator_count = std::size(stub_creators);

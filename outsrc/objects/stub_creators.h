@@ -10,6 +10,7 @@
 
 #define STUB_CREATOR(type, k, canonical) FrameObject* create_##type##_##k(double x, double y);
 #include "outsrc/objects/stub_creators.inc"
+#include "outsrc/objects/stub_dictionary_creators.inc"
 #undef STUB_CREATOR
 
 // The instance every stub creator returns, not visible: a sprite without animations for a sprite

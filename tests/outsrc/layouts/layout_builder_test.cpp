@@ -364,6 +364,19 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
     EXPECT_EQ(s.trigger_instance, sights().back().instance);
 }
 
+TEST_F(LayoutBuilderTest, DestroyingOneMemberDestroysItsWholeGroupAndNoOther) {
+    build_layout(f, fixture);
+    // sights()[2] is the m0 placed alone at (50, 60): group 1.
+    FrameObject* const* group1 = sights()[2].children;
+    FrameObject* const* group0 = sights()[1].children;
+    group1[1]->destroy();
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        EXPECT_NE(group1[slot]->flags & flag_destroyed, 0u) << slot;
+        EXPECT_EQ(group0[slot]->flags & flag_destroyed, 0u) << slot;
+    }
+    EXPECT_EQ(f.destroy_queue.size(), 3u);
+}
+
 TEST_F(LayoutBuilderTest, KeptInstancesComeBackBehindThePlacementsOnTheirLayerOrTheLast) {
     build_layout(f, fixture);
     Thing* kept_front = place(f, type_a, 2, 77, 77);

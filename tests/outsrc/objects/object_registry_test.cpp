@@ -99,6 +99,11 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
     }
+    // The six dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // keep their instances between frames.
+    const std::set<std::string> dictionary_stand_ins = {
+        "create_GameProgress_1",   "create_SaveDictionary_1",    "create_Settings_1",
+        "create_TextDictionary_1", "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
 
@@ -121,7 +126,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
             ++built;
             continue;
         }
-        if (unresolved.count(type)) continue;
+        if (unresolved.count(type) || dictionary_stand_ins.count(name)) continue;
         auto it = creators.find(name);
         ASSERT_NE(it, creators.end()) << name << " has no creator";
         EXPECT_EQ(it->second, object_type_id_of(type)) << name;

@@ -1,0 +1,363 @@
+// Built layouts entered through the frame switch: frame settings, every layer's settings, the
+// placements of each layer in draw order, and what the layout start adds on a run's first
+// layout. One row per layout; a layout with many instances lists its telling rows only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/object_types.h"
+#include "runtime/frames/frames.h"
+#include "runtime/manager/manager.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+constexpr int32_t no_background = -1;
+
+struct LayerRow {
+    int32_t id;
+    const char* name;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    int32_t background;  // 0xRRGGBB with alpha 255, or no_background
+    uint64_t effect_key;
+    int32_t chain;
+    std::vector<std::pair<int32_t, double>> params;  // (position | index << 16, value)
+    double parallax_x = 1.0, parallax_y = 1.0, scale_rate = 1.0;
+};
+
+struct PlacementRow {
+    int32_t layer;
+    int32_t type;
+    double x, y;
+};
+
+struct LayoutCase {
+    const char* name;
+    int32_t frame;
+    int32_t width, height;
+    int32_t left, top, right, bottom;
+    int32_t grid_columns, grid_rows;
+    bool unbounded;
+    uint32_t sheets;  // the included-sheet set after the layout start
+    std::vector<LayerRow> layers;
+    // Every placement in placement order when `all_placements`, else telling rows only (each
+    // must be found on its layer, in this order).
+    bool all_placements;
+    std::vector<PlacementRow> placements;
+    // The instance the On created triggers ran for last (type), or -1 when none runs.
+    int32_t last_triggered_type;
+};
+
+const LayoutCase layout_cases[] = {
+    {"Title Cards", 0, 640, 360, -264, -29, 904, 361, 5, 2, false,
+     (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_TitleCardsES),
+     {
+         {0, "Qelmut", false, 1.0f, true, 0x000A0A, 0, 0, {}},
+         {1, "Layer 0", true, 0.6f, true, no_background, 208, 13, {{0, 1.0}}},
+         {2, "KV8", true, 1.0f, false, 0x000000, 0, 0, {}},
+         {3, "Hastrune", true, 1.0f, false, 0x000000, 0, 0, {}},
+         {4, "SeizureWarning", true, 1.0f, false, 0x000000, 0, 0, {}},
+     },
+     true,
+     {
+         {0, type_QelmutLogo, 320, 165},
+         {0, type_ScreenMask, 0, 0},
+         {0, type_ObjectType470, 320, 324},
+         {0, type_CommonTilesC, -1, -1},
+         {1, type_UIText, 320, 268},  // placed at 268.454833984; bitmap-font texts sit on whole units
+         {1, type_Solid, 46, 225},
+         {2, type_TitleCardsDecor, 320, 180},
+         {3, type_CreditsDecor, 320, 170},
+         {3, type_Narling, 483, 271},
+         {4, type_LanguageScreen, 320, 180},
+         {4, type_InputGlyph, 320, 334},
+     },
+     type_InputGlyph},
+    {"Main Menu", 1, 1760, 1080, -640, -241, 1850, 1401, 10, 7, true,
+     (1u << sheet_DataSetup) | (1u << sheet_MainMenuES),
+     {
+         {5, "BG", true, 1.0f, false, 0x45340B, 0, 0, {}},
+         {6, "SceneBG", true, 1.0f, false, no_background, 0, 0, {}, 0.5, 1.0},
+         {7, "ScenePX2", true, 1.0f, false, no_background, 0, 0, {}, 0.649999976158, 1.0},
+         {8, "ScenePX1", true, 1.0f, true, no_background, 0, 0, {}, 0.800000011921, 1.0},
+         {9, "StageBG", true, 1.0f, false, no_background, 0, 0, {}},
+         {10, "Earth", true, 1.0f, true, no_background, 0, 0, {}},
+         {11, "Stage", true, 1.0f, true, no_background, 0, 0, {}},
+         {12, "Slide2", false, 1.0f, false, no_background, 0, 0, {}},
+         {13, "Slide1", false, 1.0f, false, no_background, 0, 0, {}},
+         {14, "Slide0", true, 1.0f, false, no_background, 0, 0, {}},
+         {15, "SceneWater", true, 1.0f, false, no_background, 224, 14,
+          {{0, 0.1}, {0 | 1 << 16, 0.3}, {0 | 2 << 16, 0.3}, {0 | 3 << 16, 2}, {0 | 4 << 16, 4},
+           {0 | 5 << 16, 7}, {0 | 6 << 16, 180}, {0 | 7 << 16, 400}, {0 | 8 << 16, 0.3}}},
+         {16, "SceneMask", true, 0.0f, false, no_background, 16, 1, {}, 0.0, 0.0},
+         {17, "Black", true, 0.0f, false, 0x0E1D1E, 0, 0, {}},
+         {18, "Title", true, 1.0f, false, no_background, 0, 0, {}},
+         {19, "Title2", true, 1.0f, false, no_background, 0, 0, {}},
+         {20, "Mask1", true, 1.0f, false, no_background, 16, 1, {}, 0.0, 0.0},
+         {21, "Floaties", true, 1.0f, false, no_background, 0, 0, {}},
+         {22, "PXMask1", true, 1.0f, false, no_background, 0, 0, {}, 1.0, 1.20000004768},
+         {23, "PXMask2", true, 1.0f, false, no_background, 0, 0, {}, 1.0, 1.39999997616},
+         {24, "Menus", true, 1.0f, false, no_background, 0, 0, {}},
+         {25, "Start", false, 1.0f, false, no_background, 0, 0, {}},
+         {26, "OptionsBase", false, 1.0f, false, no_background, 0, 0, {}, 0.0, 0.0},
+         {27, "Options", true, 1.0f, true, no_background, 0, 0, {}, 0.0, 0.0},
+         {28, "Controls", true, 1.0f, false, no_background, 0, 0, {}, 0.0, 0.0},
+         {29, "InputConfirm", false, 1.0f, false, no_background, 0, 0, {}, 0.0, 0.0},
+         {30, "QR", false, 1.0f, false, no_background, 0, 0, {}},
+         {31, "Curtain", true, 1.0f, false, no_background, 0, 0, {}, 0.0, 0.0},
+         {32, "SaveNotif", true, 1.0f, false, no_background, 0, 0, {}, 0.0, 0.0},
+     },
+     false,
+     {
+         {0, type_MainMenuTiles, -190, 50},
+         {0, type_MenuBackdrop, 0, 0},
+         {0, type_MenuBackdrop, 0, -34},
+         {5, type_GroundW1, 0, 696},
+         {6, type_CommonTilemap, 0, 696},
+         {6, type_QuimboActor, 392, 975},
+         {6, type_Camera, 320, 180},
+         {7, type_Mint, 488, 974},
+         {10, type_WaterTiles, 42, 703},
+         {10, type_Water, -32, 992},
+         {10, type_WaterSurface, 116, 992},
+         {11, type_ScreenMask, 0, 0},
+         {15, type_ScreenMask, 640, 0},
+         {15, type_ScreenMask, 0, 0},
+         {19, type_MainMenuWindow, 391, 440},
+         {19, type_SaveSlotFrame, 320, 444},
+         {19, type_SaveSlotFrame, 320, 530},
+         {19, type_SaveSlotFrame, 320, 616},
+         {19, type_SaveSlotFrame, 316, 683},
+         {20, type_ControlIcon, 640, 313},
+         {20, type_ControlIcon, 618, 341},
+         {20, type_MenuText, 586, 305},
+         {20, type_InputGlyph, 519, 297},
+         {20, type_MenuText, 566, 335},
+         {20, type_InputGlyph, 499, 325},
+         {21, type_OptionsTab, 415, 53},
+         {21, type_FadeCover, -20, -20},
+         {21, type_OptionsTab, 225, 53},
+         {21, type_MenuWindow, 320, 180},
+         {21, type_OptionsBackdrop, -16, -16},
+         {24, type_FadeCover, -10, -10},
+         {24, type_ConfirmPrompt, 320, -45},
+         {24, type_MenuText, 320, -75.5},
+         {24, type_InputGlyph, 267, -36},
+         {24, type_InputGlyph, 342, -36},
+         {25, type_MainMenuDecor, 50, -211},
+         {26, type_Curtain, 1280, 0},
+         {26, type_Curtain, -639, 0},
+         {26, type_ObjectType357, 320, 540},
+         {27, type_ObjectType470, 604, 324},
+     },
+     type_InputGlyph},
+    {"World Map", 2, 6000, 360, -640, -121, 6000, 1170, 26, 6, false,
+     (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_World_MapES),
+     {
+         {33, "Base", true, 1.0f, false, 0x273334, 0, 0, {}},
+         {34, "Objects", true, 1.0f, true, no_background, 0, 0, {}},
+         {35, "PXMask", true, 1.0f, false, no_background, 0, 0, {}, 1.20000004768},
+         {23, "PXMask2", true, 1.0f, false, no_background, 0, 0, {}, 1.39999997616},
+         {36, "SBPageSelect", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {37, "Cosmetics", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {38, "MapUI", true, 1.0f, false, no_background, 0, 0, {}, 0},
+         {39, "PlayType", false, 1.0f, false, no_background, 0, 0, {}, 0},
+         {29, "InputConfirm", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {31, "Curtain", true, 1.0f, false, no_background, 0, 0, {}, 0},
+         {40, "MapUI2", true, 1.0f, false, no_background, 0, 0, {}, 0},
+     },
+     false,
+     {
+         {0, type_StickerbookTab, 320, 185},
+         {0, type_WorldMapScenery, 1820, 183},
+         {0, type_ShopMarker, 6, 559},
+         {1, type_WorldMapFollower, 90, 233},
+         {1, type_LevelNodeBacking, 90, 225},
+         {1, type_MapLock, 931, 236},
+         {1, type_LevelNode, 1146, 187},
+         {1, type_WorldMapPlayer, 91, 222},
+         {4, type_PageSelectCursor, 268, 149},
+         {5, type_QuimboPlayer, 321, 103},
+         {5, type_MapButtonPrompt, 266, 152},
+         {6, type_MapCursor, 860, 471},
+         {6, type_WorldMapDecor, -432, 36},
+         {6, type_ObjectType470, 320, 338},
+         {7, type_QuimboDrill, 207, 146},
+         {8, type_MenuText, 320, -75.5},
+         {9, type_Curtain, 1281, 0},
+         {9, type_MapClearMarker, 13, -99},
+         {10, type_MenuText, 83, 61},
+     },
+     type_MapClearMarker},
+};
+
+// The dictionaries the first layout of a run makes, in creation order (all kept between frames).
+constexpr int32_t dictionary_types[] = {320, 497, 458, 113, 420, 56};
+
+std::vector<FrameObject*> back_to_front(const Layer& layer) {
+    std::vector<FrameObject*> out;
+    FrameObject* o = layer.back();
+    for (int32_t i = 0; i < layer.instance_count && o != nullptr; ++i, o = o->prev_in_layer) {
+        out.push_back(o);
+    }
+    return out;
+}
+
+// The layout's own instances of a layer in draw order: everything not kept between frames.
+std::vector<FrameObject*> placed_on(const Layer& layer) {
+    std::vector<FrameObject*> out = back_to_front(layer);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](FrameObject* o) { return (o->flags & flag_global) != 0; }),
+              out.end());
+    return out;
+}
+
+struct BuiltLayoutTest : ::testing::TestWithParam<LayoutCase> {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
+
+    void SetUp() override {
+        // The next layout start is the first of a run.
+        the_manager.frames = &f;
+        the_manager.restart_count = 7;
+        s.restart_generation = 0;
+        std::fill(std::begin(s.dictionary_generations), std::end(s.dictionary_generations), 0);
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
+    // Enters the layout as a tick's frame switch does (the manager ends the current layout and
+    // resets the state, the frame starts, pending instances are committed), and stops there:
+    // the checks see the layout as built, before its sheet's first tick changes anything.
+    void enter(int32_t frame) {
+        ASSERT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, frame);
+    }
+};
+
+TEST_P(BuiltLayoutTest, FrameSettingsAndLayersAreTheLayoutsOwn) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    EXPECT_EQ(f.width, c.width);
+    EXPECT_EQ(f.height, c.height);
+    EXPECT_EQ(f.grid_left, c.left);
+    EXPECT_EQ(f.grid_top, c.top);
+    EXPECT_EQ(f.grid_right, c.right);
+    EXPECT_EQ(f.grid_bottom, c.bottom);
+    EXPECT_EQ(f.unbounded_scrolling, c.unbounded);
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+    EXPECT_EQ(s.included_sheets & sheet_bits_mask, c.sheets);
+
+    ASSERT_EQ(f.layer_count(), static_cast<int32_t>(c.layers.size()));
+    std::vector<int32_t> remap(layer_id_count, -1);
+    for (size_t i = 0; i < c.layers.size(); ++i) {
+        const LayerRow& e = c.layers[i];
+        const Layer& l = f.layer(static_cast<int32_t>(i));
+        SCOPED_TRACE(e.name);
+        remap[static_cast<size_t>(e.id)] = static_cast<int32_t>(i);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(l.name), e.id);
+        EXPECT_EQ(l.visible, e.visible ? 1 : 0);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture, e.own_texture ? 1 : 0);
+        if (e.background == no_background) {
+            EXPECT_EQ(l.background_alpha, 0);
+        } else {
+            EXPECT_EQ(l.background_red, (e.background >> 16) & 0xFF);
+            EXPECT_EQ(l.background_green, (e.background >> 8) & 0xFF);
+            EXPECT_EQ(l.background_blue, e.background & 0xFF);
+            EXPECT_EQ(l.background_alpha, 255);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), static_cast<int32_t>(e.params.size()));
+        for (const auto& [key, value] : e.params) EXPECT_EQ(l.effect_params->get(key, -1), value);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, e.scale_rate);
+        EXPECT_EQ(l.grid.columns(), c.grid_columns);
+        EXPECT_EQ(l.grid.rows(), c.grid_rows);
+    }
+    for (int32_t id = 0; id < layer_id_count; ++id) {
+        EXPECT_EQ(f.layer_remap[id], remap[static_cast<size_t>(id)]) << "layer id " << id;
+    }
+}
+
+TEST_P(BuiltLayoutTest, PlacementsStandOnTheirLayersInPlacementOrder) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    for (size_t i = 0; i < c.layers.size(); ++i) {
+        SCOPED_TRACE(c.layers[i].name);
+        const std::vector<FrameObject*> got = placed_on(f.layer(static_cast<int32_t>(i)));
+        std::vector<PlacementRow> want;
+        for (const PlacementRow& p : c.placements) {
+            if (p.layer == static_cast<int32_t>(i)) want.push_back(p);
+        }
+        if (c.all_placements) ASSERT_EQ(got.size(), want.size());
+        size_t from = 0;
+        for (const PlacementRow& p : want) {
+            auto hit = std::find_if(got.begin() + static_cast<std::ptrdiff_t>(from), got.end(),
+                                    [&](FrameObject* o) {
+                                        return o->type_id == p.type && o->x == p.x && o->y == p.y;
+                                    });
+            ASSERT_NE(hit, got.end()) << "type " << p.type << " at " << p.x << ", " << p.y;
+            if (c.all_placements) {
+                EXPECT_EQ(static_cast<size_t>(hit - got.begin()), from) << "type " << p.type;
+            }
+            from = static_cast<size_t>(hit - got.begin()) + 1;
+        }
+    }
+    if (c.last_triggered_type >= 0) {
+        ASSERT_NE(s.trigger_instance, nullptr);
+        EXPECT_EQ(s.trigger_instance->type_id, c.last_triggered_type);
+    }
+}
+
+TEST_P(BuiltLayoutTest, TheFirstLayoutOfARunPutsTheDictionariesBehindEverythingOnLayerZero) {
+    const LayoutCase& c = GetParam();
+    enter(c.frame);
+    const std::vector<FrameObject*> first = back_to_front(f.layer(0));
+    ASSERT_GE(first.size(), std::size(dictionary_types));
+    for (size_t i = 0; i < std::size(dictionary_types); ++i) {
+        EXPECT_EQ(first[i]->type_id, dictionary_types[i]) << i;
+        EXPECT_NE(first[i]->flags & flag_global, 0u);
+    }
+
+    // Entering again within the run: the same dictionaries come back as kept instances, still
+    // behind the layout's own instances, and nothing else carries over.
+    enter(c.frame);
+    const std::vector<FrameObject*> again = back_to_front(f.layer(0));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < std::size(dictionary_types); ++i) EXPECT_EQ(again[i], first[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BuiltLayoutTest, ::testing::ValuesIn(layout_cases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(name.begin(), name.end(),
+                                             [](char ch) { return !std::isalnum(
+                                                               static_cast<unsigned char>(ch)); },
+                                             '_');
+                             return name;
+                         });
+
+}  // namespace
