@@ -592,4 +592,62 @@ TEST_F(SpriteConfigBuild, SolidBlocksAndSlopes) {
     EXPECT_FALSE(cauldron.animation_flags & animation_stopped);
 }
 
+TEST_F(SpriteConfigBuild, TitleArtPiecesJitterOnFourWaves) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* animation;
+        uint16_t frame;
+        int image;
+        bool visible, stopped;
+    } cases[] = {
+        {create_TitleArt_1, "SkullParts", 2, 3221, false, true},  // asks for "Default"
+        {create_TitleArt_7, "Demo", 0, 3314, false, true},        // frame 6 clamped
+        {create_TitleArt_21, "TunnelMask2", 6, 3273, true, false},
+        {create_TitleArt_22, "Drill", 0, 3236, true, false},
+        {create_TitleArt_29, "Flagmask", 0, 3313, true, false},  // asks for "FlagMask"
+    };
+    for (const auto& c : cases) {
+        uint32_t expected = random_seed;
+        for (int i = 0; i < 12; ++i) expected = lcg(expected);
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(random_seed, expected) << c.animation << ": four waves, three draws each";
+        EXPECT_EQ(s.type_id, type_TitleArt);
+        EXPECT_STREQ(s.animation->name, c.animation);
+        EXPECT_EQ(s.frame, c.frame) << c.animation;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << c.animation;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << c.animation;
+        EXPECT_EQ((s.animation_flags & animation_stopped) != 0, c.stopped) << c.animation;
+        const uint8_t movements[] = {WaveBehaviour::horizontal, WaveBehaviour::vertical,
+                                     WaveBehaviour::angle, WaveBehaviour::value_only};
+        for (int slot = 0; slot < 4; ++slot) {
+            auto* wave = dynamic_cast<WaveBehaviour*>(s.behaviours[slot]);
+            ASSERT_NE(wave, nullptr) << c.animation << " slot " << slot;
+            EXPECT_EQ(wave->movement, movements[slot]);
+            EXPECT_EQ(wave->waveform, WaveBehaviour::sine);
+        }
+    }
+    // Fixed ranges give fixed waves: configuration 2 swings 1.1 either side in x.
+    SpriteObject& text = make(create_TitleArt_2);
+    auto* x = dynamic_cast<WaveBehaviour*>(text.behaviours[0]);
+    EXPECT_EQ(x->period, 0.2f);
+    EXPECT_EQ(x->magnitude, 1.1f);
+    EXPECT_EQ(x->phase, static_cast<float>(0.1 / 0.2f * 2 * pi));
+    EXPECT_EQ(text.values->numbers[1], 231.0);
+    EXPECT_EQ(text.values->numbers[2], 81.0);
+    // Configuration 30 moves only up and down, by 1 to 2 units; its collisions are off.
+    SpriteObject& flag = make(create_TitleArt_30);
+    const uint8_t enabled[] = {0, 1, 0, 0};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(dynamic_cast<WaveBehaviour*>(flag.behaviours[slot])->enabled, enabled[slot]);
+    }
+    const float m = dynamic_cast<WaveBehaviour*>(flag.behaviours[1])->magnitude;
+    EXPECT_TRUE(m >= 1.0f && m < 2.0f) << m;
+    EXPECT_FALSE(flag.are_collisions_enabled());
+    // The blooms glow additively.
+    SpriteObject& bloom = make(create_TitleArt_24);
+    EXPECT_EQ(bloom.effect_bits, 1u);
+    EXPECT_EQ(bloom.opacity, 0.2f);
+    EXPECT_EQ(bloom.frame, 1);
+}
+
 }  // namespace
