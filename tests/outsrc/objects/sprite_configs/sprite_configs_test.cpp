@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -648,6 +649,31 @@ TEST_F(SpriteConfigBuild, TitleArtPiecesJitterOnFourWaves) {
     EXPECT_EQ(bloom.effect_bits, 1u);
     EXPECT_EQ(bloom.opacity, 0.2f);
     EXPECT_EQ(bloom.frame, 1);
+}
+
+render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
+
+// A construction that fails part way (here at the first image lookup, after the values and the
+// effect block are taken) gives back its sprite slot and blocks, so the next creation reuses them.
+TEST(SpriteConfigFailure, AFailedConstructionGivesBackItsSlotAndBlocks) {
+    FrameObject* probe = create_stub_instance(type_ScreenMask, 0, 0);
+    AlterableValues* values = probe->values;
+    probe->effect_params = alloc_effect_params();
+    EffectParams* effects = probe->effect_params;
+    probe->release();
+
+    set_sprite_image_lookup(&failing_image_lookup);
+    EXPECT_THROW(create_ScreenMask_8(0, 0), std::bad_alloc);
+    set_sprite_image_lookup(nullptr);
+
+    TestImages images;
+    images.add(9393, 20, 10, 10, 5);
+    FrameObject* next = create_ScreenMask_8(0, 0);
+    EXPECT_EQ(next, probe);
+    EXPECT_EQ(next->values, values);
+    EXPECT_EQ(next->effect_params, effects);
+    EXPECT_EQ(next->effect_params->used_count(), 3);
+    next->release();
 }
 
 }  // namespace
