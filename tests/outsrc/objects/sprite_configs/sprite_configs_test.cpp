@@ -651,6 +651,78 @@ TEST_F(SpriteConfigBuild, TitleArtPiecesJitterOnFourWaves) {
     EXPECT_EQ(bloom.frame, 1);
 }
 
+TEST_F(SpriteConfigBuild, CurtainsFlagsAndStageSprites) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        int32_t type;
+        const char* animation;
+        uint16_t frame;
+        int image;
+        bool stopped;
+        bool visible;
+        bool collisions;
+    } cases[] = {
+        {create_Curtain_1, type_Curtain, "Default", 0, 2885, true, true, true},
+        {create_Curtain_2, type_Curtain, "Default", 1, 2886, true, true, true},
+        {create_GoalFlag_1, type_GoalFlag, "Stop", 0, 2140, false, true, true},
+        {create_ShopPrize_1, type_ShopPrize, "GoldKey", 0, 2882, true, true, true},
+        {create_ObjectType192_1, type_WormPiece, "Default", 0, 5765, false, true, false},
+        {create_SoupPot_1, type_SoupPot, "Front", 8, 4476, false, true, false},
+        {create_SoupPot_5, type_SoupPot, "Back2", 12, 4520, false, true, true},
+        {create_SoundSpeaker_1, type_SoundSpeaker, "Default", 0, 5670, true, false, true},
+        {create_PitLurker_1, type_Emerger, "Emerge", 0, 1496, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(s.type_id, c.type) << c.animation;
+        EXPECT_STREQ(s.animation->name, c.animation);
+        EXPECT_EQ(s.frame, c.frame) << c.animation;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << c.animation;
+        EXPECT_EQ((s.animation_flags & animation_stopped) != 0, c.stopped) << c.animation;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << c.animation;
+        EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << c.animation;
+    }
+    // The curtain halves cover 640 x 360 on either side of their positions.
+    SpriteObject& right = make(create_Curtain_2);
+    EXPECT_EQ(right.animation->frames[1].polygon[0], -1.0f);
+    EXPECT_EQ(right.scale_x, 32.0f);
+    EXPECT_EQ(right.scale_y, 36.0f);
+
+    // The speaker names its sound and how it plays.
+    SpriteObject& speaker = make(create_SoundSpeaker_1);
+    EXPECT_EQ(str(speaker.values->texts[0]), "Fire");
+    EXPECT_EQ(speaker.values->numbers[0], 4.0);
+    EXPECT_EQ(speaker.families[0], family_InvisibleHelpers);
+
+    // The prize bobs 1 unit over 2 seconds from phase 0; the emerger's phase is the second draw.
+    uint32_t before = random_seed;
+    SpriteObject& prize = make(create_ShopPrize_1);
+    EXPECT_EQ(random_seed, lcg(lcg(lcg(before))));
+    auto* bob = dynamic_cast<WaveBehaviour*>(prize.behaviours[0]);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->movement, WaveBehaviour::vertical);
+    EXPECT_EQ(bob->period, 2.0f);
+    EXPECT_EQ(bob->phase, 0.0f);
+    EXPECT_EQ(bob->magnitude, 1.0f);
+    before = random_seed;
+    SpriteObject& emerger = make(create_Emerger_1);
+    const uint32_t s2 = lcg(lcg(before));
+    auto* wave = dynamic_cast<WaveBehaviour*>(emerger.behaviours[0]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->phase, static_cast<float>(static_cast<double>(draw_of(s2)) * 5.0 / 5 * 2 * pi));
+    EXPECT_EQ(wave->magnitude, 128.0f);
+    EXPECT_TRUE(emerger.is_mirrored());
+    EXPECT_EQ(emerger.effect_params->chain_id, 3);
+    EXPECT_EQ(emerger.effect_params->get(0, -1), 0.2);
+    EXPECT_EQ(emerger.values->numbers[2], 8080.0);
+    EXPECT_EQ(emerger.families[0], 558);
+
+    SpriteObject& part = make(create_NaroPartA_1);
+    EXPECT_EQ(part.opacity, 0.58f);
+    EXPECT_EQ(part.get_angle(), 90.0f);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+}
+
 render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
 
 // A construction that fails part way (here at the first image lookup, after the values and the
