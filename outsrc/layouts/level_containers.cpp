@@ -3,7 +3,18 @@
 #include <iterator>
 
 #include "outsrc/objects/object_types.h"
-#include "outsrc/objects/stub_creators.h"
+
+class FrameObject;
+// Configuration 1 of each member type, which completes a group the layout leaves short.
+FrameObject* create_CameraFocus_1(double x, double y);
+FrameObject* create_QuimboPlayer_1(double x, double y);
+FrameObject* create_SpeedTimerEnd_1(double x, double y);
+FrameObject* create_QuimboBox_1(double x, double y);
+FrameObject* create_QuimboBox2_1(double x, double y);
+FrameObject* create_GrappleChain_1(double x, double y);
+FrameObject* create_ObjectType82_1(double x, double y);
+FrameObject* create_StickerImage_1(double x, double y);
+FrameObject* create_Sticker_1(double x, double y);
 
 namespace {
 

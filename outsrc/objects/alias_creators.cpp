@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/tiled_backgrounds.h"
 
 #define ALIAS_CREATOR(alias, k, canonical)                  \

@@ -1,8 +1,11 @@
 // Creators of configurations not built yet. Each builds an inert instance of the right object
 // type at the position, so that layouts and sheets link and run; rows leave stub_creators.inc
-// as their configurations land.
+// as their configurations land. The creators already built come with it (built_creators.h,
+// alias_creators.h), so callers need this one header.
 #pragma once
 
+#include "outsrc/objects/alias_creators.h"
+#include "outsrc/objects/built_creators.h"
 #include "runtime/objects/frame_object.h"
 
 #define STUB_CREATOR(type, k, canonical) FrameObject* create_##type##_##k(double x, double y);

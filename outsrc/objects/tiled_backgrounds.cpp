@@ -11,7 +11,8 @@ namespace {
 
 // Type 1 carries values 0 to 3 (home x, home y, drift step, water-clip mode); type 0 none.
 TiledBackground* build_tiled(int32_t type_id, double x, double y, uint16_t image_id, float width,
-                             float height, float angle, const DriftBgConfig* drift) {
+                             float height, float angle, const DriftBgConfig* drift,
+                             uint64_t effect_bits = 0, float opacity = 1.0f) {
     void* slot = tiled_background_pool().take();
     TiledBackground* t = nullptr;
     try {
@@ -22,7 +23,7 @@ TiledBackground* build_tiled(int32_t type_id, double x, double y, uint16_t image
             t->values->numbers[2] = drift->drift_step;
             t->values->numbers[3] = drift->water_clip_mode;
         }
-        t->effect_bits = 0;
+        t->effect_bits = effect_bits;
         if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
         t->effect_params->chain_id = 0;
         t->image = render::get_image(image_id);
@@ -35,7 +36,7 @@ TiledBackground* build_tiled(int32_t type_id, double x, double y, uint16_t image
         t->collision.update_bbox();
         t->set_angle(angle);
         t->flags |= flag_visible;
-        t->opacity = 1.0f;
+        t->opacity = opacity;
     } catch (...) {
         if (t != nullptr) t->~TiledBackground();
         tiled_background_pool().give_back(slot);
@@ -56,6 +57,28 @@ FrameObject* create_drift_bg(uint32_t k, double x, double y) {
     const DriftBgConfig& r = drift_bg_configs[k - 1];
     return build_tiled(type_DriftBgW3, x, y, drift_bg_image_id, r.width, r.height, r.angle, &r);
 }
+
+FrameObject* create_common_tiles_c(uint32_t k, double x, double y) {
+    return build_tiled(type_CommonTilesC, x, y, common_tiles_c_image_id, 642.0f, 362.0f, 0.0f,
+                       nullptr, common_tiles_c_effect_bits, common_tiles_c_opacity[k - 1]);
+}
+
+FrameObject* create_boss1_tiles(uint32_t k, double x, double y) {
+    return build_tiled(type_Boss1Tiles, x, y, boss1_tiles_image_id, boss1_tiles_width[k - 1],
+                       232.0f, 0.0f, nullptr);
+}
+
+FrameObject* create_Boss1Tiles_1(double x, double y) { return create_boss1_tiles(1, x, y); }
+FrameObject* create_Boss1Tiles_2(double x, double y) { return create_boss1_tiles(2, x, y); }
+FrameObject* create_sb6_tiles(uint32_t k, double x, double y) {
+    return build_tiled(type_Sb6Tiles, x, y, sb6_tiles_image_id, sb6_tiles_width[k - 1], 277.0f,
+                       0.0f, nullptr);
+}
+
+FrameObject* create_Sb6Tiles_1(double x, double y) { return create_sb6_tiles(1, x, y); }
+FrameObject* create_Sb6Tiles_2(double x, double y) { return create_sb6_tiles(2, x, y); }
+FrameObject* create_CommonTilesC_1(double x, double y) { return create_common_tiles_c(1, x, y); }
+FrameObject* create_CommonTilesC_2(double x, double y) { return create_common_tiles_c(2, x, y); }
 
 #define TILED_BG_DEFINE_PARALLAX(k)                               \
     FrameObject* create_ParallaxBgW4E_##k(double x, double y) { \

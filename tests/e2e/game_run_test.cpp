@@ -236,7 +236,6 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
         EXPECT_FALSE(fs::exists(game / written)) << written;
     EXPECT_EQ(files_under(home), std::vector<std::string>{});
 
-    // The first frame's layout is still a stand-in that places nothing, so its window shows the
-    // clear colour alone; once it places its instances this must hold without exception.
-    if (!drawn) GTEST_SKIP() << "the window shows one colour only: the first frame draws nothing yet";
+    // The first frame shows the seizure-warning card's language picture over its black fill.
+    EXPECT_TRUE(drawn) << "the window shows one colour only: the first frame drew nothing";
 }

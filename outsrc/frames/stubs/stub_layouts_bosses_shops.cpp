@@ -2,8 +2,5 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
 
-STAND_IN_LAYOUT(1_Boss)
-STAND_IN_LAYOUT(1_Shop)
 STAND_IN_LAYOUT(2_4Planes)
 STAND_IN_LAYOUT(2_Boss)
-STAND_IN_LAYOUT(2_Shop)

@@ -10,7 +10,9 @@
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
+#include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
 
@@ -84,6 +86,15 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(stub_creators[i].name, stub_creators[i].type_id).second)
             << stub_creators[i].name;
     }
+    for (uint32_t i = 0; i < sprite_config_creator_count; ++i) {
+        EXPECT_TRUE(creators
+                        .emplace(sprite_config_creators[i].name, sprite_config_creators[i].type_id)
+                        .second)
+            << sprite_config_creators[i].name;
+    }
+    for (const BuiltCreatorEntry& e : ui_text_creators) {
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
@@ -108,6 +119,9 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
              k < 261 + static_cast<int>(breakable_configs_261_460_count)) ||
             (type == "Breakable" && k >= 461 && k <= 660) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
+            (type == "CommonTilesC" && k >= 1 && k <= 2) ||
+            (type == "Boss1Tiles" && k >= 1 && k <= 2) ||
+            (type == "Sb6Tiles" && k >= 1 && k <= 2) ||
             (type == "DriftBgW3" && k >= 1 && k <= 24)) {
             ++built;
             continue;

@@ -90,3 +90,54 @@ TEST(TiledBackgroundBuild, AliasCreatorsBuildTheCanonicalConfiguration) {
     EXPECT_EQ(o->get_stored_width(), 14149.0f);
     o->release();
 }
+
+// Type 401: a faint additive sheet over the screen, fainter on the title cards than on the
+// sticker-book pages.
+TEST(TiledBackgroundBuild, CommonTilesAreAdditiveAndFaint) {
+    const float opacity[] = {0.05f, 0.1f};
+    FrameObject* (*const creators[])(double, double) = {create_CommonTilesC_1,
+                                                        create_CommonTilesC_2};
+    for (uint32_t k = 1; k <= 2; ++k) {
+        auto* t = dynamic_cast<TiledBackground*>(creators[k - 1](-1, -1));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->get_type_id(), type_CommonTilesC);
+        EXPECT_EQ(t->image, render::get_image(6083));
+        EXPECT_EQ(t->opacity, opacity[k - 1]) << k;
+        EXPECT_EQ(t->effect_bits, 1u);
+        EXPECT_EQ(t->effect_params->chain_id, 0);
+        EXPECT_NE(t->flags & flag_visible, 0u);
+        EXPECT_EQ(t->collision.left, -1.0);
+        EXPECT_EQ(t->collision.top, -1.0);
+        EXPECT_EQ(t->collision.right, 641.0);
+        EXPECT_EQ(t->collision.bottom, 361.0);
+        t->release();
+    }
+}
+
+// Plain strips: a box from the position to the position plus their width and height.
+TEST(TiledBackgroundBuild, PlainStripsHaveTheirImagesAndSizes) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        int32_t type;
+        uint16_t image;
+        float width, height;
+    } cases[] = {
+        {create_Boss1Tiles_1, type_Boss1Tiles, 5272, 668, 232},
+        {create_Boss1Tiles_2, type_Boss1Tiles, 5272, 827, 232},
+        {create_Sb6Tiles_1, type_Sb6Tiles, 5292, 1130, 277},
+        {create_Sb6Tiles_2, type_Sb6Tiles, 5292, 6989, 277},
+    };
+    for (const auto& c : cases) {
+        auto* t = dynamic_cast<TiledBackground*>(c.create(10, 20));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->get_type_id(), c.type);
+        EXPECT_EQ(t->image, render::get_image(c.image));
+        EXPECT_EQ(t->opacity, 1.0f);
+        EXPECT_EQ(t->effect_bits, 0u);
+        EXPECT_NE(t->flags & flag_visible, 0u);
+        EXPECT_EQ(t->collision.left, 10.0);
+        EXPECT_EQ(t->collision.right, 10.0 + c.width) << c.type;
+        EXPECT_EQ(t->collision.bottom, 20.0 + c.height) << c.type;
+        t->release();
+    }
+}

@@ -1,0 +1,31 @@
+// The creators of built configurations that are not Breakables, declared without their kinds'
+// headers, so that layouts and sheets reach every creator through stub_creators.h. The tables
+// and builders are in sprite_configs.h, ui_text.h and tiled_backgrounds.h.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/objects/frame_object.h"
+
+// A built creator by name, so that checks can walk every table of creators.
+struct BuiltCreatorEntry {
+    const char* name;
+    FrameObject* (*create)(double x, double y);
+    int32_t type_id;
+};
+
+#define SPRITE_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
+#include "outsrc/objects/sprite_config_creators.inc"
+#undef SPRITE_CONFIG_CREATOR
+
+#include "outsrc/objects/ui_text_numbers.inc"
+#define UI_TEXT_CREATOR(k) FrameObject* create_UIText_##k(double x, double y);
+UI_TEXT_CONFIG_NUMBERS(UI_TEXT_CREATOR)
+#undef UI_TEXT_CREATOR
+
+FrameObject* create_CommonTilesC_1(double x, double y);
+FrameObject* create_CommonTilesC_2(double x, double y);
+FrameObject* create_Boss1Tiles_1(double x, double y);
+FrameObject* create_Boss1Tiles_2(double x, double y);
+FrameObject* create_Sb6Tiles_1(double x, double y);
+FrameObject* create_Sb6Tiles_2(double x, double y);
