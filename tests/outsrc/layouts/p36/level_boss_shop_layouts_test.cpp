@@ -19,6 +19,25 @@
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
 
+class FrameObject;
+// The level overlay set's rows under the names these layouts' descriptions give them.
+FrameObject* create_HudBadge_1(double x, double y);
+FrameObject* create_ObjectType140_1(double x, double y);
+FrameObject* create_HealthMeterOverlay_1(double x, double y);
+FrameObject* create_ObjectType34_1(double x, double y);
+FrameObject* create_SaveIcon_2(double x, double y);
+FrameObject* create_ObjectType470_2(double x, double y);
+FrameObject* create_DevModeIcon_2(double x, double y);
+FrameObject* create_ObjectType301_2(double x, double y);
+FrameObject* create_ShadeStrip_42(double x, double y);
+FrameObject* create_ObjectType272_42(double x, double y);
+FrameObject* create_ShadeStrip_46(double x, double y);
+FrameObject* create_ObjectType272_46(double x, double y);
+FrameObject* create_ShadeStrip_48(double x, double y);
+FrameObject* create_ObjectType272_48(double x, double y);
+FrameObject* create_ShadeStrip_58(double x, double y);
+FrameObject* create_ObjectType272_58(double x, double y);
+
 namespace {
 
 std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
@@ -693,6 +712,31 @@ TEST_P(LevelBossShopLayoutTest, CreatedTriggersRunForTheirInstancesAfterTheWhole
     EXPECT_EQ(prompt[4]->type_id, type_InputGlyph);
     EXPECT_EQ(prompt[4]->x, 342.0);
     EXPECT_EQ(f.event_depth, 0);
+}
+
+// These layouts place the shared level overlay set; the names their descriptions use for seven
+// of its rows are other names of the same configurations.
+TEST(InLevelSetNames, NameTheSameTypesAsTheSharedSet) {
+    make_scene(1);
+    using Creator = FrameObject* (*)(double, double);
+    const std::pair<Creator, Creator> same[] = {
+        {create_HudBadge_1, create_ObjectType140_1},
+        {create_HealthMeterOverlay_1, create_ObjectType34_1},
+        {create_SaveIcon_2, create_ObjectType470_2},
+        {create_DevModeIcon_2, create_ObjectType301_2},
+        {create_ShadeStrip_42, create_ObjectType272_42},
+        {create_ShadeStrip_46, create_ObjectType272_46},
+        {create_ShadeStrip_48, create_ObjectType272_48},
+        {create_ShadeStrip_58, create_ObjectType272_58},
+    };
+    for (const auto& [named, shared] : same) {
+        FrameObject* a = named(0, 0);
+        FrameObject* b = shared(0, 0);
+        EXPECT_EQ(a->get_type_id(), b->get_type_id());
+        a->release();
+        b->release();
+    }
+    make_scene(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LevelBossShopLayoutTest, ::testing::ValuesIn(cases),
