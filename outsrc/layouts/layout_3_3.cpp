@@ -9,6 +9,9 @@
 // Positions not given on "PX3", "StageBG", "Earth" and "Overlay" were chosen within the layout's
 // ranges for those layers, keeping the given rows, counts, configurations and their order.
 // Float-authored values are the single-precision value written out with 12 significant digits.
+// The start kit's grapple marker (object type 60, a latch) is placed through
+// `create_ObjectType60_1`: the name "GrappleMarker" belongs to type 82, the chain end that
+// pairs with `GrappleChain`.
 #include <iterator>
 
 #include "outsrc/frames/frame_table.h"
@@ -201,7 +204,6 @@ FrameObject* create_GoalFlag_1(double x, double y);
 FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_GrappleChain2_1(double x, double y);
 FrameObject* create_GrappleChainEnd_1(double x, double y);
-FrameObject* create_GrappleMarker_1(double x, double y);
 FrameObject* create_GrappleMarker2_1(double x, double y);
 FrameObject* create_GroundFill_112(double x, double y);
 FrameObject* create_GroundFill_198(double x, double y);
@@ -238,6 +240,7 @@ FrameObject* create_NarlingSpawner_6(double x, double y);
 FrameObject* create_NarlingSpawnerPartA_1(double x, double y);
 FrameObject* create_NarlingSpawnerPartB_1(double x, double y);
 FrameObject* create_NarlingSpawnerPartC_1(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_PanicNarling_1(double x, double y);
 FrameObject* create_PanicNarling_10(double x, double y);
 FrameObject* create_PatrolZone_38(double x, double y);
@@ -1255,7 +1258,7 @@ const LayoutPlacement stage_run[] = {
     {create_QuimboPlayer_2, 710, 1353},
     {create_CameraFocus_1, 736, 1322},
     {create_GrappleMarker2_1, 709, 1262},
-    {create_GrappleMarker_1, 709, 1270},
+    {create_ObjectType60_1, 709, 1270},
     {create_GrappleChain2_1, 756, 1270},
     {create_GrappleChainEnd_1, 731, 1293},
     {create_SinkProp_4, 8263, 1679},

@@ -7,6 +7,9 @@
 // Float-authored values are the single-precision value written out with 12 significant digits.
 // Positions not given on "StageBG" (two crates) were chosen within the layout's ranges, and the
 // interleaving of that layer's clusters is this file's own.
+// The start kit's grapple marker (object type 60, a latch) is placed through
+// `create_ObjectType60_1`: the name "GrappleMarker" belongs to type 82, the chain end that
+// pairs with `GrappleChain`.
 #include <iterator>
 
 #include "outsrc/frames/frame_table.h"
@@ -112,7 +115,6 @@ FrameObject* create_FlagSocket_1(double x, double y);
 FrameObject* create_GoalFlag_1(double x, double y);
 FrameObject* create_GrappleChain2_1(double x, double y);
 FrameObject* create_GrappleChainEnd_1(double x, double y);
-FrameObject* create_GrappleMarker_1(double x, double y);
 FrameObject* create_GrappleMarker2_1(double x, double y);
 FrameObject* create_GrappleMoverAnchor_10(double x, double y);
 FrameObject* create_GroundW3_7(double x, double y);
@@ -134,6 +136,7 @@ FrameObject* create_NarMobileBody_1(double x, double y);
 FrameObject* create_NarMobileBody_3(double x, double y);
 FrameObject* create_NarMobileBody_4(double x, double y);
 FrameObject* create_NarMobileBody_5(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_PanicNarling_1(double x, double y);
 FrameObject* create_PatrolZone_20(double x, double y);
 FrameObject* create_PatrolZone_21(double x, double y);
@@ -609,7 +612,7 @@ const LayoutPlacement stage_run[] = {
     {create_QuimboPlayer_2, 504, 1200},
     {create_CameraFocus_1, 326, 72},
     {create_GrappleMarker2_1, 299, 12},
-    {create_GrappleMarker_1, 299, 20},
+    {create_ObjectType60_1, 299, 20},
     {create_GrappleChain2_1, 346, 20},
     {create_GrappleChainEnd_1, 321, 43},
 };

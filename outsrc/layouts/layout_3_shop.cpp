@@ -5,6 +5,9 @@
 // "Shop", and the level overlay set on layers 16 to 22. The tail: `SpeedTimerEnd` at
 // `QuimboBox2` and `GrappleChain` at `GrappleChainEnd` on "Stage", the panel's sticker partner
 // on "Shop", then the set's three sticker partners on "UI".
+// The start kit's grapple marker (object type 60, a latch) is placed through
+// `create_ObjectType60_1`: the name "GrappleMarker" belongs to type 82, the chain end that
+// pairs with `GrappleChain`.
 #include <iterator>
 
 #include "outsrc/frames/frame_table.h"
@@ -45,7 +48,6 @@ FrameObject* create_DriftBgB_13(double x, double y);
 FrameObject* create_DriftBgB_14(double x, double y);
 FrameObject* create_GrappleChain2_1(double x, double y);
 FrameObject* create_GrappleChainEnd_1(double x, double y);
-FrameObject* create_GrappleMarker_1(double x, double y);
 FrameObject* create_GrappleMarker2_1(double x, double y);
 FrameObject* create_GroundW3_8(double x, double y);
 FrameObject* create_InputGlyph_54(double x, double y);
@@ -56,6 +58,7 @@ FrameObject* create_MenuText_56(double x, double y);
 FrameObject* create_MenuText_57(double x, double y);
 FrameObject* create_MenuText_73(double x, double y);
 FrameObject* create_NpcCharacter_1(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_QuimboBox_1(double x, double y);
 FrameObject* create_QuimboBox2_1(double x, double y);
 FrameObject* create_QuimboDrill_1(double x, double y);
@@ -344,7 +347,7 @@ const LayoutPlacement stage_run[] = {
     {create_QuimboBox2_1, 614, 1530},
     {create_QuimboBox_1, 614, 1530},
     {create_GrappleMarker2_1, 606, 1439},
-    {create_GrappleMarker_1, 606, 1447},
+    {create_ObjectType60_1, 606, 1447},
     {create_GrappleChain2_1, 653, 1447},
     {create_GrappleChainEnd_1, 628, 1470},
     {create_QuimboDrill_1, 614, 1530, on_created_QuimboDrill},

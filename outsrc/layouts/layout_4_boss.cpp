@@ -6,6 +6,9 @@
 // carried prop with its cook, then the player group (`SpeedTimerEnd` at `QuimboBox2`), the
 // grapple pair (`GrappleChain` at `GrappleChainEnd`) and the three sticker partners on "UI".
 // Float-authored values are the single-precision value written out with 12 significant digits.
+// The start kit's grapple marker (object type 60, a latch) is placed through
+// `create_ObjectType60_1`: the name "GrappleMarker" belongs to type 82, the chain end that
+// pairs with `GrappleChain`.
 #include <iterator>
 
 #include "outsrc/frames/frame_table.h"
@@ -184,7 +187,6 @@ FrameObject* create_GoalFlag_1(double x, double y);
 FrameObject* create_GrabHand_1(double x, double y);
 FrameObject* create_GrappleChain2_1(double x, double y);
 FrameObject* create_GrappleChainEnd_1(double x, double y);
-FrameObject* create_GrappleMarker_1(double x, double y);
 FrameObject* create_GrappleMarker2_1(double x, double y);
 FrameObject* create_GrappleMoverAnchor_8(double x, double y);
 FrameObject* create_HandAnchorA_1(double x, double y);
@@ -232,6 +234,7 @@ FrameObject* create_NarvogCrowd_43(double x, double y);
 FrameObject* create_NarvogCrowd_44(double x, double y);
 FrameObject* create_NarvogCrowd_45(double x, double y);
 FrameObject* create_NarvogCrowd_46(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
 FrameObject* create_PalaceProp_5(double x, double y);
 FrameObject* create_PalaceProp_6(double x, double y);
@@ -641,7 +644,7 @@ const LayoutPlacement stage_run[] = {
     {create_QuimboPlayer_1, 1039, 1655},
     {create_QuimboDrill_1, 1046, 1655, on_created_QuimboDrill},
     {create_GrappleMarker2_1, 1008, 1555},
-    {create_GrappleMarker_1, 1008, 1563},
+    {create_ObjectType60_1, 1008, 1563},
     {create_GrappleChain2_1, 1055, 1563},
     {create_GrappleChainEnd_1, 1030, 1586},
     {create_CameraFocus_1, 1406, 1551},

@@ -6,6 +6,9 @@
 // and, for the rack, on "StageBG". The tail: `SpeedTimerEnd` at `QuimboBox2` and
 // `GrappleChain` at `GrappleChainEnd` on "Stage", the panel's sticker partner on "Shop", then the
 // set's three sticker partners on "UI".
+// The start kit's grapple marker (object type 60, a latch) is placed through
+// `create_ObjectType60_1`: the name "GrappleMarker" belongs to type 82, the chain end that
+// pairs with `GrappleChain`.
 #include <iterator>
 
 #include "outsrc/frames/frame_table.h"
@@ -63,7 +66,6 @@ FrameObject* create_FissureWall_15(double x, double y);
 FrameObject* create_FissureWall_16(double x, double y);
 FrameObject* create_GrappleChain2_1(double x, double y);
 FrameObject* create_GrappleChainEnd_1(double x, double y);
-FrameObject* create_GrappleMarker_1(double x, double y);
 FrameObject* create_GrappleMarker2_1(double x, double y);
 FrameObject* create_GroundFill_80(double x, double y);
 FrameObject* create_InputGlyph_54(double x, double y);
@@ -87,6 +89,7 @@ FrameObject* create_NeonSign_4(double x, double y);
 FrameObject* create_NeonSign_10(double x, double y);
 FrameObject* create_NpcCharacter_1(double x, double y);
 FrameObject* create_NpcCharacter_2(double x, double y);
+FrameObject* create_ObjectType60_1(double x, double y);
 FrameObject* create_ParallaxBgW4B_2(double x, double y);
 FrameObject* create_QuimboBox_1(double x, double y);
 FrameObject* create_QuimboBox2_1(double x, double y);
@@ -611,7 +614,7 @@ const LayoutPlacement stage_run[] = {
     {create_QuimboBox2_1, 614, 1530},
     {create_QuimboBox_1, 614, 1530},
     {create_GrappleMarker2_1, 606, 1439},
-    {create_GrappleMarker_1, 606, 1447},
+    {create_ObjectType60_1, 606, 1447},
     {create_GrappleChain2_1, 653, 1447},
     {create_GrappleChainEnd_1, 628, 1470},
     {create_QuimboDrill_1, 614, 1530, on_created_QuimboDrill},
