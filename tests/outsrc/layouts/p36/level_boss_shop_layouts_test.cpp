@@ -91,6 +91,7 @@ struct Case {
     std::vector<Row> tail;
     std::vector<Group> groups;
     int32_t collectibles, drills, glyphs;  // instances the On created triggers run for
+    std::vector<std::pair<int32_t, int32_t>> totals;  // (type, instances over all layers)
 };
 
 constexpr uint32_t global_sheets =
@@ -236,7 +237,10 @@ const Case cases[] = {
          {12, type_GrappleChainEnd, 0, grapple},
          {17, type_StickerImage, 2, sticker_pair},
      },
-     303, 1, 35},
+     303, 1, 35,
+     {{type_JellyBlob, 116}, {type_CameraZone, 72}, {type_AnchoredZone, 89}, {type_ZoneAnchor, 89},
+      {type_Fish, 13}, {type_GrappleAnchor2, 3}, {type_Mortar, 3}, {type_WarpPoint, 20},
+      {type_Sticker, 3}}},
 
     {"3-Boss", 27, 13000, 1664, -1526, -785, 25916, 14650, 108, 61,
      global_sheets | (1u << sheet_3_BossES),
@@ -304,7 +308,9 @@ const Case cases[] = {
          {14, type_GrappleChainEnd, 0, grapple},
          {17, type_StickerImage, 0, sticker_pair},
      },
-     6, 1, 35},
+     6, 1, 35,
+     {{type_NarMobile, 3}, {type_NarMobileBody, 3}, {type_RailSegment, 14}, {type_ConvoyCargo, 16},
+      {type_Townsfolk, 8}, {type_Sticker, 3}}},
 
     {"3-Shop", 28, 13000, 3008, -1709, -1040, 24949, 3418, 105, 18,
      global_sheets | (1u << sheet_ShopES),
@@ -360,7 +366,8 @@ const Case cases[] = {
          {14, type_StickerImage, 0, sticker_pair},
          {17, type_StickerImage, 0, sticker_pair},
      },
-     0, 1, 36},
+     0, 1, 36,
+     {{type_ShopItemSpot, 12}, {type_ShopDisplay, 23}, {type_Sticker, 4}}},
 
     {"4-Boss", 34, 13000, 3008, -2133, -1323, 13000, 5165, 60, 26,
      global_sheets | (1u << sheet_4_BossES),
@@ -426,7 +433,9 @@ const Case cases[] = {
          {14, type_GrappleChainEnd, 0, grapple},
          {18, type_StickerImage, 1, sticker_pair},
      },
-     5, 1, 35},
+     5, 1, 35,
+     {{type_PalaceCook, 4}, {type_CarriedProp, 4}, {type_NarvogCrowd, 46},
+      {type_Boss4Breakable, 31}, {type_Sticker, 3}}},
 
     {"4-Shop", 35, 13000, 3008, -641, -199, 13000, 3008, 54, 13,
      global_sheets | (1u << sheet_ShopES),
@@ -485,7 +494,8 @@ const Case cases[] = {
          {14, type_StickerImage, 0, sticker_pair},
          {17, type_StickerImage, 2, sticker_pair},
      },
-     0, 1, 36},
+     0, 1, 36,
+     {{type_ShopItemSpot, 15}, {type_ShopDisplay, 23}, {type_Sticker, 4}}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -699,6 +709,15 @@ TEST_P(LevelBossShopLayoutTest, CreatedTriggersRunForTheirInstancesAfterTheWhole
         }
     }
     EXPECT_EQ(collectibles, c().collectibles);
+    for (const auto& [type, count] : c().totals) {
+        int32_t n = 0;
+        for (size_t i = 0; i < c().layers.size(); ++i) {
+            for (FrameObject* o : placed_on(f.layer(static_cast<int32_t>(i)))) {
+                n += o->type_id == type;
+            }
+        }
+        EXPECT_EQ(n, count) << "type " << type;
+    }
     EXPECT_EQ(drills, c().drills);
     EXPECT_EQ(glyphs, c().glyphs);
     // The last trigger ran for the last glyph placed: the confirmation prompt's second glyph,
