@@ -67,13 +67,18 @@ struct Row {
 };
 
 // The container group of the `nth` instance of `type` on `layer`: the member types in child
-// slot order.
+// slot order and, when given, each member's position relative to that instance (a completed
+// member stands where the group's first placed member stands).
 struct Group {
     int32_t layer;
     int32_t type;
     int32_t nth;
     std::vector<int32_t> members;
+    std::vector<std::pair<double, double>> offsets = {};
 };
+
+const std::vector<std::pair<double, double>> at_one_spot2 = {{0, 0}, {0, 0}};
+const std::vector<std::pair<double, double>> at_one_spot4 = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
 
 struct Case {
     const char* name;
@@ -225,17 +230,19 @@ const Case cases[] = {
          },
          stickers(17)),
      {
+         // Parts hang below the spawner: A 2 right and 85 down, C 16 and 79, B -11 and 83.
          {9, type_NarlingSpawner, 0,
           {type_NarlingSpawner, type_NarlingSpawnerPartA, type_NarlingSpawnerPartC,
-           type_NarlingSpawnerPartB}},
+           type_NarlingSpawnerPartB},
+          {{0, 0}, {2, 85}, {16, 79}, {-11, 83}}},
          {9, type_NarlingSpawner, 2,
           {type_NarlingSpawner, type_NarlingSpawnerPartA, type_NarlingSpawnerPartC,
            type_NarlingSpawnerPartB}},
-         {9, type_Mortar, 0, {type_GrappleAnchor2, type_Mortar}},
-         {9, type_Mortar, 2, {type_GrappleAnchor2, type_Mortar}},
+         {9, type_Mortar, 0, {type_GrappleAnchor2, type_Mortar}, at_one_spot2},
+         {9, type_Mortar, 2, {type_GrappleAnchor2, type_Mortar}, at_one_spot2},
          {12, type_QuimboPlayer, 0, player},
-         {12, type_GrappleChainEnd, 0, grapple},
-         {17, type_StickerImage, 2, sticker_pair},
+         {12, type_GrappleChainEnd, 0, grapple, at_one_spot2},
+         {17, type_StickerImage, 2, sticker_pair, at_one_spot2},
      },
      303, 1, 35,
      {{type_JellyBlob, 116}, {type_CameraZone, 72}, {type_AnchoredZone, 89}, {type_ZoneAnchor, 89},
@@ -301,12 +308,14 @@ const Case cases[] = {
          stickers(17)),
      {
          {14, type_NarMobileBody, 0,
-          {type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody}},
+          {type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody},
+          at_one_spot4},
          {14, type_NarMobileBody, 2,
-          {type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody}},
+          {type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody},
+          at_one_spot4},
          {14, type_QuimboBox2, 0, player},
-         {14, type_GrappleChainEnd, 0, grapple},
-         {17, type_StickerImage, 0, sticker_pair},
+         {14, type_GrappleChainEnd, 0, grapple, at_one_spot2},
+         {17, type_StickerImage, 0, sticker_pair, at_one_spot2},
      },
      6, 1, 35,
      {{type_NarMobile, 3}, {type_NarMobileBody, 3}, {type_RailSegment, 14}, {type_ConvoyCargo, 16},
@@ -362,9 +371,9 @@ const Case cases[] = {
          stickers(17)),
      {
          {13, type_QuimboPlayer, 0, player},
-         {13, type_GrappleChainEnd, 0, grapple},
-         {14, type_StickerImage, 0, sticker_pair},
-         {17, type_StickerImage, 0, sticker_pair},
+         {13, type_GrappleChainEnd, 0, grapple, at_one_spot2},
+         {14, type_StickerImage, 0, sticker_pair, at_one_spot2},
+         {17, type_StickerImage, 0, sticker_pair, at_one_spot2},
      },
      0, 1, 36,
      {{type_ShopItemSpot, 12}, {type_ShopDisplay, 23}, {type_Sticker, 4}}},
@@ -427,11 +436,11 @@ const Case cases[] = {
          },
          stickers(18)),
      {
-         {12, type_CarriedProp, 0, {type_PalaceCook, type_CarriedProp}},
-         {12, type_CarriedProp, 3, {type_PalaceCook, type_CarriedProp}},
+         {12, type_CarriedProp, 0, {type_PalaceCook, type_CarriedProp}, at_one_spot2},
+         {12, type_CarriedProp, 3, {type_PalaceCook, type_CarriedProp}, at_one_spot2},
          {14, type_QuimboPlayer, 0, player},
-         {14, type_GrappleChainEnd, 0, grapple},
-         {18, type_StickerImage, 1, sticker_pair},
+         {14, type_GrappleChainEnd, 0, grapple, at_one_spot2},
+         {18, type_StickerImage, 1, sticker_pair, at_one_spot2},
      },
      5, 1, 35,
      {{type_PalaceCook, 4}, {type_CarriedProp, 4}, {type_NarvogCrowd, 46},
@@ -490,9 +499,9 @@ const Case cases[] = {
          stickers(17)),
      {
          {12, type_QuimboPlayer, 0, player},
-         {12, type_GrappleChainEnd, 0, grapple},
-         {14, type_StickerImage, 0, sticker_pair},
-         {17, type_StickerImage, 2, sticker_pair},
+         {12, type_GrappleChainEnd, 0, grapple, at_one_spot2},
+         {14, type_StickerImage, 0, sticker_pair, at_one_spot2},
+         {17, type_StickerImage, 2, sticker_pair, at_one_spot2},
      },
      0, 1, 36,
      {{type_ShopItemSpot, 15}, {type_ShopDisplay, 23}, {type_Sticker, 4}}},
@@ -675,6 +684,12 @@ TEST_P(LevelBossShopLayoutTest, ContainerMembersHoldTheWholeGroupInMemberOrder) 
             }
             ASSERT_NE(member, nullptr) << "slot " << slot;
             EXPECT_EQ(member->type_id, g.members[static_cast<size_t>(slot)]) << "slot " << slot;
+            if (!g.offsets.empty()) {
+                const auto& [dx, dy] = g.offsets[static_cast<size_t>(slot)];
+                EXPECT_EQ(member->x, o->x + dx) << "slot " << slot;
+                EXPECT_EQ(member->y, o->y + dy) << "slot " << slot;
+                EXPECT_EQ(member->layer, o->layer) << "slot " << slot;
+            }
             self_found = self_found || member == o;
             // Every member holds the same group.
             for (int32_t k = 0; k < frame_object_slots; ++k) {
