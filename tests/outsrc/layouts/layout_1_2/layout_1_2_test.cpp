@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
@@ -255,6 +256,34 @@ TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterB
             });
             EXPECT_TRUE(inside) << "type " << type << " at (" << o->x << ", " << o->y << ")";
         }
+    }
+}
+
+TEST_F(Layout12Test, NearBackgroundRowsCrowdTheMiddleAndShareNoPoint) {
+    // Most "PX2" and "PX1" rows lie between x 5000 and 7000; only two "PX1" rows lie below the
+    // layout, and no row of either layer stands at the point of another row of the layout.
+    std::vector<std::pair<double, double>> others;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        if (i == 0 || i == 1 || i == 6 || i == 7) continue;  // the screen-fixed sky layers too
+        for (FrameObject* o : in_z_order(f.layer(i))) others.emplace_back(o->x, o->y);
+    }
+    std::vector<std::pair<double, double>> near;
+    const int32_t in_middle[] = {82, 148};
+    for (int32_t k = 0; k < 2; ++k) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(6 + k));
+        EXPECT_EQ(std::count_if(on_layer.begin(), on_layer.end(),
+                                [](FrameObject* o) { return o->x >= 5000 && o->x <= 7000; }),
+                  in_middle[k]);
+        EXPECT_EQ(std::count_if(on_layer.begin(), on_layer.end(),
+                                [](FrameObject* o) { return o->y > 3008; }),
+                  k == 0 ? 0 : 2);
+        for (FrameObject* o : on_layer) near.emplace_back(o->x, o->y);
+    }
+    std::sort(near.begin(), near.end());
+    EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end());
+    for (const auto& point : others) {
+        EXPECT_FALSE(std::binary_search(near.begin(), near.end(), point))
+            << "(" << point.first << ", " << point.second << ")";
     }
 }
 
