@@ -259,6 +259,34 @@ TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterB
     }
 }
 
+TEST_F(Layout12Test, StageBackgroundSpreadsItsTypesOverTheSequence) {
+    // Rows per hundred positions of "StageBG": brambles, collectibles, jelly blobs, breakables,
+    // critters, bubble spawners, scenery sprites, scenery props.
+    const int32_t types[] = {type_Bramble,        type_Collectible,   type_JellyBlob,
+                             type_Breakable,      type_AmbientCritter, type_EffectSpawner,
+                             type_Scenery,        type_SceneryProp};
+    const int32_t per_hundred[11][8] = {
+        {46, 0, 0, 10, 6, 0, 14, 12},  {34, 0, 0, 4, 11, 12, 35, 3}, {0, 2, 0, 0, 3, 0, 93, 1},
+        {7, 9, 8, 9, 5, 1, 47, 5},     {9, 27, 28, 5, 10, 1, 19, 0}, {20, 4, 4, 1, 1, 0, 70, 0},
+        {27, 0, 0, 2, 0, 0, 40, 7},    {6, 12, 11, 1, 0, 0, 58, 6},  {37, 13, 13, 1, 0, 0, 15, 3},
+        {27, 12, 12, 7, 4, 2, 30, 0},  {6, 7, 6, 6, 0, 0, 73, 1}};
+    std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    ASSERT_EQ(back.size(), 1102u);
+    for (int32_t b = 0; b < 11; ++b) {
+        const std::vector<FrameObject*> block(back.begin() + b * 100,
+                                              back.begin() + std::min(b * 100 + 100, 1099));
+        for (int32_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(of_type(block, types[k]).size(), static_cast<size_t>(per_hundred[b][k]))
+                << "positions from " << b * 100 + 1 << ", type " << types[k];
+        }
+    }
+    // 372 runs of one type; the last fourteen rows are scenery sprites.
+    int32_t runs = 1;
+    for (size_t i = 1; i < 1099; ++i) runs += back[i]->type_id != back[i - 1]->type_id;
+    EXPECT_EQ(runs, 372);
+    for (size_t i = 1085; i < 1099; ++i) EXPECT_EQ(back[i]->type_id, type_Scenery) << i + 1;
+}
+
 TEST_F(Layout12Test, NearBackgroundRowsCrowdTheMiddleAndShareNoPoint) {
     // Most "PX2" and "PX1" rows lie between x 5000 and 7000; only two "PX1" rows lie below the
     // layout, and no row of either layer stands at the point of another row of the layout.
