@@ -247,13 +247,17 @@ TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterB
     }
     EXPECT_EQ(blobs, 82);
     // Water bodies 1 to 4 (left, top, width, height) from the "Water" rows.
-    const double bodies[4][4] = {
-        {416, 1530, 704, 225}, {1472, 1558, 480, 138}, {5313, 2352, 1919, 223}, {7264, 928, 1632, 256}};
+    const double bodies[4][4] = {{416, 1530, 704, 225},
+                                 {1472, 1558, 480, 138},
+                                 {5313, 2352, 1919, 223},
+                                 {7264, 928, 1632, 256}};
     for (int32_t type : {type_AmbientCritter, type_EffectSpawner}) {
         for (FrameObject* o : of_type(back, type)) {
-            const bool inside = std::any_of(std::begin(bodies), std::end(bodies), [&](const double* b) {
-                return o->x >= b[0] && o->x <= b[0] + b[2] && o->y >= b[1] && o->y <= b[1] + b[3];
-            });
+            const bool inside =
+                std::any_of(std::begin(bodies), std::end(bodies), [&](const double* b) {
+                    return o->x >= b[0] && o->x <= b[0] + b[2] && o->y >= b[1] &&
+                           o->y <= b[1] + b[3];
+                });
             EXPECT_TRUE(inside) << "type " << type << " at (" << o->x << ", " << o->y << ")";
         }
     }
@@ -262,14 +266,14 @@ TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterB
 TEST_F(Layout12Test, StageBackgroundSpreadsItsTypesOverTheSequence) {
     // Rows per hundred positions of "StageBG": brambles, collectibles, jelly blobs, breakables,
     // critters, bubble spawners, scenery sprites, scenery props.
-    const int32_t types[] = {type_Bramble,        type_Collectible,   type_JellyBlob,
-                             type_Breakable,      type_AmbientCritter, type_EffectSpawner,
-                             type_Scenery,        type_SceneryProp};
+    const int32_t types[] = {type_Bramble,   type_Collectible,    type_JellyBlob,
+                             type_Breakable, type_AmbientCritter, type_EffectSpawner,
+                             type_Scenery,   type_SceneryProp};
     const int32_t per_hundred[11][8] = {
-        {46, 0, 0, 10, 6, 0, 14, 12},  {34, 0, 0, 4, 11, 12, 35, 3}, {0, 2, 0, 0, 3, 0, 93, 1},
-        {7, 9, 8, 9, 5, 1, 47, 5},     {9, 27, 28, 5, 10, 1, 19, 0}, {20, 4, 4, 1, 1, 0, 70, 0},
-        {27, 0, 0, 2, 0, 0, 40, 7},    {6, 12, 11, 1, 0, 0, 58, 6},  {37, 13, 13, 1, 0, 0, 15, 3},
-        {27, 12, 12, 7, 4, 2, 30, 0},  {6, 7, 6, 6, 0, 0, 73, 1}};
+        {46, 0, 0, 10, 6, 0, 14, 12}, {34, 0, 0, 4, 11, 12, 35, 3}, {0, 2, 0, 0, 3, 0, 93, 1},
+        {7, 9, 8, 9, 5, 1, 47, 5},    {9, 27, 28, 5, 10, 1, 19, 0}, {20, 4, 4, 1, 1, 0, 70, 0},
+        {27, 0, 0, 2, 0, 0, 40, 7},   {6, 12, 11, 1, 0, 0, 58, 6},  {37, 13, 13, 1, 0, 0, 15, 3},
+        {27, 12, 12, 7, 4, 2, 30, 0}, {6, 7, 6, 6, 0, 0, 73, 1}};
     std::vector<FrameObject*> back = in_z_order(f.layer(8));
     ASSERT_EQ(back.size(), 1102u);
     for (int32_t b = 0; b < 11; ++b) {
@@ -321,13 +325,15 @@ TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     const int32_t danglers[] = {type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA};
     for (int32_t i = 0; i < 3; ++i) {
         const FrameObject* o = back[1099 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(danglers[i], 6224.0, 752.0));
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(danglers[i], 6224.0, 752.0));
     }
     std::vector<FrameObject*> stage = in_z_order(f.layer(11));
     ASSERT_EQ(stage.size(), 309u);
     const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CameraFocus, 582, 1339}, {type_SpeedTimerEnd, 582, 1339}, {type_QuimboBox, 582, 1339},
-        {type_QuimboBox2, 582, 1339},  {type_GrappleChain, -94, 15},    {type_GrappleChain, 602, 1246}};
+        {type_CameraFocus, 582, 1339}, {type_SpeedTimerEnd, 582, 1339},
+        {type_QuimboBox, 582, 1339},   {type_QuimboBox2, 582, 1339},
+        {type_GrappleChain, -94, 15},  {type_GrappleChain, 602, 1246}};
     for (int32_t i = 0; i < 6; ++i) {
         const FrameObject* o = stage[303 + i];
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
@@ -366,7 +372,7 @@ TEST_F(Layout12Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
                 for (size_t slot = 0; slot < frame_object_slots; ++slot) {
                     const FrameObject* expected =
                         slot < members.size() && g < by_member[slot].size() ? by_member[slot][g]
-                                                                             : nullptr;
+                                                                            : nullptr;
                     EXPECT_EQ(member->children[slot], expected)
                         << "container " << k << ", group " << g << ", member " << m << ", slot "
                         << slot;
@@ -400,8 +406,10 @@ TEST_F(Layout12Test, OnCreatedTriggersRunInPlacementOrder) {
             ++seen.back().count;
         }
     }
-    const TriggerRun expected[] = {{on_created_Collectible, 335}, {on_created_Narling, 4},
-                                   {on_created_QuimboDrill, 1},   {on_created_Narling, 2},
+    const TriggerRun expected[] = {{on_created_Collectible, 335},
+                                   {on_created_Narling, 4},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_Narling, 2},
                                    {on_created_InputGlyph, 35}};
     ASSERT_EQ(seen.size(), std::size(expected));
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -425,7 +433,8 @@ TEST_F(Layout12Test, RestartingRebuildsTheSameLayout) {
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, double, double>> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) out.emplace_back(i, o->type_id, o->x, o->y);
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
         }
         return out;
     };
