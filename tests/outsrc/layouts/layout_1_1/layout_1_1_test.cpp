@@ -251,6 +251,48 @@ TEST_F(Level11, EachLayerHoldsItsTypesAndNothingElse) {
     EXPECT_EQ(total, 2020);
 }
 
+TEST_F(Level11, EveryRowLiesWithinItsLayersStretch) {
+    struct Extent {
+        int32_t layer;
+        double x0, x1, y0, y1;
+    };
+    // Whole layers (the tail on "Stage" included) and the parallax layers' authored stretches.
+    const Extent layers[] = {
+        {0, 303, 315, 87, 138},      {4, 368, 6280, 275, 1937},   {5, 368, 8506, 337, 2686},
+        {6, 412, 9800, 136, 2913},   {7, 1693, 10397, 226, 2839}, {8, 444, 10280, 86, 3196},
+        {9, -116, 10855, -8, 2948},  {11, 0, 10314, 0, 2929},     {12, -116, 10759, -8, 2922},
+        {14, 608, 10852, -188, 3008},
+    };
+    for (const Extent& e : layers) {
+        for (FrameObject* o : on(e.layer)) {
+            EXPECT_TRUE(o->x >= e.x0 && o->x <= e.x1 && o->y >= e.y0 && o->y <= e.y1)
+                << "layer " << e.layer << ": type " << o->type_id << " at (" << o->x << ", "
+                << o->y << ")";
+        }
+    }
+    // The stage background's three runs (draw-order index ranges), each spanning exactly its
+    // stretch.
+    struct Run {
+        size_t from, to;
+        double x0, x1, y0, y1;
+    };
+    const std::vector<FrameObject*> bg = on(9);
+    const Run runs[] = {{0, 263, -116, 10855, -8, 2907},
+                        {263, 523, 494, 8296, 643, 2921},
+                        {523, 783, 1729, 10753, 114, 2948}};
+    for (size_t r = 0; r < 3; ++r) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (size_t k = runs[r].from; k < runs[r].to; ++k) {
+            x0 = std::min(x0, bg[k]->x), x1 = std::max(x1, bg[k]->x);
+            y0 = std::min(y0, bg[k]->y), y1 = std::max(y1, bg[k]->y);
+        }
+        EXPECT_EQ(x0, runs[r].x0) << r;
+        EXPECT_EQ(x1, runs[r].x1) << r;
+        EXPECT_EQ(y0, runs[r].y0) << r;
+        EXPECT_EQ(y1, runs[r].y1) << r;
+    }
+}
+
 // A row whose place on its layer (counted from the back) the level's design fixes.
 struct Telling {
     int32_t layer;
