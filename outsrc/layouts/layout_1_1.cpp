@@ -89,15 +89,10 @@ const ContainerMember narling_spawner_members[] = {
 const LayoutContainer narling_spawner = {
     narling_spawner_members, static_cast<int32_t>(std::size(narling_spawner_members))};
 
-const ContainerMember lift_members[] = {
-    {type_Elevator, create_Elevator_1},
-    {type_Lift, create_Lift_1},
-};
-const LayoutContainer lift = {lift_members, static_cast<int32_t>(std::size(lift_members))};
 
 // Groups in the order they are completed: the spawner (complete already), the three lifts, the
 // player's five, the two grapple pairs, then the overlay set's three sticker slots.
-const LayoutContainer* const containers[] = {&narling_spawner, &lift, &container_player,
+const LayoutContainer* const containers[] = {&narling_spawner, &container_lift, &container_player,
                                               &container_grapple, &container_sticker};
 
 }  // namespace
