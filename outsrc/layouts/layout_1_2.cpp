@@ -65,19 +65,9 @@ static_assert(std::size(layers) == 21);
 #include "outsrc/layouts/layout_1_2_playfield.inc"
 #include "outsrc/layouts/layout_1_2_stage_bg.inc"
 
-// The Narling spawner and its three danglers, which the tail creates at the spawner.
-const ContainerMember spawner_members[] = {
-    {type_NarlingSpawner, create_NarlingSpawner_1},
-    {type_SpawnerDanglerB, create_SpawnerDanglerB_1},
-    {type_SpawnerDanglerC, create_SpawnerDanglerC_1},
-    {type_SpawnerDanglerA, create_SpawnerDanglerA_1},
-};
-const LayoutContainer spawner_container = {spawner_members,
-                                           static_cast<int32_t>(std::size(spawner_members))};
-
 // Groups in the placement order of their placed member: the spawner on "StageBG", the player
 // and the two grapple target markers on "Stage", the sticker images of "UI" last.
-const LayoutContainer* const containers[] = {&spawner_container, &container_player,
+const LayoutContainer* const containers[] = {&container_narling_spawner, &container_player,
                                              &container_grapple, &container_sticker};
 
 }  // namespace

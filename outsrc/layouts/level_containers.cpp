@@ -16,6 +16,10 @@ FrameObject* create_GrappleChain_1(double x, double y);
 FrameObject* create_ObjectType82_1(double x, double y);
 FrameObject* create_StickerImage_1(double x, double y);
 FrameObject* create_Sticker_1(double x, double y);
+FrameObject* create_NarlingSpawner_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartA_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartB_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartC_1(double x, double y);
 FrameObject* create_Elevator_1(double x, double y);
 FrameObject* create_Lift_1(double x, double y);
 FrameObject* create_KnifeCook_1(double x, double y);
@@ -47,6 +51,13 @@ const ContainerMember grapple_members[] = {
 const ContainerMember sticker_members[] = {
     {type_StickerImage, create_StickerImage_1},
     {type_Sticker, create_Sticker_1},
+};
+
+const ContainerMember narling_spawner_members[] = {
+    {type_NarlingSpawner, create_NarlingSpawner_1},
+    {type_NarlingSpawnerPartB, create_NarlingSpawnerPartB_1},
+    {type_NarlingSpawnerPartC, create_NarlingSpawnerPartC_1},
+    {type_NarlingSpawnerPartA, create_NarlingSpawnerPartA_1},
 };
 
 const ContainerMember lift_members[] = {
@@ -92,6 +103,7 @@ const LayoutContainer container_grapple = {grapple_members,
                                            static_cast<int32_t>(std::size(grapple_members))};
 const LayoutContainer container_sticker = {sticker_members,
                                            static_cast<int32_t>(std::size(sticker_members))};
+const LayoutContainer container_narling_spawner = container_of(narling_spawner_members);
 const LayoutContainer container_lift = container_of(lift_members);
 const LayoutContainer container_knife_cook = container_of(knife_cook_members);
 const LayoutContainer container_airship_hull = container_of(airship_hull_members);

@@ -11,6 +11,9 @@ extern const LayoutContainer container_player;
 extern const LayoutContainer container_grapple;
 // StickerImage, Sticker.
 extern const LayoutContainer container_sticker;
+// NarlingSpawner, NarlingSpawnerPartB, NarlingSpawnerPartC, NarlingSpawnerPartA: a spawner and
+// its three swaying parts.
+extern const LayoutContainer container_narling_spawner;
 // Elevator, Lift: a lift completed by an elevator at its position.
 extern const LayoutContainer container_lift;
 // KnifeCook, ChefKnife: a cook and the knife it carries.
