@@ -761,15 +761,9 @@ const LayoutEffectParam hsl_water_params[] = {
     {0, 0, 0.9}, {0, 1, 0.7}, {0, 2, 0.8}, {1, 0, 0.1}, {1, 1, 0.3}, {1, 2, 0.3},
     {1, 3, 2},   {1, 4, 4},   {1, 5, 7},   {1, 6, 180}, {1, 7, 400}, {1, 8, 0.3}};
 
-// "Sb4": the airship hull and its panel, destroyed together.
-const ContainerMember airship_members[] = {
-    {type_AirshipHull, create_AirshipHull_1},
-    {type_AirshipPanel, create_AirshipPanel_1},
-};
-const LayoutContainer airship = {airship_members,
-                                 static_cast<int32_t>(std::size(airship_members))};
 const LayoutContainer* const sb1_containers[] = {&container_sticker};
-const LayoutContainer* const sb4_containers[] = {&airship};
+// "Sb4": the airship hull and its panel, destroyed together.
+const LayoutContainer* const sb4_containers[] = {&container_airship_hull};
 
 // ---- "Sb1" (frame 39): a world-1 place; "Previs" above the frame ----
 
