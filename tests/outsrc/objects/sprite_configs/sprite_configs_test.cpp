@@ -717,6 +717,15 @@ TEST_F(SpriteConfigBuild, CurtainsFlagsAndStageSprites) {
     EXPECT_EQ(emerger.values->numbers[2], 8080.0);
     EXPECT_EQ(emerger.families[0], 558);
 
+    // The options tabs cycle their three frames from their starting frame, named in text 0.
+    SpriteObject& controls = make(create_OptionsTab_1);
+    SpriteObject& options = make(create_OptionsTab_2);
+    EXPECT_EQ(str(controls.values->texts[0]), "ControlTab");
+    EXPECT_EQ(str(options.values->texts[0]), "OptionTab");
+    EXPECT_EQ(controls.frame, 0);
+    EXPECT_EQ(options.current_frame_record()->image_id, 3174);
+    EXPECT_FALSE(options.animation_flags & animation_stopped);
+
     SpriteObject& part = make(create_NaroPartA_1);
     EXPECT_EQ(part.opacity, 0.58f);
     EXPECT_EQ(part.get_angle(), 90.0f);
