@@ -259,6 +259,13 @@ TEST_F(Layout21Test, PlacementsStayWithinTheLevelsRanges) {
                 << o->y << ")";
         }
     }
+    // No two placements of the backdrop layers share a point.
+    std::vector<std::tuple<int32_t, double, double>> points;
+    for (int32_t i = 0; i < 8; ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) points.emplace_back(i, o->x, o->y);
+    }
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end());
     // Each jelly blob follows its coin at the same x, 4 or 5 units higher.
     const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(8));
     int32_t blobs = 0;
