@@ -86,7 +86,9 @@ const Fixed fixed_rows[] = {
     {9, type_Sb6TilesB, -404, 476},  // smallest x of the back layers
     {37, type_Stage22Tiles, 4453, 673},
     {38, type_Stage22Tiles, 4453, 659},
-    {40, type_Stage22Tiles, -253, 554},
+    {40, type_Stage22Tiles, -253, 554},  // three strips at one x, in creation order
+    {41, type_Stage22Tiles, -253, 547},
+    {42, type_Stage22Tiles, -253, 567},
     {43, type_SceneryProp, 11200, 1087},
     {154, type_SceneryProp, 15930, 2623},  // "PX2" row 74
     {315, type_ThemeDecor, 6408.47607422, 1456.97583008},
@@ -311,6 +313,42 @@ TEST_F(Layout22Test, FixedRowsStandAtTheirPlacementNumbers) {
         const FrameObject* o = placed[p.placement - 1];
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
             << "placement " << p.placement;
+    }
+}
+
+TEST_F(Layout22Test, RowsOutsideTheLayoutAreKeptWhereTheyArePlaced) {
+    // The back layers: eleven rows left of or above the layout, none right of x 15930 or below
+    // y 2880. "StageBG": four rows left of the layout and its last row right of it.
+    int32_t outside = 0;
+    double right = 0, bottom = 0;
+    for (int32_t i = 0; i < 8; ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            outside += o->x < 0 || o->y < 0;
+            right = std::max(right, o->x);
+            bottom = std::max(bottom, o->y);
+        }
+    }
+    EXPECT_EQ(outside, 11);
+    EXPECT_EQ(right, 15930);
+    EXPECT_EQ(bottom, 2880);
+    const std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    std::vector<double> left_of_layout;
+    for (FrameObject* o : back) {
+        if (o->x < 0) left_of_layout.push_back(o->x);
+    }
+    EXPECT_EQ(left_of_layout, (std::vector<double>{-9, -28, -50, -30}));
+    EXPECT_EQ(back.back()->x, 16633);
+    EXPECT_GT(back.back()->x, f.width);
+}
+
+TEST_F(Layout22Test, InstancesOfHiddenLayersStartOffTheirLayersVisibility) {
+    // "Pause", "OptionsBase" and "InputConfirm" start hidden, so none of their instances is
+    // drawn; every instance of a shown layer is on a visible layer.
+    for (int32_t i = 0; i < 21; ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, layers[i].visible)
+                << "layer " << i << " at (" << o->x << ", " << o->y << ")";
+        }
     }
 }
 
