@@ -218,6 +218,12 @@ TEST_F(Layout22Test, FrameSettingsAndLayers) {
     for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
     EXPECT_EQ(mapped, 21);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);  // a layer of other levels only
+    // Layer names are found without regard to case; a name of another layout gives the fallback.
+    for (const char* name : {"stage", "STAGE", "Stage"}) {
+        EXPECT_EQ(f.find_layer_index(RuntimeString(name), -7), 12) << name;
+    }
+    EXPECT_EQ(f.find_layer_index(RuntimeString("Water"), -7), -7);
+    EXPECT_EQ(f.get_layer_index(layer_id_of_name("Lava"), -7), 10);
     for (int32_t i = 0; i < 21; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);
