@@ -161,6 +161,9 @@ struct GeneratedFrameState {
     const RuntimeString* loop_key = &empty_string;  // current dictionary for-each entry
     const Value* loop_value = &empty_loop_value;
     int32_t last_key_code = 0;  // the key taken from the manager's queue by a key-press block
+    // Per sheet: the tick count (ticks_in_frame) at which the sheet's handler wrapper last ran
+    // its body; the include routine writes -1, a value the tick count never takes.
+    int32_t run_guard[sheet_count] = {};
     // Tick count (ticks_in_frame) at the last evaluation; -2 makes the first one hold on tick 0.
     int32_t trigger_once[trigger_once_count] = {};
     // Seconds (time_in_frame) of the last run; -9999999 makes the first evaluation hold.

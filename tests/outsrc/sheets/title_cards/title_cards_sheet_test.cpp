@@ -1,0 +1,301 @@
+// "Title Cards" played headless: the layout entered through the frame switch, then fixed ticks
+// of 1/64 s (exact in binary, so wait times land on known ticks) with keys injected into the
+// manager's key table. Checks the warning screen, the confirm inputs, the card order over time
+// and the change to "Main Menu".
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_keycode.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/sheet_includes.h"
+#include "outsrc/sheets/sheet_runs.h"
+#include "outsrc/sheets/title_cards_sheet.h"
+#include "outsrc/strings/text_constants.h"
+#include "platform/window/platform.h"
+#include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/manager/manager.h"
+#include "runtime/support/test_scene.h"
+#include "services/dictionary/dictionary_object.h"
+#include "services/storage/local_storage.h"
+
+namespace {
+
+constexpr double dt = 1.0 / 64.0;
+constexpr int32_t ticks_per_second = 64;
+
+// Layer indices of "Title Cards" (its layer ids are its indices).
+constexpr int32_t qelmut = layer_Qelmut;
+constexpr int32_t layer_0 = layer_Layer_0;
+constexpr int32_t kv8 = layer_KV8;
+constexpr int32_t hastrune = layer_Hastrune;
+constexpr int32_t warning = layer_SeizureWarning;
+
+struct TitleCardsTest : ::testing::Test {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
+
+    static void SetUpTestSuite() {
+        // The storage never reads or writes the player's preference folder here.
+        static char program[] = "test";
+        static char flag[] = "--resetls";
+        static char* argv[] = {program, flag, nullptr};
+        keep_command_line(2, argv);
+    }
+
+    void SetUp() override {
+        the_manager.frames = &f;
+        the_manager.restart_count = 7;  // the next layout start is a run's first
+        the_manager.dt = dt;
+        the_manager.keys = InputTable{};
+        s.restart_generation = 0;
+        std::fill(std::begin(s.dictionary_generations), std::end(s.dictionary_generations), 0);
+        ASSERT_TRUE(the_manager.set_frame(0));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, 0);
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
+
+    void tick() {
+        f.update(dt);
+        the_manager.keys.age();
+    }
+    void ticks(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) tick();
+    }
+    // One tick with `key` going down in it, then the key let go.
+    void tick_pressing(int32_t key) {
+        the_manager.add_key(key, true);
+        tick();
+        the_manager.add_key(key, false);
+        the_manager.keys.age();
+    }
+
+    bool shown(int32_t layer) { return f.layer(layer).visible != 0; }
+    // The visible layers, back to front, as their indices.
+    std::string visible_layers() {
+        std::string out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            if (shown(i)) out += std::to_string(i);
+        }
+        return out;
+    }
+    SpriteObject& confirm_glyph() {
+        InstanceList& glyphs = instance_lists[type_InputGlyph];
+        for (uint32_t i = 1; i < glyphs.current_count; ++i) {
+            FrameObject* o = glyphs.current[i].instance;
+            if (o->values->numbers[0] == 101) return *static_cast<SpriteObject*>(o);
+        }
+        ADD_FAILURE() << "no confirm prompt";
+        return null_sprite_object();
+    }
+    FrameObject& first(int32_t type) {
+        InstanceList& list = instance_lists[type];
+        EXPECT_GE(list.current_count, 2u);
+        return *list.current[1].instance;
+    }
+    DictionaryObject& settings() {
+        DictionaryObject* d = settings_dictionary();
+        EXPECT_NE(d, nullptr);
+        return *d;
+    }
+    // Lets the prompt appear, then confirms with Return: the tick of the confirm.
+    void confirm_after_prompt() {
+        ticks(ticks_per_second);
+        ASSERT_TRUE(confirm_glyph().flags & flag_visible);
+        tick_pressing(SDLK_RETURN);
+        ASSERT_FALSE(shown(warning));
+    }
+};
+
+TEST_F(TitleCardsTest, TheLayoutStartsOnTheWarningAloneAndShowsThePromptAfterOneSecond) {
+    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_TitleCardsES));
+    EXPECT_EQ(visible_layers(), "4");
+    EXPECT_FLOAT_EQ(static_cast<SpriteObject&>(first(type_QelmutLogo)).scale_x, 0.3f);
+
+    ticks(ticks_per_second - 1);
+    EXPECT_FALSE(confirm_glyph().flags & flag_visible) << "still hidden just before 1 s";
+    tick();
+    EXPECT_TRUE(confirm_glyph().flags & flag_visible) << "shown on the tick of 1 s";
+    EXPECT_EQ(visible_layers(), "4");
+}
+
+TEST_F(TitleCardsTest, ConfirmingBeforeThePromptShowsDoesNothing) {
+    ticks(10);
+    tick_pressing(SDLK_RETURN);
+    ticks(ticks_per_second * 5);
+    EXPECT_EQ(visible_layers(), "4");
+    EXPECT_EQ(f.requested_frame, -1);
+}
+
+// Every keyboard input that confirms, once the prompt is up.
+struct KeyCase {
+    const char* name;
+    int32_t kb_confirm;  // the "KbConfirm" binding (a Windows virtual-key code), 0: none
+    int32_t key;         // the SDL key that goes down
+    bool confirms;
+};
+const KeyCase key_cases[] = {
+    {"Return", 0, SDLK_RETURN, true},
+    {"the bound key", 0x5A, SDLK_z, true},
+    {"the bound key as Return", 13, SDLK_RETURN, true},
+    {"an unbound key", 0x5A, SDLK_x, false},
+    {"a key with no binding set", 0, SDLK_z, false},
+};
+
+TEST_F(TitleCardsTest, ReturnAndTheBoundConfirmKeyDismissTheWarning) {
+    for (const KeyCase& c : key_cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();  // the layout entered afresh for each case
+        if (c.kb_confirm != 0) {
+            settings().add_key_int(text_KbConfirm, c.kb_confirm);
+        } else {
+            settings().erase(text_KbConfirm);
+        }
+        ticks(ticks_per_second);
+        tick_pressing(c.key);
+        EXPECT_EQ(shown(warning), !c.confirms);
+        EXPECT_EQ(shown(hastrune), c.confirms);
+        if (c.confirms) EXPECT_EQ(f.layer(hastrune).opacity, 1.0f);
+        EXPECT_EQ(s.InputType, 1) << "any key switches the prompts to the keyboard";
+    }
+}
+
+TEST_F(TitleCardsTest, TheCardsFollowEachOtherAndEndInTheMainMenu) {
+    confirm_after_prompt();
+    // Times from the tick of the confirm, in ticks of 1/64 s, and the visible layers then.
+    struct Step {
+        int32_t tick;
+        const char* layers;
+    };
+    const Step steps[] = {
+        {4 * 64 - 1, "3"},  // the publisher's card
+        {5 * 64 - 1, "3"},
+        {5 * 64, "2"},       // the runtime maker's card at 5 s
+        {9 * 64 - 1, "2"},
+        {9 * 64, "01"},      // the studio card with the scanlines at 9 s
+        {16 * 64, "01"},
+    };
+    int32_t at = 0;
+    for (const Step& step : steps) {
+        ticks(step.tick - at);
+        at = step.tick;
+        EXPECT_EQ(visible_layers(), step.layers) << "tick " << step.tick;
+    }
+
+    // 16.6 s (0.4 s, 3 s and 0.2 s waits after 13 s, each rounded up to whole ticks): the
+    // change to "Main Menu" is requested by a wait, and the same tick's frame switch makes it.
+    const int32_t request_tick = 13 * 64 + 26 + 3 * 64 + 13;
+    ticks(request_tick - 1 - at);
+    EXPECT_EQ(f.frame_index, 0);
+    tick();
+    EXPECT_EQ(f.frame_index, 1);
+    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
+              (1u << sheet_DataSetup) | (1u << sheet_MainMenuES));
+}
+
+TEST_F(TitleCardsTest, TheStudioLogoFadesInGlitchesAndSavesTheSettingsOnce) {
+    confirm_after_prompt();
+    ticks(9 * 64);
+    FrameObject& logo = first(type_QelmutLogo);
+    FrameObject& mask = first(type_ScreenMask);
+    EXPECT_EQ(logo.opacity, 0.0f) << "reset on the card's first tick";
+    EXPECT_EQ(mask.opacity, 0.0f);
+    ticks(2 * 64);  // 11 s: 15 % and 3 % per second
+    EXPECT_NEAR(logo.opacity, 0.30, 0.005);
+    EXPECT_NEAR(mask.opacity, 0.06, 0.005);
+    FrameObject& tiles = first(type_CommonTilesC);
+    EXPECT_TRUE(tiles.y == 0.0 || tiles.y == 0.5);
+    EXPECT_GE(tiles.opacity, 0.01f);
+    EXPECT_LE(tiles.opacity, 0.05f);
+
+    ticks(2 * 64);  // 13 s: the glitch, the settings saved into "ProfileData"
+    EXPECT_NEAR(logo.opacity, 0.2 + 0.15 * dt, 1e-6) << "20 %, then the tick's fade step";
+    EXPECT_TRUE(local_storage().is_write_pending());
+    ticks(26);  // 13.4 s
+    EXPECT_EQ(logo.opacity, 1.0f);
+    EXPECT_EQ(mask.opacity, 0.7f);
+}
+
+TEST_F(TitleCardsTest, ConfirmingAgainDuringTheCardsChangesNothing) {
+    confirm_after_prompt();
+    ticks(2 * 64);
+    tick_pressing(SDLK_RETURN);
+    EXPECT_EQ(visible_layers(), "3");
+    ticks(3 * 64);
+    tick_pressing(SDLK_RETURN);
+    EXPECT_EQ(visible_layers(), "2") << "the cards keep their own pace";
+}
+
+TEST_F(TitleCardsTest, WithoutAConfirmTheWarningGivesWayAfterFortySeconds) {
+    ticks(40 * 64 - 1);
+    EXPECT_EQ(visible_layers(), "4");
+    tick();
+    EXPECT_EQ(visible_layers(), "3");
+    EXPECT_EQ(f.layer(hastrune).opacity, 1.0f);
+    ticks(5 * 64);
+    EXPECT_EQ(visible_layers(), "2");
+}
+
+TEST_F(TitleCardsTest, ThePromptShowsTheBoundKeyOrButton) {
+    settings().add_key_int(text_KbConfirm, 13);
+    settings().add_key_int(text_GpJump, 1);
+    settings().add_key_int(text_GpCancel, 0);
+    tick();
+    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g1"))) << "pad: the jump button";
+    f.SwapAB = 1;
+    tick();
+    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g0"))) << "swapped: cancel";
+    tick_pressing(SDLK_a);
+    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("k13"))) << "keyboard";
+}
+
+TEST_F(TitleCardsTest, F2OpensTheDeveloperMenuOnlyInADebugBuild) {
+    f.BuildType = text_Release;
+    tick_pressing(SDLK_F2);
+    EXPECT_EQ(f.frame_index, 0);
+    f.BuildType = text_Debug;
+    tick_pressing(SDLK_F2);
+    EXPECT_EQ(f.frame_index, 37) << "requested by the tick-begin block, switched the same tick";
+}
+
+TEST_F(TitleCardsTest, IncludingAgainInTheSameLayoutStartResetsNothing) {
+    ticks(3);
+    TitleCardsEventState& state = title_cards_state();
+    state.once_sequence_start = 5;
+    sheet_TitleCardsES_include(f);
+    sheet_DataSetup_include(f);
+    sheet_Base_include(f);
+    EXPECT_EQ(state.once_sequence_start, 5);
+    EXPECT_EQ(s.run_guard[sheet_TitleCardsES], 2) << "the last tick's count, not -1";
+}
+
+int body_runs = 0;
+void counting_body(Frames&) { ++body_runs; }
+
+TEST_F(TitleCardsTest, AHandlerWrapperRunsItsBodyOncePerTick) {
+    body_runs = 0;
+    s.run_guard[sheet_2_AES] = -1;
+    run_sheet_once(f, sheet_2_AES, counting_body);
+    run_sheet_once(f, sheet_2_AES, counting_body);
+    EXPECT_EQ(body_runs, 1);
+    tick();
+    run_sheet_once(f, sheet_2_AES, counting_body);
+    EXPECT_EQ(body_runs, 2);
+}
+
+}  // namespace
