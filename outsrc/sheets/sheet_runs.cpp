@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/sheets/data_setup_sheet.h"
+#include "outsrc/sheets/language_refresh.h"
 #include "outsrc/sheets/title_cards_sheet.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "runtime/frames/frames.h"
@@ -46,6 +48,9 @@ constexpr BlockList blocks(const SheetBlock (&list)[N]) {
 constexpr int32_t tick_begin_group_count = 6;     // music ended .. load complete
 constexpr int32_t start_of_tick_group_count = 5;  // storage written .. mouse button down
 
+// "DataSetup" rows.
+constexpr SheetBlock data_setup_start_of_layout[] = {start_of_layout_DataSetup};
+
 // "TitleCards" rows.
 constexpr SheetBlock title_cards_any_key[] = {tick_begin_Global_any_key};
 constexpr SheetBlock title_cards_fixed_keys[] = {tick_begin_TitleCardsES_dev_menu_key,
@@ -76,7 +81,13 @@ constexpr TickBeginTable tick_begin_table = make_tick_begin_table();
 struct StartOfTickTable {
     BlockList rows[start_of_tick_group_count][sheet_count];
 };
-constexpr StartOfTickTable start_of_tick_table{};
+constexpr SheetBlock title_cards_storage_read[] = {tick_start_TitleCardsES_profile_loaded};
+constexpr StartOfTickTable make_start_of_tick_table() {
+    StartOfTickTable t{};
+    t.rows[2][sheet_TitleCardsES] = blocks(title_cards_storage_read);
+    return t;
+}
+constexpr StartOfTickTable start_of_tick_table = make_start_of_tick_table();
 
 // Per-instance rows of pass A (any finished animation) and pass B (a named one).
 struct AnimationFinishedRow {
@@ -97,6 +108,7 @@ struct StartOfLayoutTable {
 };
 constexpr StartOfLayoutTable make_start_of_layout_table() {
     StartOfLayoutTable t{};
+    t.rows[sheet_DataSetup] = blocks(data_setup_start_of_layout);
     t.rows[sheet_TitleCardsES] = blocks(title_cards_start_of_layout);
     return t;
 }
@@ -169,6 +181,8 @@ void run_start_of_tick_events(Frames& f) {
 
 void run_start_of_layout_events(Frames& f) {
     if (dispatch_observer != nullptr) dispatch_observer("run_start_of_layout_events");
+    // Before any block can request a file: the handlers of the files' arrival.
+    install_ajax_handlers(f);
     int32_t saved_depth = f.event_depth;
     ++f.event_depth;
     run_rows(f, start_of_layout_table.rows);

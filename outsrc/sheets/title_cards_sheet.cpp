@@ -386,6 +386,97 @@ void title_warning_timeout(Frames& f) {
     set_layer_opacity(f, layer_Hastrune, 1.0f);
 }
 
+// ---- Saved profile -----------------------------------------------------------------------------
+
+namespace {
+
+// Some Settings holds `key` equal to (or below) `n`: a number compared directly, a text only
+// when the whole text is one number; a missing key reads as 0.
+template <typename Test>
+bool settings_hold(Frames& f, const RuntimeString& key, Test test) {
+    bool any = false;
+    Pick all(f, type_Settings);
+    all.each([&](FrameObject& o) {
+        const Value* v = static_cast<DictionaryObject&>(o).get(key);
+        double number = v->number();
+        if (v->is_text()) {
+            const RuntimeString& t = v->text();
+            number = parse_number_strict(t.data(), t.data() + t.length());
+        }
+        if (test(number)) any = true;
+    });
+    return any;
+}
+bool settings_equal(Frames& f, const RuntimeString& key, double n) {
+    return settings_hold(f, key, [n](double v) { return v == n; });
+}
+bool settings_below(Frames& f, const RuntimeString& key, double n) {
+    return settings_hold(f, key, [n](double v) { return v < n; });
+}
+
+}  // namespace
+
+void tick_start_TitleCardsES_profile_loaded(Frames& f) {
+    if (!local_storage().on_item_get(profile_storage_slot)) return;
+    {
+        const RuntimeString& profile = local_storage().item_value();
+        Pick all(f, type_Settings);
+        all.each([&](FrameObject& o) { static_cast<DictionaryObject&>(o).load_json(profile); });
+    }
+    DictionaryObject* settings = settings_dictionary();
+    frame_state(f).Screenshake =
+        settings != nullptr ? value_to_number(*settings->get(text_OptScreenshake)) : 0.0;
+    TitleCardsES_apply_profile(f);
+}
+
+void TitleCardsES_apply_profile(Frames& f) {
+    GeneratedFrameState& s = frame_state(f);
+    if (settings_equal(f, text_OptDisplay, 0)) the_manager.set_fullscreen(false);
+    if (settings_equal(f, text_OptDisplay, 1)) {
+        the_manager.set_fullscreen(true);
+        set_fullscreen_scale_type(0);
+    }
+    // 25 dB is the bottom of the volume range: that setting mutes.
+    if (settings_equal(f, text_OptVolBGM, 25)) {
+        g_media.set_muted(text_BGM, true);
+        s.MuteBGM = 100;
+    }
+    if (settings_below(f, text_OptVolBGM, 25)) {
+        g_media.set_muted(text_BGM, false);
+        s.MuteBGM = 0;
+    }
+    if (settings_equal(f, text_OptVolSFX, 25)) s.MuteSFX = 100;
+    if (settings_below(f, text_OptVolSFX, 25)) s.MuteSFX = 0;
+    struct Resolution {
+        float scale;
+        int32_t width, height;
+    };
+    static const Resolution resolutions[] = {
+        {1, 640, 360}, {2, 1280, 720}, {3, 1920, 1080}, {6, 3840, 2160}};
+    for (size_t mode = 0; mode < std::size(resolutions); ++mode) {
+        if (!settings_equal(f, text_OptResMode, static_cast<double>(mode))) continue;
+        f.set_layout_scale(resolutions[mode].scale);
+        f.set_canvas_size(resolutions[mode].width, resolutions[mode].height);
+    }
+    bool any_filled = false;
+    {
+        Pick all(f, type_Settings);
+        all.each([&](FrameObject& o) {
+            if (!static_cast<DictionaryObject&>(o).is_empty()) any_filled = true;
+        });
+    }
+    if (any_filled) TitleCardsES_load_language_file(f);
+}
+
+void TitleCardsES_load_language_file(Frames& f) {
+    for (size_t n = 0; n < std::size(language_rows); ++n) {
+        if (!settings_equal(f, text_OptLanguage, static_cast<double>(n))) continue;
+        ajax().request(language_request_tag, *language_rows[n].file);
+        Pick screens(f, type_LanguageScreen);
+        screens.each([&](FrameObject& o) { as_sprite(o).set_frame(static_cast<int>(n)); });
+    }
+}
+
 // ---- Tick begin --------------------------------------------------------------------------------
 
 void tick_begin_Global_any_key(Frames& f) {

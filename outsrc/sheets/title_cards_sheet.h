@@ -36,6 +36,13 @@ void titlecards_detect_controller(Frames& f);
 void start_of_layout_TitleCards_events(Frames& f);
 void start_of_layout_TitleCards_language(Frames& f);
 
+// Start-of-tick block of the storage pass: the saved profile ("ProfileData") arrived; it
+// replaces the settings and is applied.
+void tick_start_TitleCardsES_profile_loaded(Frames& f);
+// Display mode, music and sound mutes, resolution, then the language file of the settings.
+void TitleCardsES_apply_profile(Frames& f);
+void TitleCardsES_load_language_file(Frames& f);
+
 // Tick-begin blocks: group 2 (any key; shared by every sheet with keyboard control), group 3
 // (fixed keys), group 4 (the bound confirm key; shared with 4-Boss and Credits).
 void tick_begin_Global_any_key(Frames& f);

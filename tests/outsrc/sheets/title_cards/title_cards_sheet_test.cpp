@@ -4,9 +4,10 @@
 // and the change to "Main Menu".
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -14,15 +15,19 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/language_refresh.h"
 #include "outsrc/sheets/sheet_includes.h"
 #include "outsrc/sheets/sheet_runs.h"
 #include "outsrc/sheets/title_cards_sheet.h"
 #include "outsrc/strings/text_constants.h"
+#include "platform/input/controllers.h"
 #include "platform/window/platform.h"
 #include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite_font/sprite_font.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/manager/manager.h"
 #include "runtime/support/test_scene.h"
+#include "services/ajax/ajax.h"
 #include "services/dictionary/dictionary_object.h"
 #include "services/storage/local_storage.h"
 
@@ -67,12 +72,45 @@ struct TitleCardsTest : ::testing::Test {
     void TearDown() override {
         the_manager = saved_manager;
         make_scene(0);
+        if (pad_ != nullptr) platform_shutdown();
     }
 
     void tick() {
+        if (pad_ != nullptr) {
+            pump_events();
+            Gamepad::update();
+        }
         f.update(dt);
         the_manager.keys.age();
     }
+    // A virtual game controller as pad 1 (the platform layer started for it).
+    void attach_pad(const char* name) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform_init();
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 6;
+        desc.nbuttons = 15;
+        desc.vendor_id = 0x1111;
+        desc.product_id = 0x2222;
+        desc.name = name;
+        int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        pad_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        if (pad_ == nullptr) pad_ = SDL_JoystickOpen(index);
+        ASSERT_NE(pad_, nullptr);
+        SDL_JoystickSetVirtualAxis(pad_, 4, -32768);  // triggers at rest
+        SDL_JoystickSetVirtualAxis(pad_, 5, -32768);
+    }
+    // One tick with an SDL controller button going down in it, then let go.
+    void tick_pushing(SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(pad_, button, 1);
+        tick();
+        SDL_JoystickSetVirtualButton(pad_, button, 0);
+        tick();
+    }
+    SDL_Joystick* pad_ = nullptr;
     void ticks(int32_t n) {
         for (int32_t i = 0; i < n; ++i) tick();
     }
@@ -170,9 +208,84 @@ TEST_F(TitleCardsTest, ReturnAndTheBoundConfirmKeyDismissTheWarning) {
         tick_pressing(c.key);
         EXPECT_EQ(shown(warning), !c.confirms);
         EXPECT_EQ(shown(hastrune), c.confirms);
-        if (c.confirms) EXPECT_EQ(f.layer(hastrune).opacity, 1.0f);
+        if (c.confirms) {
+            EXPECT_EQ(f.layer(hastrune).opacity, 1.0f);
+        }
         EXPECT_EQ(s.InputType, 1) << "any key switches the prompts to the keyboard";
     }
+}
+
+TEST_F(TitleCardsTest, TheLayoutStartFillsTheMissingSettingsAndKeepsThePresentOnes) {
+    DictionaryObject& d = settings();
+    EXPECT_EQ(d.size(), 46u);
+    EXPECT_EQ(d.get(text_KbConfirm)->number(), 32) << "Space";
+    EXPECT_EQ(d.get(text_GpJump)->number(), 0);
+    EXPECT_EQ(d.get(text_GpCancel)->number(), 1);
+    ASSERT_TRUE(d.get(text_Slot2Name)->is_text());
+    EXPECT_EQ(d.get(text_Slot2Name)->text().view(), "New Game");
+
+    d.add_key_int(text_KbJump, 88);
+    d.erase(text_GpDrill);
+    ASSERT_TRUE(the_manager.set_frame(0));  // the Title Cards again, same run
+    f.current_frame->on_start(f);
+    EXPECT_EQ(settings().get(text_KbJump)->number(), 88);
+    EXPECT_EQ(settings().get(text_GpDrill)->number(), 7);
+    EXPECT_EQ(settings().size(), 46u);
+
+    ticks(ticks_per_second);
+    tick_pressing(SDLK_SPACE);
+    EXPECT_EQ(visible_layers(), "3") << "the default confirm key";
+}
+
+// Pad 1's confirm inputs once the prompt is up: Start always, the jump binding unless A and B
+// are swapped, the cancel binding only then.
+struct PadCase {
+    const char* name;
+    double swap_ab;
+    SDL_GameControllerButton button;
+    bool confirms;
+};
+const PadCase pad_cases[] = {
+    {"Start", 0, SDL_CONTROLLER_BUTTON_START, true},
+    {"Start, swapped", 1, SDL_CONTROLLER_BUTTON_START, true},
+    {"the jump button", 0, SDL_CONTROLLER_BUTTON_A, true},
+    {"the jump button, swapped", 1, SDL_CONTROLLER_BUTTON_A, false},
+    {"the cancel button, swapped", 1, SDL_CONTROLLER_BUTTON_B, true},
+    {"the cancel button", 0, SDL_CONTROLLER_BUTTON_B, false},
+    {"another button", 0, SDL_CONTROLLER_BUTTON_Y, false},
+};
+
+TEST_F(TitleCardsTest, StartAndTheConfirmBindingOfPadOneDismissTheWarning) {
+    attach_pad("PS4 Controller");
+    tick();
+    EXPECT_EQ(s.ButtonType, 2) << "a PlayStation pad connected";
+    tick();
+    EXPECT_EQ(confirm_glyph().frame, 2) << "the prompt draws the pad family's picture";
+    for (const PadCase& c : pad_cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        f.SwapAB = c.swap_ab;
+        ticks(ticks_per_second);
+        tick_pushing(c.button);
+        EXPECT_EQ(visible_layers(), c.confirms ? "3" : "4");
+        EXPECT_EQ(s.InputType, 0) << "a pad press switches the prompts to the pad";
+    }
+}
+
+TEST_F(TitleCardsTest, ShoulderAndBackOpenTheDeveloperMenuInADebugBuildOnly) {
+    attach_pad("Test Pad");
+    tick();
+    EXPECT_EQ(s.ButtonType, 0);
+    f.BuildType = text_Release;
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_BACK, 1);
+    ticks(3);
+    EXPECT_EQ(f.frame_index, 0);
+    f.BuildType = text_Debug;
+    tick();
+    EXPECT_EQ(f.requested_frame, 37) << "requested by the sheet's events";
+    tick();
+    EXPECT_EQ(f.frame_index, 37) << "and made by the next tick's frame switch";
 }
 
 TEST_F(TitleCardsTest, TheCardsFollowEachOtherAndEndInTheMainMenu) {
@@ -282,6 +395,73 @@ TEST_F(TitleCardsTest, IncludingAgainInTheSameLayoutStartResetsNothing) {
     sheet_Base_include(f);
     EXPECT_EQ(state.once_sequence_start, 5);
     EXPECT_EQ(s.run_guard[sheet_TitleCardsES], 2) << "the last tick's count, not -1";
+}
+
+TEST_F(TitleCardsTest, ASavedProfileSetsTheMutesTheResolutionAndTheLanguage) {
+    the_manager.window_created = true;  // no window to switch: the display stays windowed
+    the_manager.fullscreen = false;
+    DictionaryObject& d = settings();
+    d.add_key_int(text_OptDisplay, 0);
+    d.add_key_int(text_OptVolBGM, 25);
+    d.add_key_string(text_OptVolSFX, RuntimeString(" 25 "));  // a text holding one number
+    d.add_key_int(text_OptResMode, 1);
+    d.add_key_int(text_OptLanguage, 9);
+    LogCapture log;
+    TitleCardsES_apply_profile(f);
+    EXPECT_EQ(s.MuteBGM, 100);
+    EXPECT_EQ(s.MuteSFX, 100);
+    EXPECT_NE(log.text().find("Set canvas size not implemented: 1280 720"), std::string::npos);
+    EXPECT_EQ(static_cast<SpriteObject&>(first(type_LanguageScreen)).frame, 9);
+
+    d.add_key_string(text_OptVolBGM, RuntimeString("loud"));  // no number: no mute row holds
+    d.add_key_int(text_OptVolSFX, 3);
+    d.add_key_int(text_OptResMode, 4);
+    d.add_key_int(text_OptLanguage, 14);
+    LogCapture quiet;
+    TitleCardsES_apply_profile(f);
+    EXPECT_EQ(s.MuteBGM, 100);
+    EXPECT_EQ(s.MuteSFX, 0);
+    EXPECT_EQ(quiet.text().find("Set canvas size"), std::string::npos);
+    EXPECT_EQ(static_cast<SpriteObject&>(first(type_LanguageScreen)).frame, 9);
+}
+
+// A language file as the AJAX extension delivers it at the start of a tick.
+void deliver_language_file(const char* json) {
+    ajax().post_result(ajax_tag_language, json, false);
+    ajax().complete_requests();
+}
+
+const char* const language_file =
+    R"({"c2dictionary":true,"data":{"Autosave1":"Do not switch off","Autosave2":"while saving",)"
+    R"("Start":"Comenzar","Adventure":"Aventura","NewGame":7}})";
+
+TEST_F(TitleCardsTest, AnArrivingLanguageFileRewritesTheAutosaveNotice) {
+    struct Case {
+        int32_t language;
+        int32_t spacing;
+    };
+    for (Case c : {Case{0, -4}, Case{9, -2}, Case{12, 0}, Case{7, -4}}) {
+        SCOPED_TRACE(c.language);
+        settings().add_key_int(text_OptLanguage, c.language);
+        deliver_language_file(language_file);
+        auto& notice = static_cast<SpriteFont&>(first(type_UIText));
+        EXPECT_EQ(notice.text.view(), "Do not switch off\nwhile saving");
+        EXPECT_EQ(notice.character_spacing, c.spacing);
+    }
+    deliver_language_file("not a dictionary");
+    EXPECT_EQ(static_cast<SpriteFont&>(first(type_UIText)).text.view(), "0\n0");
+}
+
+TEST_F(TitleCardsTest, InTheMainMenuTheFileFillsTheTextDictionary) {
+    ASSERT_TRUE(the_manager.set_frame(1));
+    f.current_frame->on_start(f);
+    f.commit_instances();
+    deliver_language_file(language_file);
+    DictionaryObject* texts = nullptr;
+    InstanceList& list = instance_lists[type_TextDictionary];
+    ASSERT_GE(list.instance_count, 2);
+    texts = static_cast<DictionaryObject*>(list.storage[1].instance);
+    EXPECT_EQ(texts->get(RuntimeString("Start"))->text().view(), "Comenzar");
 }
 
 int body_runs = 0;
