@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/data_setup_sheet.h"
 #include "outsrc/sheets/language_refresh.h"
 #include "outsrc/sheets/title_cards_sheet.h"
@@ -47,6 +48,9 @@ constexpr BlockList blocks(const SheetBlock (&list)[N]) {
 
 constexpr int32_t tick_begin_group_count = 6;     // music ended .. load complete
 constexpr int32_t start_of_tick_group_count = 5;  // storage written .. mouse button down
+
+// "Base" rows.
+constexpr SheetBlock base_start_of_layout[] = {start_of_layout_Base_apply_settings};
 
 // "DataSetup" rows.
 constexpr SheetBlock data_setup_start_of_layout[] = {start_of_layout_DataSetup};
@@ -108,6 +112,7 @@ struct StartOfLayoutTable {
 };
 constexpr StartOfLayoutTable make_start_of_layout_table() {
     StartOfLayoutTable t{};
+    t.rows[sheet_Base] = blocks(base_start_of_layout);
     t.rows[sheet_DataSetup] = blocks(data_setup_start_of_layout);
     t.rows[sheet_TitleCardsES] = blocks(title_cards_start_of_layout);
     return t;

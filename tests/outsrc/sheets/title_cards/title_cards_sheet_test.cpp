@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
@@ -26,6 +27,7 @@
 #include "runtime/kinds/sprite_font/sprite_font.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/manager/manager.h"
+#include "runtime/manager/platform_seams.h"
 #include "runtime/support/test_scene.h"
 #include "services/ajax/ajax.h"
 #include "services/dictionary/dictionary_object.h"
@@ -321,6 +323,39 @@ TEST_F(TitleCardsTest, TheCardsFollowEachOtherAndEndInTheMainMenu) {
               (1u << sheet_DataSetup) | (1u << sheet_MainMenuES));
 }
 
+// The sounds each card asks for, in order (no sound bank here: each request is logged as a name
+// the bank lacks).
+std::vector<std::string> sounds_asked(const std::string& log) {
+    std::vector<std::string> names;
+    const std::string mark = "Invalid name: ";
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        size_t start = at + mark.size();
+        names.push_back(log.substr(start, log.find('\n', start) - start));
+    }
+    return names;
+}
+
+TEST_F(TitleCardsTest, TheCardsPlayTheirSoundsAtTheirTimesAndTheMutedJingleIsLeftOut) {
+    using Names = std::vector<std::string>;
+    for (double mute : {0.0, 100.0}) {
+        SCOPED_TRACE(mute);
+        SetUp();
+        s.MuteSFX = mute;
+        confirm_after_prompt();
+        LogCapture log;
+        ticks(4 * 64 - 1);
+        EXPECT_EQ(sounds_asked(log.text()), Names{});
+        tick();  // 4 s
+        EXPECT_EQ(sounds_asked(log.text()), mute == 0 ? Names{"narling2"} : Names{});
+        LogCapture studio;
+        ticks(5 * 64);  // 9 s
+        EXPECT_EQ(sounds_asked(studio.text()), (Names{"wobbix_shoptheme", "qelmut", "glitch0"}));
+        LogCapture end;
+        ticks(4 * 64 + 26 + 3 * 64);  // 16.4 s
+        EXPECT_EQ(sounds_asked(end.text()), (Names{"glitch2", "glitch1"}));
+    }
+}
+
 TEST_F(TitleCardsTest, TheStudioLogoFadesInGlitchesAndSavesTheSettingsOnce) {
     confirm_after_prompt();
     ticks(9 * 64);
@@ -462,6 +497,30 @@ TEST_F(TitleCardsTest, InTheMainMenuTheFileFillsTheTextDictionary) {
     ASSERT_GE(list.instance_count, 2);
     texts = static_cast<DictionaryObject*>(list.storage[1].instance);
     EXPECT_EQ(texts->get(RuntimeString("Start"))->text().view(), "Comenzar");
+}
+
+std::vector<bool> fullscreen_requests;
+
+TEST_F(TitleCardsTest, EnteringAgainAppliesTheStoredOptionsBeforeTheDefaultsAreFilled) {
+    EXPECT_EQ(s.MuteBGM, 0) << "the first layout found Settings empty";
+    PlatformSeams saved_seams = platform_seams;
+    platform_seams.request_fullscreen = [](bool on) { fullscreen_requests.push_back(on); };
+    fullscreen_requests.clear();
+    the_manager.window_created = true;
+    the_manager.fullscreen = false;
+    DictionaryObject& d = settings();
+    d.add_key_int(text_OptVolBGM, 25);
+    d.add_key_int(text_OptVolSFX, 30);  // beyond the range: the sound mute stays as it was
+    d.add_key_string(text_OptScreenshake, RuntimeString("0.5x"));
+    s.MuteSFX = 100;
+
+    ASSERT_TRUE(the_manager.set_frame(0));
+    f.current_frame->on_start(f);
+    EXPECT_EQ(s.MuteBGM, 100);
+    EXPECT_EQ(s.MuteSFX, 100);
+    EXPECT_EQ(s.Screenshake, 0.5) << "the leading number of a text";
+    EXPECT_EQ(fullscreen_requests, std::vector<bool>{true}) << "the default display mode";
+    platform_seams = saved_seams;
 }
 
 int body_runs = 0;
