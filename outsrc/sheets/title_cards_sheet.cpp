@@ -360,9 +360,10 @@ void start_of_layout_TitleCards_language(Frames& f) {
         ajax().request(language_request_tag, *language_rows[n].file);
         Pick screens(f, type_LanguageScreen);
         screens.each([&](FrameObject& o) { as_sprite(o).set_frame(static_cast<int>(n)); });
-        if (DictionaryObject* settings = settings_dictionary()) {
-            settings->add_key_int(text_OptLanguage, static_cast<int32_t>(n));
-        }
+        Pick all(f, type_Settings);
+        all.each([&](FrameObject& o) {
+            static_cast<DictionaryObject&>(o).add_key_int(text_OptLanguage, static_cast<int32_t>(n));
+        });
     }
     local_storage().get_item(profile_storage_slot);
     {
