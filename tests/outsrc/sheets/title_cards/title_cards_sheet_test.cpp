@@ -410,6 +410,40 @@ TEST_F(TitleCardsTest, ThePromptShowsTheBoundKeyOrButton) {
     EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g0"))) << "swapped: cancel";
     tick_pressing(SDLK_a);
     EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("k13"))) << "keyboard";
+
+    // The handheld build always shows the cancel binding's button, in its own drawing.
+    f.Platform = text_nx;
+    settings().add_key_int(text_GpCancel, 3);
+    tick();
+    tick();
+    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g3")));
+    EXPECT_EQ(confirm_glyph().frame, 1);
+}
+
+// The prompt's drawing family follows the exact name of the pad that connects.
+TEST_F(TitleCardsTest, APadThatConnectsChoosesThePromptFamilyByItsExactName) {
+    struct Case {
+        const char* name;
+        double family;
+    };
+    const Case cases[] = {
+        {"Nintendo Switch Pro Controller", 1}, {"Nintendo Switch Joy-Con (LR)", 1},
+        {"PS5 Controller", 2},                 {"ps4 controller", 0},
+        {"PS4 Controller ", 0},                {"Generic Pad", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s.ButtonType = 7;
+        attach_pad(c.name);
+        tick();
+        EXPECT_EQ(s.ButtonType, c.family);
+        SDL_JoystickDetachVirtual(0);
+        tick();
+        EXPECT_EQ(s.ButtonType, 0) << "a pad went away";
+        platform_shutdown();
+        pad_ = nullptr;
+    }
 }
 
 TEST_F(TitleCardsTest, F2OpensTheDeveloperMenuOnlyInADebugBuild) {
