@@ -180,6 +180,9 @@ struct GeneratedFrameState {
     // keeps its value for the whole visit: per-tick events read it on the layout's first tick.
     uint8_t state_load_requested = 0;
     uint8_t state_loaded = 0;
+    // Set by the "save state" action; the next handler wrapper that runs its body answers it
+    // after the body's commit (snapshot_state) and clears it.
+    uint8_t snapshot_requested = 0;
 
     // Non-zero while the Global sheet runs the matching optional event group.
     uint8_t group_active[group_flag_count] = {};

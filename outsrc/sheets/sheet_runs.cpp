@@ -21,6 +21,8 @@ void run_sheet_once(Frames& f, SheetId sheet, SheetBody body) {
     s.run_guard[sheet] = tick;
     if (body != nullptr) body(f);
     f.commit_instances();
+    if (s.snapshot_requested != 0) snapshot_state(f);
+    s.snapshot_requested = 0;
 }
 
 void sheet_Base_run(Frames& f) { run_sheet_once(f, sheet_Base, nullptr); }

@@ -14,8 +14,8 @@ using SheetBody = void (*)(Frames&);
 
 // The steps every handler wrapper shares: nothing when the sheet's run guard holds this tick's
 // count; otherwise the guard takes the count (before the body, so the body cannot run the sheet
-// again this tick), the body runs (none for an empty sheet) and the created instances are
-// committed.
+// again this tick), the body runs (none for an empty sheet), the created instances are
+// committed, and a pending snapshot request is answered and cleared.
 void run_sheet_once(Frames& f, SheetId sheet, SheetBody body);
 
 // The wrappers of the two sheets without events (their bodies are empty, but they commit).

@@ -14,6 +14,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/frames/stubs/stand_in.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/language_refresh.h"
@@ -557,16 +558,36 @@ TEST_F(TitleCardsTest, EnteringAgainAppliesTheStoredOptionsBeforeTheDefaultsAreF
     platform_seams = saved_seams;
 }
 
+TEST_F(TitleCardsTest, F11TogglesTheDisplayModeAndStoresIt) {
+    PlatformSeams saved_seams = platform_seams;
+    platform_seams.request_fullscreen = [](bool on) { fullscreen_requests.push_back(on); };
+    fullscreen_requests.clear();
+    the_manager.window_created = true;
+    the_manager.fullscreen = false;
+    ASSERT_FALSE(is_fullscreen_mode());
+    settings().add_key_int(text_OptDisplay, 0);
+    // The key's block schedules the toggle 0.001 s later: the same tick's waits run it.
+    tick_pressing(SDLK_F11);
+    EXPECT_EQ(settings().get(text_OptDisplay)->number(), 1);
+    EXPECT_EQ(fullscreen_requests, std::vector<bool>{true});
+    platform_seams = saved_seams;
+}
+
 int body_runs = 0;
 void counting_body(Frames&) { ++body_runs; }
 
-TEST_F(TitleCardsTest, AHandlerWrapperRunsItsBodyOncePerTick) {
+TEST_F(TitleCardsTest, AHandlerWrapperRunsItsBodyOncePerTickAndAnswersASnapshotRequest) {
     body_runs = 0;
     s.run_guard[sheet_2_AES] = -1;
+    stand_in_calls().clear();
     run_sheet_once(f, sheet_2_AES, counting_body);
+    s.snapshot_requested = 1;
     run_sheet_once(f, sheet_2_AES, counting_body);
     EXPECT_EQ(body_runs, 1);
+    EXPECT_EQ(s.snapshot_requested, 1) << "a wrapper that returns early leaves the request";
     tick();
+    EXPECT_EQ(s.snapshot_requested, 0) << "answered by the Title Cards wrapper";
+    EXPECT_EQ(std::count(stand_in_calls().begin(), stand_in_calls().end(), "snapshot_state"), 1);
     run_sheet_once(f, sheet_2_AES, counting_body);
     EXPECT_EQ(body_runs, 2);
 }
