@@ -176,13 +176,17 @@ void titlecards_studio_card(Frames& f) {
     {
         Pick logos(f, type_QelmutLogo);
         if (logos.where([](FrameObject& o) { return o.opacity * 100.0 < 100.0; })) {
-            logos.each([&](FrameObject& o) { set_opacity_percent(o, o.opacity * 100.0 + 15 * dt); });
+            logos.each([&](FrameObject& o) {
+                set_opacity_percent(o, o.opacity * 100.0 + 15 * dt);  // 15 % per second
+            });
         }
     }
     {
         Pick masks(f, type_ScreenMask);
         if (masks.where([](FrameObject& o) { return o.opacity * 100.0 < 15.0; })) {
-            masks.each([&](FrameObject& o) { set_opacity_percent(o, o.opacity * 100.0 + 3 * dt); });
+            masks.each([&](FrameObject& o) {
+                set_opacity_percent(o, o.opacity * 100.0 + 3 * dt);  // 3 % per second
+            });
         }
     }
     if (trigger_once(f, s.once_studio_first_tick)) {
@@ -284,8 +288,9 @@ void sheet_TitleCardsES_body(Frames& f) {
 
     // The developer menu: right shoulder and Back held together in a debug build.
     if (string_equals(f.BuildType, text_Debug) &&
-        Gamepad::is_button_down(1, button_right_shoulder) && Gamepad::is_button_down(1, button_back) &&
-        f.DemoSwitch == 0 && trigger_once(f, title_cards_event_state.once_dev_menu)) {
+        Gamepad::is_button_down(1, button_right_shoulder) &&
+        Gamepad::is_button_down(1, button_back) && f.DemoSwitch == 0 &&
+        trigger_once(f, title_cards_event_state.once_dev_menu)) {
         g_media.stop_all();
         request_frame_once(f, frame_DevMenu);
     }
@@ -362,7 +367,8 @@ void start_of_layout_TitleCards_language(Frames& f) {
         screens.each([&](FrameObject& o) { as_sprite(o).set_frame(static_cast<int>(n)); });
         Pick all(f, type_Settings);
         all.each([&](FrameObject& o) {
-            static_cast<DictionaryObject&>(o).add_key_int(text_OptLanguage, static_cast<int32_t>(n));
+            auto& settings = static_cast<DictionaryObject&>(o);
+            settings.add_key_int(text_OptLanguage, static_cast<int32_t>(n));
         });
     }
     local_storage().get_item(profile_storage_slot);

@@ -135,7 +135,9 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         frame->on_end(f);
         Calls expected = {"run_tick_begin_events", "run_start_of_tick_events", c.sheet_wrapper,
                           "run_end_of_layout_events"};
-        if (std::string(c.sheet_wrapper) == "sheet_TitleCardsES_run") expected.erase(expected.begin() + 2);
+        if (std::string(c.sheet_wrapper) == "sheet_TitleCardsES_run") {
+            expected.erase(expected.begin() + 2);
+        }
         EXPECT_EQ(stand_in_calls(), expected);
     }
 }

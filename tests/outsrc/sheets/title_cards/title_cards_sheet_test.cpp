@@ -405,7 +405,7 @@ TEST_F(TitleCardsTest, ThePromptShowsTheBoundKeyOrButton) {
     settings().add_key_int(text_GpJump, 1);
     settings().add_key_int(text_GpCancel, 0);
     tick();
-    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g1"))) << "pad: the jump button";
+    EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g1"))) << "pad: jump button";
     f.SwapAB = 1;
     tick();
     EXPECT_TRUE(confirm_glyph().is_animation_playing(RuntimeString("g0"))) << "swapped: cancel";
