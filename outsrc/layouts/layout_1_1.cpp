@@ -78,27 +78,12 @@ static_assert(std::size(layers) == 22);
 
 #include "outsrc/layouts/layout_1_1_rows.inc"
 
-// The Narling spawner with its three swaying parts (all four placed on the stage background)
-// and the lifts, each completed by an elevator at its position.
-const ContainerMember narling_spawner_members[] = {
-    {type_NarlingSpawner, create_NarlingSpawner_1},
-    {type_NarlingSpawnerPartB, create_NarlingSpawnerPartB_1},
-    {type_NarlingSpawnerPartC, create_NarlingSpawnerPartC_1},
-    {type_NarlingSpawnerPartA, create_NarlingSpawnerPartA_1},
-};
-const LayoutContainer narling_spawner = {
-    narling_spawner_members, static_cast<int32_t>(std::size(narling_spawner_members))};
-
-const ContainerMember lift_members[] = {
-    {type_Elevator, create_Elevator_1},
-    {type_Lift, create_Lift_1},
-};
-const LayoutContainer lift = {lift_members, static_cast<int32_t>(std::size(lift_members))};
-
-// Groups in the order they are completed: the spawner (complete already), the three lifts, the
+// Groups in the order they are completed: the spawner with its three swaying parts (all placed
+// on the stage background), the three lifts (each completed by an elevator at its position), the
 // player's five, the two grapple pairs, then the overlay set's three sticker slots.
-const LayoutContainer* const containers[] = {&narling_spawner, &lift, &container_player,
-                                              &container_grapple, &container_sticker};
+const LayoutContainer* const containers[] = {&container_narling_spawner, &container_lift,
+                                             &container_player, &container_grapple,
+                                             &container_sticker};
 
 }  // namespace
 

@@ -1606,12 +1606,6 @@ const ContainerMember spawner_members[] = {
 };
 const LayoutContainer spawner = {spawner_members, static_cast<int32_t>(std::size(spawner_members))};
 
-// A mortar and the grapple anchor it carries, completed at the mortar.
-const ContainerMember mortar_members[] = {
-    {type_GrappleAnchor2, create_GrappleAnchor2_1},
-    {type_Mortar, create_Mortar_1},
-};
-const LayoutContainer mortar = {mortar_members, static_cast<int32_t>(std::size(mortar_members))};
 
 }  // namespace
 
@@ -1640,7 +1634,7 @@ void layout_init_3_3(Frames& f) {
         level_overlay_run(OverlayLayer::InputConfirm, 22),
     };
     static const LayoutContainer* const containers[] = {
-        &spawner, &mortar, &container_player, &container_grapple, &container_sticker,
+        &spawner, &container_mortar, &container_player, &container_grapple, &container_sticker,
     };
     static const LayoutDesc desc = {
         .frame_index = 24,

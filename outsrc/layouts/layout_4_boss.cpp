@@ -730,12 +730,6 @@ const LayoutPlacement overlay_run[] = {
 };
 static_assert(std::size(overlay_run) == 11);
 
-// A cook and the prop it carries; the cook is completed at its prop, in front of "StageBG".
-const ContainerMember cook_members[] = {
-    {type_PalaceCook, create_PalaceCook_1},
-    {type_CarriedProp, create_CarriedProp_1},
-};
-const LayoutContainer cook = {cook_members, static_cast<int32_t>(std::size(cook_members))};
 
 }  // namespace
 
@@ -766,7 +760,7 @@ void layout_init_4_Boss(Frames& f) {
         level_overlay_run(OverlayLayer::InputConfirm, 24),
     };
     static const LayoutContainer* const containers[] = {
-        &cook, &container_player, &container_grapple, &container_sticker,
+        &container_palace_cook, &container_player, &container_grapple, &container_sticker,
     };
     static const LayoutDesc desc = {
         .frame_index = 34,
