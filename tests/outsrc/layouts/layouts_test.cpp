@@ -64,9 +64,10 @@ const LayoutCase layout_cases[] = {
      (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_TitleCardsES),
      {
          {0, "Qelmut", false, 1.0f, true, 0x000A0A, 0, 0, {}},
-         {1, "Layer 0", true, 0.6f, true, no_background, 208, 13, {{0, 1.0}}},
-         {2, "KV8", true, 1.0f, false, 0x000000, 0, 0, {}},
-         {3, "Hastrune", true, 1.0f, false, 0x000000, 0, 0, {}},
+         // The sheet's start of layout leaves the warning the only visible layer.
+         {1, "Layer 0", false, 0.6f, true, no_background, 208, 13, {{0, 1.0}}},
+         {2, "KV8", false, 1.0f, false, 0x000000, 0, 0, {}},
+         {3, "Hastrune", false, 1.0f, false, 0x000000, 0, 0, {}},
          {4, "SeizureWarning", true, 1.0f, false, 0x000000, 0, 0, {}},
      },
      true,
