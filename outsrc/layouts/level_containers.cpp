@@ -32,6 +32,8 @@ FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_Mortar_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
 FrameObject* create_CarriedProp_1(double x, double y);
+FrameObject* create_CopterSoldier_1(double x, double y);
+FrameObject* create_CopterParticles_1(double x, double y);
 
 namespace {
 
@@ -90,6 +92,11 @@ const ContainerMember palace_cook_members[] = {
     {type_CarriedProp, create_CarriedProp_1},
 };
 
+const ContainerMember copter_members[] = {
+    {type_CopterSoldier, create_CopterSoldier_1},
+    {type_CopterParticles, create_CopterParticles_1},
+};
+
 template <size_t N>
 constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
     return {members, static_cast<int32_t>(N)};
@@ -110,3 +117,4 @@ const LayoutContainer container_airship_hull = container_of(airship_hull_members
 const LayoutContainer container_nar_cook = container_of(nar_cook_members);
 const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
+const LayoutContainer container_copter = container_of(copter_members);

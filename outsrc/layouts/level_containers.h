@@ -26,3 +26,5 @@ extern const LayoutContainer container_nar_cook;
 extern const LayoutContainer container_mortar;
 // PalaceCook, CarriedProp: a cook and the prop it carries.
 extern const LayoutContainer container_palace_cook;
+// CopterSoldier, CopterParticles: an airborne soldier and its rotor's particle emitter.
+extern const LayoutContainer container_copter;
