@@ -262,6 +262,21 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
         EXPECT_EQ(back[i]->y, back[i - 1]->y - 5) << i + 1;
     }
     EXPECT_EQ(blobs, 37);
+    // The stage background climbs in three stretches: rows 41 to 352 mostly at the bottom (285
+    // at y 10000 to 12899, 23 at 8000 to 9999, four higher), 321 of rows 353 to 704 between y
+    // 6200 and 10000, rows 705 to 1018 all in the upper level; every row at x 736 to 1988, y
+    // 3706 to 12900.
+    auto count_y = [&](size_t from, size_t to, double lo, double hi) {
+        return std::count_if(back.begin() + from - 1, back.begin() + to,
+                             [&](FrameObject* o) { return o->y >= lo && o->y <= hi; });
+    };
+    EXPECT_EQ(count_y(41, 352, 10000, 12899), 285);
+    EXPECT_EQ(count_y(41, 352, 8000, 9999.5), 23);
+    EXPECT_EQ(count_y(353, 704, 6200, 10000), 321);
+    EXPECT_EQ(count_y(705, 1018, 3710, 6196), 314);
+    EXPECT_EQ(count_y(1, 1057, 3706, 12900), 1057);
+    EXPECT_TRUE(std::all_of(back.begin(), back.end(),
+                            [](FrameObject* o) { return o->x >= 736 && o->x <= 1988; }));
     // The coins of "Earth": 180 in all, x 1088 to 1795, y 3994 to 12895.
     const std::vector<FrameObject*> earth = in_z_order(f.layer(10));
     int32_t coins = 0;
