@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
@@ -304,6 +305,40 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
     }
     EXPECT_EQ(std::vector<int32_t>(std::begin(in_piles), std::end(in_piles)),
               (std::vector<int32_t>{12, 8, 37, 31, 10}));
+}
+
+TEST_F(Layout13Test, ParallaxRockMeetsItsCountsPerHeightBand) {
+    // Rows of one type per band of 1000 pixels of the layer's own coordinates, y 3000 to 12999.
+    struct Bands {
+        int32_t layer;
+        int32_t type;
+        int32_t per_band[10];
+    };
+    const Bands cases[] = {
+        {4, type_ThemeDecor, {2, 5, 10, 8, 11, 4, 10, 5, 4, 0}},
+        {5, type_ThemeDecor, {2, 8, 17, 12, 24, 15, 14, 18, 11, 8}},
+        {5, type_SceneryProp, {5, 4, 5, 9, 4, 1, 4, 3, 5, 0}},
+        {6, type_ThemeDecor, {1, 22, 25, 22, 28, 27, 15, 20, 16, 14}},
+        {6, type_GroundFill, {1, 7, 12, 14, 20, 16, 4, 9, 10, 8}},
+        {6, type_WallDecal, {0, 0, 0, 0, 4, 6, 3, 1, 4, 0}},
+    };
+    for (const Bands& c : cases) {
+        int32_t seen[10] = {};
+        for (FrameObject* o : of_type(in_z_order(f.layer(c.layer)), c.type)) {
+            const int32_t band = static_cast<int32_t>(o->y / 1000) - 3;
+            ASSERT_TRUE(band >= 0 && band < 10) << "layer " << c.layer << " y " << o->y;
+            ++seen[band];
+        }
+        EXPECT_EQ(std::vector<int32_t>(std::begin(seen), std::end(seen)),
+                  std::vector<int32_t>(std::begin(c.per_band), std::end(c.per_band)))
+            << "layer " << c.layer << ", type " << c.type;
+    }
+    // No two rows of "PX2" stand at one point.
+    const std::vector<FrameObject*> px2 = in_z_order(f.layer(6));
+    std::vector<std::pair<double, double>> points;
+    for (FrameObject* o : px2) points.emplace_back(o->x, o->y);
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end());
 }
 
 TEST_F(Layout13Test, TheTailFollowsThePlacementOrderOfItsGroups) {
