@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -22,6 +23,10 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+
+class FrameObject;
+FrameObject* create_Collectible_29(double x, double y);
+FrameObject* create_Collectible_88(double x, double y);
 
 namespace {
 
@@ -278,14 +283,52 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
     EXPECT_EQ(count_y(1, 1057, 3706, 12900), 1057);
     EXPECT_TRUE(std::all_of(back.begin(), back.end(),
                             [](FrameObject* o) { return o->x >= 736 && o->x <= 1988; }));
-    // The coins of "Earth": 180 in all, x 1088 to 1795, y 3994 to 12895.
+    // The coins of "Earth" (its two coin configurations):
+    // 148 of the 180 lie in trails of 2 to 8 consecutive rows, each 29 to 58 from the one
+    // before, the two configurations alternating.
     const std::vector<FrameObject*> earth = in_z_order(f.layer(10));
-    int32_t coins = 0;
-    for (FrameObject* o : of_type(earth, type_Collectible)) {
-        if (o->y < 3994 || o->y > 12895 || o->x < 1088 || o->x > 1795) continue;
-        ++coins;
+    const LayoutDesc& d = layout_desc_1_3();
+    const LayoutRun& earth_run = d.runs[9];
+    ASSERT_EQ(earth_run.layer, 10);
+    ASSERT_EQ(earth_run.count, earth.size());
+    auto is_coin = [&](size_t i) {
+        const LayoutCreator c = earth_run.placements[i].create;
+        return (c == create_Collectible_88 || c == create_Collectible_29) &&
+               earth[i]->type_id == type_Collectible && earth[i]->x >= 1088 &&
+               earth[i]->x <= 1795 && earth[i]->y >= 3994 && earth[i]->y <= 12895;
+    };
+    int32_t coins = 0, in_trails = 0, trail = 0, longest = 0;
+    for (size_t i = 0; i < earth.size(); ++i) {
+        const bool coin = is_coin(i);
+        coins += coin;
+        const bool links = coin && i > 0 && is_coin(i - 1) &&
+                           earth_run.placements[i].create != earth_run.placements[i - 1].create &&
+                           std::hypot(earth[i]->x - earth[i - 1]->x,
+                                      earth[i]->y - earth[i - 1]->y) >= 29 &&
+                           std::hypot(earth[i]->x - earth[i - 1]->x,
+                                      earth[i]->y - earth[i - 1]->y) <= 58;
+        if (links) {
+            trail = trail == 0 ? 2 : trail + 1;
+        } else {
+            if (trail >= 2) in_trails += trail;
+            longest = std::max(longest, trail);
+            trail = 0;
+        }
     }
-    EXPECT_GE(coins, 180);
+    if (trail >= 2) in_trails += trail;
+    longest = std::max(longest, trail);
+    EXPECT_EQ(coins, 180);
+    EXPECT_EQ(in_trails, 148);
+    EXPECT_LE(longest, 8);
+    // The wall decals of "Stage" by band of 1000 pixels from y 4000; none at 11000 to 11999.
+    int32_t decals[9] = {};
+    for (FrameObject* o : of_type(in_z_order(f.layer(11)), type_WallDecal)) {
+        const int32_t band = static_cast<int32_t>(o->y / 1000) - 4;
+        ASSERT_TRUE(band >= 0 && band < 9) << o->y;
+        ++decals[band];
+    }
+    EXPECT_EQ(std::vector<int32_t>(std::begin(decals), std::end(decals)),
+              (std::vector<int32_t>{4, 5, 9, 7, 9, 5, 10, 0, 9}));
     // The breakable walls of "Stage" lie in their five piles.
     const std::vector<FrameObject*> stage = in_z_order(f.layer(11));
     const double piles[5][4] = {{1221, 1323, 3710, 3838},
