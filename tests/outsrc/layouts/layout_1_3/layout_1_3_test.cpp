@@ -348,6 +348,15 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
     }
     EXPECT_EQ(std::vector<int32_t>(std::begin(in_piles), std::end(in_piles)),
               (std::vector<int32_t>{12, 8, 37, 31, 10}));
+    // Each block lies 8 to 32 from its nearest neighbour; no two share a position.
+    const std::vector<FrameObject*> walls = of_type(stage, type_BreakableWall);
+    for (FrameObject* w : walls) {
+        double nearest = 1e9;
+        for (FrameObject* o : walls) {
+            if (o != w) nearest = std::min(nearest, std::hypot(o->x - w->x, o->y - w->y));
+        }
+        EXPECT_TRUE(nearest >= 8 && nearest <= 32) << "(" << w->x << ", " << w->y << ")";
+    }
 }
 
 TEST_F(Layout13Test, ParallaxRockMeetsItsCountsPerHeightBand) {
