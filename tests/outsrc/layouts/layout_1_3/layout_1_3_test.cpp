@@ -27,6 +27,10 @@
 class FrameObject;
 FrameObject* create_Collectible_29(double x, double y);
 FrameObject* create_Collectible_88(double x, double y);
+FrameObject* create_SceneryProp_318(double x, double y);
+FrameObject* create_SceneryProp_319(double x, double y);
+FrameObject* create_SceneryProp_320(double x, double y);
+FrameObject* create_SceneryProp_321(double x, double y);
 
 namespace {
 
@@ -276,6 +280,23 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
         return std::count_if(back.begin() + from - 1, back.begin() + to,
                              [&](FrameObject* o) { return o->y >= lo && o->y <= hi; });
     };
+    // The 17 "Machine" parts of the bottom stretch stand at the hinges of swing gates.
+    const LayoutRun& back_run = layout_desc_1_3().runs[8];
+    ASSERT_EQ(back_run.layer, 8);
+    const std::vector<FrameObject*> gates = of_type(in_z_order(f.layer(11)), type_SwingGate);
+    int32_t machines = 0;
+    for (size_t i = 0; i < 352; ++i) {
+        const LayoutCreator c = back_run.placements[i].create;
+        if (c != create_SceneryProp_318 && c != create_SceneryProp_319 &&
+            c != create_SceneryProp_320 && c != create_SceneryProp_321) {
+            continue;
+        }
+        ++machines;
+        EXPECT_TRUE(std::any_of(gates.begin(), gates.end(), [&](FrameObject* g) {
+            return g->x == back[i]->x && g->y == back[i]->y;
+        })) << "row " << i + 1;
+    }
+    EXPECT_EQ(machines, 17);
     EXPECT_EQ(count_y(41, 352, 10000, 12899), 285);
     EXPECT_EQ(count_y(41, 352, 8000, 9999.5), 23);
     EXPECT_EQ(count_y(353, 704, 6200, 10000), 321);
