@@ -60,7 +60,7 @@ static_assert(std::size(layers) == 20);
 // The level completes its groups in the placement order of their placed members: the first six
 // copter soldiers, the three lifts, the other eight soldiers, the player, the grapple base on
 // "Stage", then the three sticker images of "UI".
-const LayoutContainer* const containers[] = {&container_copter, &container_lift,
+const LayoutContainer* const containers[] = {&container_copter_soldier, &container_lift,
                                              &container_player, &container_grapple,
                                              &container_sticker};
 

@@ -32,6 +32,8 @@ FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_Mortar_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
 FrameObject* create_CarriedProp_1(double x, double y);
+FrameObject* create_CargoTether_1(double x, double y);
+FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
 
@@ -92,7 +94,12 @@ const ContainerMember palace_cook_members[] = {
     {type_CarriedProp, create_CarriedProp_1},
 };
 
-const ContainerMember copter_members[] = {
+const ContainerMember cargo_tether_members[] = {
+    {type_CargoTether, create_CargoTether_1},
+    {type_AirshipCargo, create_AirshipCargo_1},
+};
+
+const ContainerMember copter_soldier_members[] = {
     {type_CopterSoldier, create_CopterSoldier_1},
     {type_CopterParticles, create_CopterParticles_1},
 };
@@ -117,4 +124,5 @@ const LayoutContainer container_airship_hull = container_of(airship_hull_members
 const LayoutContainer container_nar_cook = container_of(nar_cook_members);
 const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
-const LayoutContainer container_copter = container_of(copter_members);
+const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
+const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);

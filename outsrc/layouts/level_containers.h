@@ -26,5 +26,8 @@ extern const LayoutContainer container_nar_cook;
 extern const LayoutContainer container_mortar;
 // PalaceCook, CarriedProp: a cook and the prop it carries.
 extern const LayoutContainer container_palace_cook;
-// CopterSoldier, CopterParticles: an airborne soldier and its rotor's particle emitter.
-extern const LayoutContainer container_copter;
+// CargoTether, AirshipCargo: a tether hung under an airship and the cargo at its end, both placed
+// (the cargo on the layer behind the tether's).
+extern const LayoutContainer container_cargo_tether;
+// CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
+extern const LayoutContainer container_copter_soldier;

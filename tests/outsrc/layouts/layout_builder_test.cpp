@@ -8,6 +8,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/stubs/stand_in.h"
+#include "outsrc/sheets/sheet_runs.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
@@ -177,8 +178,10 @@ struct LayoutBuilderTest : ::testing::Test {
         sights().clear();
         s.state_load_requested = 0;
         s.state_loaded = 0;
+        dispatch_observer = [](const char* name) { record().emplace_back(name); };
     }
     void TearDown() override {
+        dispatch_observer = nullptr;
         s.state_load_requested = 0;
         s.state_loaded = 0;
         make_scene(0);
