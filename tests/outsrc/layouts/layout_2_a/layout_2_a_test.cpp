@@ -428,4 +428,16 @@ TEST_F(Layout2ATest, RestartingRebuildsTheSameLayout) {
     EXPECT_EQ(f.layer(10).instance_count, 0);
 }
 
+TEST_F(Layout2ATest, AStateLoadRequestHoldsForTheVisitAndIsCleared) {
+    EXPECT_EQ(frame_state(f).state_loaded, 0);
+    frame_state(f).state_load_requested = 1;
+    enter();
+    EXPECT_EQ(frame_state(f).state_loaded, 1);
+    EXPECT_EQ(frame_state(f).state_load_requested, 0);
+    // The load runs after every placement: the level is whole.
+    EXPECT_EQ(all_in_order().size(), 1618u);
+    enter();
+    EXPECT_EQ(frame_state(f).state_loaded, 0);
+}
+
 }  // namespace
