@@ -89,6 +89,10 @@ struct LayoutDesc {
     // the first container first. Null / 0 for a layout without containers.
     const LayoutContainer* const* containers = nullptr;
     int32_t container_count = 0;
+    // When set, the groups of all containers are completed and linked in the order of each
+    // group's earliest placed member instead of container by container, so that tails of
+    // different containers on one layer interleave as their groups were placed.
+    bool groups_in_placement_order = false;
 };
 
 // Builds the layout into `f` (which Frames::reset has emptied).
