@@ -364,6 +364,44 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
     EXPECT_EQ(s.trigger_instance, sights().back().instance);
 }
 
+TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheTailsOfDifferentContainers) {
+    // The pair listed first: container by container its tail comes first; in placement order it
+    // comes last, since its p1 was placed after the first member of both groups of `three`.
+    const LayoutContainer* const pair_first[] = {&pair, &three};
+    struct Case {
+        bool in_placement_order;
+        Calls tail;
+        std::vector<int32_t> front_layer;
+    };
+    const Case cases[] = {
+        {false, {"make 520 70,80", "make 512 10,20", "make 511 50,60", "make 512 50,60"},
+         {510, 510, 521, 520, 511, 512}},
+        {true, {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"},
+         {510, 510, 521, 511, 512, 520}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in_placement_order);
+        LayoutDesc d = fixture;
+        d.containers = pair_first;
+        d.groups_in_placement_order = c.in_placement_order;
+        build_layout(f, d);
+        const Calls calls = fixture_record();
+        // "include" and the eight placements come first, then the tail.
+        ASSERT_GE(calls.size(), 13u);
+        EXPECT_EQ(Calls(calls.begin() + 9, calls.begin() + 13), c.tail);
+        EXPECT_EQ(fixture_types_back_to_front(f.layer(2)), c.front_layer);
+        // Either way every group is whole and linked in member order.
+        for (FrameObject* o : back_to_front(f.layer(2))) {
+            if (o->type_id == type_p0 || o->type_id == type_p1) {
+                ASSERT_NE(o->children[1], nullptr);
+                EXPECT_EQ(o->children[0]->type_id, type_p0);
+                EXPECT_EQ(o->children[1]->type_id, type_p1);
+            }
+        }
+        leave();
+    }
+}
+
 TEST_F(LayoutBuilderTest, DestroyingOneMemberDestroysItsWholeGroupAndNoOther) {
     build_layout(f, fixture);
     // sights()[2] is the m0 placed alone at (50, 60): group 1.
