@@ -105,23 +105,22 @@ void place_runs(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& buil
     }
 }
 
-// One container group before its tail: the placements (indices into `built`) of the members the
-// layout placed, and the earliest of them.
-struct PendingGroup {
+// One group of a container: its placed members by member slot (indices into `built`, or
+// `missing`) and the earliest of them, at whose position and on whose layer the rest are made.
+struct ContainerGroup {
     const LayoutContainer* container;
-    size_t first;
-    size_t at[max_container_members];
-    bool placed[max_container_members];
+    size_t member[max_container_members];
+    size_t anchor;
 };
+constexpr size_t missing = static_cast<size_t>(-1);
 
-// Step 8, pairing: the n-th placed instance of each member type of `c` forms group n. Only the
-// first `placed` entries of `built` (the layout's own placements) pair; tails never do.
-void pair_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& built, size_t placed,
-                 std::vector<PendingGroup>& out) {
+// Pairs the n-th instance of each member type among built[0, placed) into group n, in group
+// order. Only the layout's own placements pair; a tail never pairs again.
+void collect_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& built,
+                    size_t placed, std::vector<ContainerGroup>& out) {
     const int32_t members = std::min(c.member_count, max_container_members);
     assert(c.member_count <= max_container_members);
     if (members <= 0) return;
-
     std::vector<size_t> of_member[max_container_members];
     for (size_t i = 0; i < placed; ++i) {
         const int32_t type = built[i].instance->type_id;
@@ -134,65 +133,62 @@ void pair_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& bui
     }
     size_t groups = 0;
     for (int32_t m = 0; m < members; ++m) groups = std::max(groups, of_member[m].size());
-
     for (size_t g = 0; g < groups; ++g) {
-        PendingGroup p{&c, placed, {}, {}};
-        // The first placed member is the one placed earliest, whichever member type it has.
-        for (int32_t m = 0; m < members; ++m) {
-            p.placed[m] = g < of_member[m].size();
-            if (!p.placed[m]) continue;
-            p.at[m] = of_member[m][g];
-            p.first = std::min(p.first, p.at[m]);
+        ContainerGroup group{&c, {}, placed};
+        for (int32_t m = 0; m < max_container_members; ++m) {
+            group.member[m] = m < members && g < of_member[m].size() ? of_member[m][g] : missing;
+            // The first placed member is the one placed earliest, whichever member type it has.
+            if (group.member[m] != missing) group.anchor = std::min(group.anchor, group.member[m]);
         }
-        out.push_back(p);
+        out.push_back(group);
     }
 }
 
-// Step 8, completion and links: creates the group's missing members (configuration 1, at the
-// position and on the layer of its first placed member) and links every member to the whole
-// group in member order.
-void complete_group(Frames& f, const PendingGroup& p, std::vector<BuiltInstance>& built) {
-    const LayoutContainer& c = *p.container;
+// Step 8 for one group: creates its missing members (configuration 1, at the position and on
+// the layer of the group's first placed member) and links every member to the whole group in
+// member order.
+void complete_group(Frames& f, const ContainerGroup& group, std::vector<BuiltInstance>& built) {
+    const LayoutContainer& c = *group.container;
     const int32_t members = std::min(c.member_count, max_container_members);
-    const FrameObject* anchor = built[p.first].instance;
-
-    FrameObject* group[max_container_members] = {};
+    const FrameObject* anchor = built[group.anchor].instance;
+    FrameObject* linked[max_container_members] = {};
     for (int32_t m = 0; m < members; ++m) {
-        if (p.placed[m]) {
-            group[m] = built[p.at[m]].instance;
+        if (group.member[m] != missing) {
+            linked[m] = built[group.member[m]].instance;
             continue;
         }
         const ContainerMember& member = c.members[m];
         if (member.create_1 == nullptr) continue;
         FrameObject* o = member.create_1(anchor->x, anchor->y);
         if (o == nullptr) continue;
-        group[m] = f.add_instance(o, anchor->layer);
-        built.push_back({group[m], member.on_created});
+        linked[m] = f.add_instance(o, anchor->layer);
+        built.push_back({linked[m], member.on_created});
     }
     for (int32_t m = 0; m < members; ++m) {
-        if (group[m] == nullptr) continue;
-        for (int32_t slot = 0; slot < members; ++slot) group[m]->children[slot] = group[slot];
+        if (linked[m] == nullptr) continue;
+        for (int32_t slot = 0; slot < members; ++slot) linked[m]->children[slot] = linked[slot];
     }
 }
 
-// Step 8: container by container, group by group; or, when the layout asks for it, all groups of
-// all containers in the order of their earliest placed member.
+// Step 8: container by container, each container's groups in order; or, for a layout that asks
+// for it, every group of every container in the placement order of its first placed member.
 void link_containers(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& built) {
-    const size_t placed = built.size();
+    std::vector<ContainerGroup> groups;
     if (!d.groups_in_placement_order) {
-        for (int32_t c = 0; c < d.container_count; ++c) {
-            std::vector<PendingGroup> groups;
-            pair_groups(*d.containers[c], built, built.size(), groups);
-            for (const PendingGroup& g : groups) complete_group(f, g, built);
+        for (int32_t k = 0; k < d.container_count; ++k) {
+            groups.clear();
+            collect_groups(*d.containers[k], built, built.size(), groups);
+            for (const ContainerGroup& g : groups) complete_group(f, g, built);
         }
         return;
     }
-    std::vector<PendingGroup> groups;
-    for (int32_t c = 0; c < d.container_count; ++c)
-        pair_groups(*d.containers[c], built, placed, groups);
+    const size_t placed = built.size();
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        collect_groups(*d.containers[k], built, placed, groups);
+    }
     std::stable_sort(groups.begin(), groups.end(),
-                     [](const PendingGroup& a, const PendingGroup& b) { return a.first < b.first; });
-    for (const PendingGroup& g : groups) complete_group(f, g, built);
+                     [](const ContainerGroup& a, const ContainerGroup& b) { return a.anchor < b.anchor; });
+    for (const ContainerGroup& g : groups) complete_group(f, g, built);
 }
 
 // Step 9: every trigger sees the finished layout, container links included.

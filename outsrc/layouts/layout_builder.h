@@ -89,9 +89,9 @@ struct LayoutDesc {
     // the first container first. Null / 0 for a layout without containers.
     const LayoutContainer* const* containers = nullptr;
     int32_t container_count = 0;
-    // When set, the groups of all containers are completed and linked in the order of each
-    // group's earliest placed member instead of container by container, so that tails of
-    // different containers on one layer interleave as their groups were placed.
+    // When set, the groups of all containers are completed together in the placement order of
+    // their first placed members (so a tail interleaves containers as the placements do); when
+    // clear, container by container in table order.
     bool groups_in_placement_order = false;
 };
 

@@ -31,7 +31,8 @@ FrameObject* create_ThrownKnife_1(double x, double y);
 FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_Mortar_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
-FrameObject* create_CarriedProp_1(double x, double y);
+// A palace cook's prop is its weapon, configuration 2, wherever a cook is completed.
+FrameObject* create_CarriedProp_2(double x, double y);
 FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
@@ -91,7 +92,7 @@ const ContainerMember mortar_members[] = {
 
 const ContainerMember palace_cook_members[] = {
     {type_PalaceCook, create_PalaceCook_1},
-    {type_CarriedProp, create_CarriedProp_1},
+    {type_CarriedProp, create_CarriedProp_2},
 };
 
 const ContainerMember cargo_tether_members[] = {

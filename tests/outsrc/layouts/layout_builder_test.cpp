@@ -8,6 +8,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/stubs/stand_in.h"
+#include "outsrc/sheets/sheet_runs.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
@@ -177,8 +178,10 @@ struct LayoutBuilderTest : ::testing::Test {
         sights().clear();
         s.state_load_requested = 0;
         s.state_loaded = 0;
+        dispatch_observer = [](const char* name) { record().emplace_back(name); };
     }
     void TearDown() override {
+        dispatch_observer = nullptr;
         s.state_load_requested = 0;
         s.state_loaded = 0;
         make_scene(0);
@@ -364,38 +367,51 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
     EXPECT_EQ(s.trigger_instance, sights().back().instance);
 }
 
-TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheTailsOfDifferentContainers) {
-    // The pair listed first: container by container its tail comes first; in placement order it
-    // comes last, since its p1 was placed after the first member of both groups of `three`.
-    const LayoutContainer* const pair_first[] = {&pair, &three};
+TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheContainersTails) {
+    // The pair's p1 is placed between the two m0: its group comes between the two groups of the
+    // three-member container, whatever the order of the container table.
+    static const LayoutPlacement interleaved[] = {
+        {make<type_m0>, 30, 40}, {make<type_p1>, 70, 80}, {make<type_m0>, 50, 60}};
+    static const LayoutRun runs[] = {{1, scan_run, std::size(scan_run)},
+                                     {2, interleaved, std::size(interleaved)}};
+    static const LayoutContainer* const pair_first[] = {&pair, &three};
     struct Case {
         bool in_placement_order;
+        const LayoutContainer* const* containers;
         Calls tail;
-        std::vector<int32_t> front_layer;
     };
     const Case cases[] = {
-        {false, {"make 520 70,80", "make 512 10,20", "make 511 50,60", "make 512 50,60"},
-         {510, 510, 521, 520, 511, 512}},
-        {true, {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"},
-         {510, 510, 521, 511, 512, 520}},
+        {false, fixture_containers,
+         {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"}},
+        {false, pair_first,
+         {"make 520 70,80", "make 512 10,20", "make 511 50,60", "make 512 50,60"}},
+        {true, fixture_containers,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
+        {true, pair_first,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.in_placement_order);
+        SCOPED_TRACE(testing::Message() << "in placement order " << c.in_placement_order
+                                        << ", pair first " << (c.containers == pair_first));
         LayoutDesc d = fixture;
-        d.containers = pair_first;
+        d.runs = runs;
+        d.run_count = 2;
+        d.containers = c.containers;
         d.groups_in_placement_order = c.in_placement_order;
         build_layout(f, d);
-        const Calls calls = fixture_record();
-        // "include" and the eight placements come first, then the tail.
-        ASSERT_GE(calls.size(), 13u);
-        EXPECT_EQ(Calls(calls.begin() + 9, calls.begin() + 13), c.tail);
-        EXPECT_EQ(fixture_types_back_to_front(f.layer(2)), c.front_layer);
-        // Either way every group is whole and linked in member order.
-        for (FrameObject* o : back_to_front(f.layer(2))) {
-            if (o->type_id == type_p0 || o->type_id == type_p1) {
-                ASSERT_NE(o->children[1], nullptr);
+        Calls made;
+        for (const std::string& call : fixture_record()) {
+            if (call.rfind("make", 0) == 0) made.push_back(call);
+        }
+        ASSERT_EQ(made.size(), 9u);
+        EXPECT_EQ(Calls(made.begin() + 5, made.end()), c.tail);
+        // The links do not depend on the order: the pair holds p0 then p1, each group its own.
+        const std::vector<FrameObject*> front = back_to_front(f.layer(2));
+        for (FrameObject* o : front) {
+            if (o->type_id == type_p1) {
+                ASSERT_NE(o->children[0], nullptr);
                 EXPECT_EQ(o->children[0]->type_id, type_p0);
-                EXPECT_EQ(o->children[1]->type_id, type_p1);
+                EXPECT_EQ(o->children[0]->children[1], o);
             }
         }
         leave();
