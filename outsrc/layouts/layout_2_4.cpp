@@ -6,9 +6,9 @@
 // "Earth") and layout_2_4_playfield.inc ("StageBG2", "Stage", "Overlay"); "Mask" and the six
 // interface layers carry the level overlay set. Positions not fixed by the level were chosen
 // within the layout's per-layer ranges (each .inc file says which).
-// The tail on "Stage": the player's four partners at the player, a sign for each of the six
-// cooks, the copter soldier's rotor emitter, the grapple chain at its target; then the set's
-// three stickers on "UI".
+// The tail on "Stage": the player's four partners at the player, a sign for each cook and the
+// copter soldier's rotor emitter in the order the cooks and the soldier were placed, the grapple
+// chain at its target; then the set's three stickers on "UI".
 #include "outsrc/layouts/layout_2_4.h"
 
 #include <iterator>
@@ -71,8 +71,9 @@ static_assert(std::size(layers) == 22);
 #include "outsrc/layouts/layout_2_4_playfield.inc"
 #include "outsrc/layouts/layout_2_4_stage_bg.inc"
 
-// Groups in the order of their placed members on "Stage": the player, the cooks, the copter
-// soldier, the grapple target; then the sticker images of "UI".
+// The groups are handled in the order of their placed members: the player, four cooks, the
+// copter soldier, two more cooks and the grapple target on "Stage", then the sticker images of
+// "UI"; so the soldier's emitter comes between the fourth and the fifth cook's sign.
 const LayoutContainer* const containers[] = {&container_player, &container_palace_cook,
                                              &container_copter_soldier, &container_grapple,
                                              &container_sticker};
@@ -119,7 +120,8 @@ const LayoutDesc& layout_desc_2_4() {
                                     .runs = runs,
                                     .run_count = std::size(runs),
                                     .containers = containers,
-                                    .container_count = std::size(containers)};
+                                    .container_count = std::size(containers),
+                                    .groups_in_placement_order = true};
     return desc;
 }
 

@@ -105,18 +105,24 @@ void place_runs(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& buil
     }
 }
 
-// Step 8 for one container: pairs the n-th placed instance of each member type into group n,
-// creates each group's missing members (configuration 1, at the position and on the layer of
-// the group's first placed member) and links every member to the whole group in member order.
-void link_container(Frames& f, const LayoutContainer& c, std::vector<BuiltInstance>& built) {
+// One group of a container: its placed members by member slot (null where the layout placed
+// none) and the index in `built` of its first placed member.
+struct PendingGroup {
+    const LayoutContainer* container;
+    size_t first;
+    FrameObject* placed[max_container_members];
+};
+
+// Pairs the n-th instance of each member type among built[0, placed) into group n, appending the
+// groups in group order.
+void collect_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& built,
+                    size_t placed, std::vector<PendingGroup>& out) {
     const int32_t members = std::min(c.member_count, max_container_members);
     assert(c.member_count <= max_container_members);
     if (members <= 0) return;
 
-    // Placement positions (indices into `built`) of each member type, in placement order. Only
-    // the layout's own placements pair; the tail grows below and is never paired again.
+    // Placement positions (indices into `built`) of each member type, in placement order.
     std::vector<size_t> of_member[max_container_members];
-    const size_t placed = built.size();
     for (size_t i = 0; i < placed; ++i) {
         const int32_t type = built[i].instance->type_id;
         for (int32_t m = 0; m < members; ++m) {
@@ -130,31 +136,63 @@ void link_container(Frames& f, const LayoutContainer& c, std::vector<BuiltInstan
     for (int32_t m = 0; m < members; ++m) groups = std::max(groups, of_member[m].size());
 
     for (size_t g = 0; g < groups; ++g) {
-        // The first placed member is the one placed earliest, whichever member type it has.
-        size_t first = placed;
+        PendingGroup group{&c, placed, {}};
         for (int32_t m = 0; m < members; ++m) {
-            if (g < of_member[m].size()) first = std::min(first, of_member[m][g]);
+            if (g >= of_member[m].size()) continue;
+            // The first placed member is the one placed earliest, whichever member type it has.
+            group.first = std::min(group.first, of_member[m][g]);
+            group.placed[m] = built[of_member[m][g]].instance;
         }
-        const FrameObject* anchor = built[first].instance;
-
-        FrameObject* group[max_container_members] = {};
-        for (int32_t m = 0; m < members; ++m) {
-            if (g < of_member[m].size()) {
-                group[m] = built[of_member[m][g]].instance;
-                continue;
-            }
-            const ContainerMember& member = c.members[m];
-            if (member.create_1 == nullptr) continue;
-            FrameObject* o = member.create_1(anchor->x, anchor->y);
-            if (o == nullptr) continue;
-            group[m] = f.add_instance(o, anchor->layer);
-            built.push_back({group[m], member.on_created});
-        }
-        for (int32_t m = 0; m < members; ++m) {
-            if (group[m] == nullptr) continue;
-            for (int32_t slot = 0; slot < members; ++slot) group[m]->children[slot] = group[slot];
-        }
+        out.push_back(group);
     }
+}
+
+// Creates the group's missing members (configuration 1, at the position and on the layer of the
+// group's first placed member) and links every member to the whole group in member order.
+void complete_group(Frames& f, const PendingGroup& pending, std::vector<BuiltInstance>& built) {
+    const LayoutContainer& c = *pending.container;
+    const int32_t members = std::min(c.member_count, max_container_members);
+    const FrameObject* anchor = built[pending.first].instance;
+
+    FrameObject* group[max_container_members] = {};
+    for (int32_t m = 0; m < members; ++m) {
+        if (pending.placed[m] != nullptr) {
+            group[m] = pending.placed[m];
+            continue;
+        }
+        const ContainerMember& member = c.members[m];
+        if (member.create_1 == nullptr) continue;
+        FrameObject* o = member.create_1(anchor->x, anchor->y);
+        if (o == nullptr) continue;
+        group[m] = f.add_instance(o, anchor->layer);
+        built.push_back({group[m], member.on_created});
+    }
+    for (int32_t m = 0; m < members; ++m) {
+        if (group[m] == nullptr) continue;
+        for (int32_t slot = 0; slot < members; ++slot) group[m]->children[slot] = group[slot];
+    }
+}
+
+// Step 8: the container groups. Only the layout's own placements pair; the tail grows below and
+// is never paired again. Groups are handled container by container, or, when the layout asks
+// for it, all together in the order of their first placed members.
+void link_containers(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& built) {
+    std::vector<PendingGroup> groups;
+    if (!d.groups_in_placement_order) {
+        for (int32_t c = 0; c < d.container_count; ++c) {
+            groups.clear();
+            collect_groups(*d.containers[c], built, built.size(), groups);
+            for (const PendingGroup& g : groups) complete_group(f, g, built);
+        }
+        return;
+    }
+    const size_t placed = built.size();
+    for (int32_t c = 0; c < d.container_count; ++c) {
+        collect_groups(*d.containers[c], built, placed, groups);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const PendingGroup& a, const PendingGroup& b) { return a.first < b.first; });
+    for (const PendingGroup& g : groups) complete_group(f, g, built);
 }
 
 // Step 9: every trigger sees the finished layout, container links included.
@@ -178,7 +216,7 @@ void build_layout(Frames& f, const LayoutDesc& d) {
 
     std::vector<BuiltInstance> built;
     place_runs(f, d, built);
-    for (int32_t c = 0; c < d.container_count; ++c) link_container(f, *d.containers[c], built);
+    link_containers(f, d, built);
     run_created_triggers(f, built);
 
     run_start_of_layout_events(f);

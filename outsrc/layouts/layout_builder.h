@@ -89,6 +89,9 @@ struct LayoutDesc {
     // the first container first. Null / 0 for a layout without containers.
     const LayoutContainer* const* containers = nullptr;
     int32_t container_count = 0;
+    // Whether the groups of all containers are handled together, in the order of their first
+    // placed members, rather than container by container: decides the order of the tail.
+    bool groups_in_placement_order = false;
 };
 
 // Builds the layout into `f` (which Frames::reset has emptied).

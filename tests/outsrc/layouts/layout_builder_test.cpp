@@ -131,6 +131,25 @@ const LayoutDesc fixture = {
     .container_count = 2,
 };
 
+// The fixture with the pair's p1 placed between the two m0: handled in placement order, the
+// pair's group comes between group 0 and group 1 of the three.
+const LayoutPlacement interleaved_front_run[] = {
+    {make<type_m0>, 30, 40},
+    {make<type_p1>, 70, 80},
+    {make<type_m0>, 50, 60},
+};
+const LayoutRun interleaved_runs[] = {
+    {0, back_run, std::size(back_run)},
+    {1, scan_run, std::size(scan_run)},
+    {2, interleaved_front_run, std::size(interleaved_front_run)},
+};
+LayoutDesc interleaved(bool in_placement_order) {
+    LayoutDesc d = fixture;
+    d.runs = interleaved_runs;
+    d.groups_in_placement_order = in_placement_order;
+    return d;
+}
+
 // One plain layer with id 3 and one placement: a layout smaller than the fixture.
 const LayoutLayer small_layers[] = {{.id = 3, .name = "Only"}, {.id = 4, .name = "Top"}};
 const LayoutPlacement small_run[] = {{make<type_a>, 9, 9}};
@@ -365,6 +384,40 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
     EXPECT_EQ(m1.children[2]->layer, &f.layer(1));
     // The trigger slot keeps the last instance.
     EXPECT_EQ(s.trigger_instance, sights().back().instance);
+}
+
+TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheContainersTails) {
+    // (flag, the tail's creators in order, "Front" back to front)
+    const struct {
+        bool in_placement_order;
+        Calls tail;
+        std::vector<int32_t> front;
+    } cases[] = {
+        {false,
+         {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"},
+         {510, 521, 510, 511, 512, 520}},
+        {true,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"},
+         {510, 521, 510, 520, 511, 512}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_placement_order);
+        const LayoutDesc d = interleaved(c.in_placement_order);
+        build_layout(f, d);
+        const Calls calls = fixture_record();
+        // "include", eight placements, then the tail.
+        ASSERT_GE(calls.size(), 9 + c.tail.size());
+        EXPECT_EQ(Calls(calls.begin() + 9, calls.begin() + 9 + c.tail.size()), c.tail);
+        EXPECT_EQ(fixture_types_back_to_front(f.layer(2)), c.front);
+        // Either way every group is whole: the made p0 holds (p0, p1).
+        FrameObject* p0 = back_to_front(f.layer(2))[c.in_placement_order ? 3 : 5];
+        ASSERT_EQ(p0->type_id, type_p0);
+        EXPECT_EQ(p0->children[0], p0);
+        ASSERT_NE(p0->children[1], nullptr);
+        EXPECT_EQ(p0->children[1]->type_id, type_p1);
+        EXPECT_EQ(p0->children[1]->children[0], p0);
+        leave();
+    }
 }
 
 TEST_F(LayoutBuilderTest, DestroyingOneMemberDestroysItsWholeGroupAndNoOther) {

@@ -352,6 +352,8 @@ TEST_F(Layout24Test, PartnersTheSheetsPairStandTogether) {
 }
 
 TEST_F(Layout24Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    // Groups in the order of their placed members: the soldier (placement 1400) comes between
+    // the cooks 1395 and 1401.
     std::vector<FrameObject*> on_stage = in_z_order(f.layer(stage));
     ASSERT_EQ(on_stage.size(), 129u);
     const std::tuple<int32_t, double, double> stage_tail_rows[] = {
@@ -359,8 +361,8 @@ TEST_F(Layout24Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
         {type_QuimboBox, 300, 2451},         {type_QuimboBox2, 300, 2451},
         {type_CarriedProp, 6798, 1910},      {type_CarriedProp, 1361, 2487},
         {type_CarriedProp, 12275, 1718},     {type_CarriedProp, 9592, 1718},
-        {type_CarriedProp, 4731, 2378},      {type_CarriedProp, 4528, 2346},
-        {type_CopterParticles, 12204, 1562}, {type_GrappleChain, 318, 2373}};
+        {type_CopterParticles, 12204, 1562}, {type_CarriedProp, 4731, 2378},
+        {type_CarriedProp, 4528, 2346},      {type_GrappleChain, 318, 2373}};
     for (size_t i = 0; i < stage_tail; ++i) {
         const FrameObject* o = on_stage[117 + i];
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail_rows[i]) << i;
