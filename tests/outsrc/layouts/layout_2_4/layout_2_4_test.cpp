@@ -292,6 +292,28 @@ TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
         EXPECT_LE(hi_x, b[3]) << "layer " << layer;
         EXPECT_LE(hi_y, b[4]) << "layer " << layer;
     }
+    // Spacing: each instance of a kind lies min to max from its nearest neighbour of that kind.
+    const struct {
+        int32_t layer, type;
+        size_t from, count;  // positions on the layer, from 0
+        double min, max;
+    } spacing[] = {{overlay, type_LightGlow, 0, 262, 45, 151},
+                   {stage, type_BreakableWall, 5, 49, 16, 35}};  // the first wall cluster
+    for (const auto& sp : spacing) {
+        std::vector<FrameObject*> on_layer = placed(sp.layer);
+        on_layer = std::vector<FrameObject*>(on_layer.begin() + sp.from,
+                                             on_layer.begin() + sp.from + sp.count);
+        const std::vector<FrameObject*> of = of_type(on_layer, sp.type);
+        ASSERT_GT(of.size(), 1u);
+        for (const FrameObject* a : of) {
+            double nearest = 1e9;
+            for (const FrameObject* b : of) {
+                if (a != b) nearest = std::min(nearest, std::hypot(a->x - b->x, a->y - b->y));
+            }
+            EXPECT_TRUE(nearest >= sp.min && nearest <= sp.max)
+                << "layer " << sp.layer << " at (" << a->x << ", " << a->y << "): " << nearest;
+        }
+    }
     // "StageBG": the four instances left of the layout are the only ones with a negative x.
     const std::vector<FrameObject*> bg = placed(stage_bg);
     for (size_t i = 0; i < bg.size(); ++i) EXPECT_EQ(bg[i]->x < 0, i >= 30 && i <= 33) << i;
