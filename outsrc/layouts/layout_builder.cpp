@@ -105,23 +105,22 @@ void place_runs(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& buil
     }
 }
 
-// One group of a container: its placed members by member slot (null where the layout placed
-// none) and the index in `built` of its first placed member.
-struct PendingGroup {
+// One group of a container: its placed members by member slot (indices into `built`, or
+// `missing`) and the earliest of them, at whose position and on whose layer the rest are made.
+struct ContainerGroup {
     const LayoutContainer* container;
-    size_t first;
-    FrameObject* placed[max_container_members];
+    size_t member[max_container_members];
+    size_t anchor;
 };
+constexpr size_t missing = static_cast<size_t>(-1);
 
-// Pairs the n-th instance of each member type among built[0, placed) into group n, appending the
-// groups in group order.
+// Pairs the n-th instance of each member type among built[0, placed) into group n, in group
+// order. Only the layout's own placements pair; a tail never pairs again.
 void collect_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& built,
-                    size_t placed, std::vector<PendingGroup>& out) {
+                    size_t placed, std::vector<ContainerGroup>& out) {
     const int32_t members = std::min(c.member_count, max_container_members);
     assert(c.member_count <= max_container_members);
     if (members <= 0) return;
-
-    // Placement positions (indices into `built`) of each member type, in placement order.
     std::vector<size_t> of_member[max_container_members];
     for (size_t i = 0; i < placed; ++i) {
         const int32_t type = built[i].instance->type_id;
@@ -134,65 +133,62 @@ void collect_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& 
     }
     size_t groups = 0;
     for (int32_t m = 0; m < members; ++m) groups = std::max(groups, of_member[m].size());
-
     for (size_t g = 0; g < groups; ++g) {
-        PendingGroup group{&c, placed, {}};
-        for (int32_t m = 0; m < members; ++m) {
-            if (g >= of_member[m].size()) continue;
+        ContainerGroup group{&c, {}, placed};
+        for (int32_t m = 0; m < max_container_members; ++m) {
+            group.member[m] = m < members && g < of_member[m].size() ? of_member[m][g] : missing;
             // The first placed member is the one placed earliest, whichever member type it has.
-            group.first = std::min(group.first, of_member[m][g]);
-            group.placed[m] = built[of_member[m][g]].instance;
+            if (group.member[m] != missing) group.anchor = std::min(group.anchor, group.member[m]);
         }
         out.push_back(group);
     }
 }
 
-// Creates the group's missing members (configuration 1, at the position and on the layer of the
-// group's first placed member) and links every member to the whole group in member order.
-void complete_group(Frames& f, const PendingGroup& pending, std::vector<BuiltInstance>& built) {
-    const LayoutContainer& c = *pending.container;
+// Step 8 for one group: creates its missing members (configuration 1, at the position and on
+// the layer of the group's first placed member) and links every member to the whole group in
+// member order.
+void complete_group(Frames& f, const ContainerGroup& group, std::vector<BuiltInstance>& built) {
+    const LayoutContainer& c = *group.container;
     const int32_t members = std::min(c.member_count, max_container_members);
-    const FrameObject* anchor = built[pending.first].instance;
-
-    FrameObject* group[max_container_members] = {};
+    const FrameObject* anchor = built[group.anchor].instance;
+    FrameObject* linked[max_container_members] = {};
     for (int32_t m = 0; m < members; ++m) {
-        if (pending.placed[m] != nullptr) {
-            group[m] = pending.placed[m];
+        if (group.member[m] != missing) {
+            linked[m] = built[group.member[m]].instance;
             continue;
         }
         const ContainerMember& member = c.members[m];
         if (member.create_1 == nullptr) continue;
         FrameObject* o = member.create_1(anchor->x, anchor->y);
         if (o == nullptr) continue;
-        group[m] = f.add_instance(o, anchor->layer);
-        built.push_back({group[m], member.on_created});
+        linked[m] = f.add_instance(o, anchor->layer);
+        built.push_back({linked[m], member.on_created});
     }
     for (int32_t m = 0; m < members; ++m) {
-        if (group[m] == nullptr) continue;
-        for (int32_t slot = 0; slot < members; ++slot) group[m]->children[slot] = group[slot];
+        if (linked[m] == nullptr) continue;
+        for (int32_t slot = 0; slot < members; ++slot) linked[m]->children[slot] = linked[slot];
     }
 }
 
-// Step 8: the container groups. Only the layout's own placements pair; the tail grows below and
-// is never paired again. Groups are handled container by container, or, when the layout asks
-// for it, all together in the order of their first placed members.
+// Step 8: container by container, each container's groups in order; or, for a layout that asks
+// for it, every group of every container in the placement order of its first placed member.
 void link_containers(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& built) {
-    std::vector<PendingGroup> groups;
+    std::vector<ContainerGroup> groups;
     if (!d.groups_in_placement_order) {
-        for (int32_t c = 0; c < d.container_count; ++c) {
+        for (int32_t k = 0; k < d.container_count; ++k) {
             groups.clear();
-            collect_groups(*d.containers[c], built, built.size(), groups);
-            for (const PendingGroup& g : groups) complete_group(f, g, built);
+            collect_groups(*d.containers[k], built, built.size(), groups);
+            for (const ContainerGroup& g : groups) complete_group(f, g, built);
         }
         return;
     }
     const size_t placed = built.size();
-    for (int32_t c = 0; c < d.container_count; ++c) {
-        collect_groups(*d.containers[c], built, placed, groups);
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        collect_groups(*d.containers[k], built, placed, groups);
     }
     std::stable_sort(groups.begin(), groups.end(),
-                     [](const PendingGroup& a, const PendingGroup& b) { return a.first < b.first; });
-    for (const PendingGroup& g : groups) complete_group(f, g, built);
+                     [](const ContainerGroup& a, const ContainerGroup& b) { return a.anchor < b.anchor; });
+    for (const ContainerGroup& g : groups) complete_group(f, g, built);
 }
 
 // Step 9: every trigger sees the finished layout, container links included.

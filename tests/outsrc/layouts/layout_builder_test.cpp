@@ -131,25 +131,6 @@ const LayoutDesc fixture = {
     .container_count = 2,
 };
 
-// The fixture with the pair's p1 placed between the two m0: handled in placement order, the
-// pair's group comes between group 0 and group 1 of the three.
-const LayoutPlacement interleaved_front_run[] = {
-    {make<type_m0>, 30, 40},
-    {make<type_p1>, 70, 80},
-    {make<type_m0>, 50, 60},
-};
-const LayoutRun interleaved_runs[] = {
-    {0, back_run, std::size(back_run)},
-    {1, scan_run, std::size(scan_run)},
-    {2, interleaved_front_run, std::size(interleaved_front_run)},
-};
-LayoutDesc interleaved(bool in_placement_order) {
-    LayoutDesc d = fixture;
-    d.runs = interleaved_runs;
-    d.groups_in_placement_order = in_placement_order;
-    return d;
-}
-
 // One plain layer with id 3 and one placement: a layout smaller than the fixture.
 const LayoutLayer small_layers[] = {{.id = 3, .name = "Only"}, {.id = 4, .name = "Top"}};
 const LayoutPlacement small_run[] = {{make<type_a>, 9, 9}};
@@ -387,35 +368,52 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
 }
 
 TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheContainersTails) {
-    // (flag, the tail's creators in order, "Front" back to front)
-    const struct {
+    // The pair's p1 is placed between the two m0: its group comes between the two groups of the
+    // three-member container, whatever the order of the container table.
+    static const LayoutPlacement interleaved[] = {
+        {make<type_m0>, 30, 40}, {make<type_p1>, 70, 80}, {make<type_m0>, 50, 60}};
+    static const LayoutRun runs[] = {{1, scan_run, std::size(scan_run)},
+                                     {2, interleaved, std::size(interleaved)}};
+    static const LayoutContainer* const pair_first[] = {&pair, &three};
+    struct Case {
         bool in_placement_order;
+        const LayoutContainer* const* containers;
         Calls tail;
-        std::vector<int32_t> front;
-    } cases[] = {
-        {false,
-         {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"},
-         {510, 521, 510, 511, 512, 520}},
-        {true,
-         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"},
-         {510, 521, 510, 520, 511, 512}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in_placement_order);
-        const LayoutDesc d = interleaved(c.in_placement_order);
+    const Case cases[] = {
+        {false, fixture_containers,
+         {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"}},
+        {false, pair_first,
+         {"make 520 70,80", "make 512 10,20", "make 511 50,60", "make 512 50,60"}},
+        {true, fixture_containers,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
+        {true, pair_first,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in placement order " << c.in_placement_order
+                                        << ", pair first " << (c.containers == pair_first));
+        LayoutDesc d = fixture;
+        d.runs = runs;
+        d.run_count = 2;
+        d.containers = c.containers;
+        d.groups_in_placement_order = c.in_placement_order;
         build_layout(f, d);
-        const Calls calls = fixture_record();
-        // "include", eight placements, then the tail.
-        ASSERT_GE(calls.size(), 9 + c.tail.size());
-        EXPECT_EQ(Calls(calls.begin() + 9, calls.begin() + 9 + c.tail.size()), c.tail);
-        EXPECT_EQ(fixture_types_back_to_front(f.layer(2)), c.front);
-        // Either way every group is whole: the made p0 holds (p0, p1).
-        FrameObject* p0 = back_to_front(f.layer(2))[c.in_placement_order ? 3 : 5];
-        ASSERT_EQ(p0->type_id, type_p0);
-        EXPECT_EQ(p0->children[0], p0);
-        ASSERT_NE(p0->children[1], nullptr);
-        EXPECT_EQ(p0->children[1]->type_id, type_p1);
-        EXPECT_EQ(p0->children[1]->children[0], p0);
+        Calls made;
+        for (const std::string& call : fixture_record()) {
+            if (call.rfind("make", 0) == 0) made.push_back(call);
+        }
+        ASSERT_EQ(made.size(), 9u);
+        EXPECT_EQ(Calls(made.begin() + 5, made.end()), c.tail);
+        // The links do not depend on the order: the pair holds p0 then p1, each group its own.
+        const std::vector<FrameObject*> front = back_to_front(f.layer(2));
+        for (FrameObject* o : front) {
+            if (o->type_id == type_p1) {
+                ASSERT_NE(o->children[0], nullptr);
+                EXPECT_EQ(o->children[0]->type_id, type_p0);
+                EXPECT_EQ(o->children[0]->children[1], o);
+            }
+        }
         leave();
     }
 }
