@@ -64,7 +64,8 @@ TEST(SpriteConfigTables, EveryTypeAndRowHoldsTogether) {
                 EXPECT_TRUE(floats >= 6 && floats % 2 == 0) << t.name << " " << e.name;
                 EXPECT_NE(e.frames[f].polygon, nullptr) << t.name << " " << e.name;
                 EXPECT_GE(e.frames[f].duration, 1.0f) << t.name << " " << e.name;
-                EXPECT_EQ(e.frames[f].image_point_count, 0) << t.name << " " << e.name;
+                EXPECT_EQ(e.frames[f].image_point_count == 0, e.frames[f].image_point_ids == nullptr)
+                    << t.name << " " << e.name;
             }
         }
         for (uint32_t k = 1; k <= t.count; ++k) {
