@@ -1,0 +1,10 @@
+// Trigger dispatchers that configurations of object types 66 to 115 store in their instances:
+// (game state, instance). The runtime calls them later; a creator never does.
+#pragma once
+
+#include "runtime/frames/frames.h"
+#include "runtime/objects/frame_object.h"
+
+// Pyro: the fire and footstep handlers on frame changes, the stomp on landing.
+void on_frame_changed_Pyro(Frames& f, FrameObject& t);
+void on_landed_Pyro(Frames& f, FrameObject& t);
