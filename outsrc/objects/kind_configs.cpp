@@ -89,6 +89,34 @@ FrameObject* create_particles_config(const ParticlesConfig& row, double x, doubl
     return p;
 }
 
+FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, double x, double y) {
+    void* slot = tiled_background_pool().take();
+    TiledBackground* t = nullptr;
+    try {
+        t = new (slot) TiledBackground(x, y, row.type_id);
+        set_effects(*t, row.effect_bits);
+        t->image = render::get_image(row.image_id);
+        // Stored directly: the box is brought up to date just below.
+        t->width = row.width;
+        t->height = row.height;
+        t->collision.hotspot_x = row.hotspot_x;
+        t->collision.hotspot_y = row.hotspot_y;
+        t->collision.update_bbox();
+        t->set_angle(row.angle);
+        if (row.visible) {
+            t->flags |= flag_visible;
+        } else {
+            t->flags &= ~flag_visible;
+        }
+        t->opacity = row.opacity;
+    } catch (...) {
+        if (t != nullptr) t->~TiledBackground();
+        tiled_background_pool().give_back(slot);
+        throw;
+    }
+    return t;
+}
+
 const BuiltCreatorEntry types_66_115_kind_creators[] = {
 #define KIND_CONFIG_CREATOR(type, k) {"create_" #type "_" #k, &create_##type##_##k, type_##type},
 #include "outsrc/objects/types_66_115_kind_creators.inc"

@@ -1,5 +1,6 @@
-// Nine-patch and particle-emitter configurations as rows, each read by one builder, as
-// sprite_configs.h does for sprites. Positions are truncated toward zero for both kinds.
+// Nine-patch, particle-emitter and tiled-background configurations as rows, each read by one
+// builder, as sprite_configs.h does for sprites. Nine-patches and emitters truncate their
+// position toward zero; tiled backgrounds keep it.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,21 @@ struct ParticlesConfig {
 
 // Builds the row in a slot of the particles pool; on failure the slot goes back.
 FrameObject* create_particles_config(const ParticlesConfig& row, double x, double y);
+
+// One repeated image over a rectangle; hotspot fractions as for nine-patches.
+struct TiledBackgroundConfig {
+    int32_t type_id;
+    uint16_t image_id;
+    float width, height;  // layout pixels
+    float hotspot_x = 0.0f, hotspot_y = 0.0f;
+    float angle = 0.0f;  // degrees
+    bool visible = true;
+    float opacity = 1.0f;
+    uint64_t effect_bits = 0;
+};
+
+// Builds the row in a slot of the tiled-background pool; on failure the slot goes back.
+FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, double x, double y);
 
 // Creators of object types 66 to 115 that are neither sprites nor row-built sprite types, by
 // name, for checks.

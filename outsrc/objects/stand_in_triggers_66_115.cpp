@@ -4,3 +4,4 @@
 
 void on_frame_changed_Pyro(Frames&, FrameObject&) {}
 void on_landed_Pyro(Frames&, FrameObject&) {}
+void on_frame_changed_Mortar(Frames&, FrameObject&) {}

@@ -8,3 +8,5 @@
 // Pyro: the fire and footstep handlers on frame changes, the stomp on landing.
 void on_frame_changed_Pyro(Frames& f, FrameObject& t);
 void on_landed_Pyro(Frames& f, FrameObject& t);
+// Mortar: the unmasking events while "Unmask" plays.
+void on_frame_changed_Mortar(Frames& f, FrameObject& t);
