@@ -5,3 +5,4 @@
 void on_frame_changed_Pyro(Frames&, FrameObject&) {}
 void on_landed_Pyro(Frames&, FrameObject&) {}
 void on_frame_changed_Mortar(Frames&, FrameObject&) {}
+void on_frame_changed_PumpElevator(Frames&, FrameObject&) {}

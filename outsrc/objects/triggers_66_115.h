@@ -10,3 +10,5 @@ void on_frame_changed_Pyro(Frames& f, FrameObject& t);
 void on_landed_Pyro(Frames& f, FrameObject& t);
 // Mortar: the unmasking events while "Unmask" plays.
 void on_frame_changed_Mortar(Frames& f, FrameObject& t);
+// PumpElevator: sprays water and plays a step sound on every frame change.
+void on_frame_changed_PumpElevator(Frames& f, FrameObject& t);
