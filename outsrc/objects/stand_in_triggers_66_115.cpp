@@ -6,3 +6,4 @@ void on_frame_changed_Pyro(Frames&, FrameObject&) {}
 void on_landed_Pyro(Frames&, FrameObject&) {}
 void on_frame_changed_Mortar(Frames&, FrameObject&) {}
 void on_frame_changed_PumpElevator(Frames&, FrameObject&) {}
+void on_frame_changed_Fish(Frames&, FrameObject&) {}

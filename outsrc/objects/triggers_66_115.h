@@ -12,3 +12,5 @@ void on_landed_Pyro(Frames& f, FrameObject& t);
 void on_frame_changed_Mortar(Frames& f, FrameObject& t);
 // PumpElevator: sprays water and plays a step sound on every frame change.
 void on_frame_changed_PumpElevator(Frames& f, FrameObject& t);
+// Fish: completes a turn and speeds up in water on its frame changes.
+void on_frame_changed_Fish(Frames& f, FrameObject& t);
