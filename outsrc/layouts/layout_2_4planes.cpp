@@ -1105,33 +1105,12 @@ const LayoutPlacement overlay_run[] = {
 
 // Groups in the placement order of their first member: every cook comes before the player,
 // the knife throwers of "Overlay" after the airship and the sticker images of "UI" last.
-// A cook and its knife, which the tail creates.
-const ContainerMember cook_members[] = {
-    {type_KnifeCook, create_KnifeCook_1},
-    {type_ChefKnife, create_ChefKnife_1, on_created_ChefKnife},
-};
-const LayoutContainer cook_container = {cook_members,
-                                        static_cast<int32_t>(std::size(cook_members))};
 
-// The airship's hull and its panel, which the tail creates; the airship itself is in no group.
-const ContainerMember airship_members[] = {
-    {type_AirshipHull, create_AirshipHull_1},
-    {type_AirshipPanel, create_AirshipPanel_1},
-};
-const LayoutContainer airship_container = {airship_members,
-                                           static_cast<int32_t>(std::size(airship_members))};
 
-// A knife thrower and the knife placed right after it.
-const ContainerMember thrower_members[] = {
-    {type_NarCook, create_NarCook_1},
-    {type_ThrownKnife, create_ThrownKnife_1},
-};
-const LayoutContainer thrower_container = {thrower_members,
-                                           static_cast<int32_t>(std::size(thrower_members))};
 
-const LayoutContainer* const containers[] = {&cook_container,    &container_player,
-                                             &container_grapple, &airship_container,
-                                             &thrower_container, &container_sticker};
+const LayoutContainer* const containers[] = {&container_knife_cook,    &container_player,
+                                             &container_grapple, &container_airship_hull,
+                                             &container_nar_cook, &container_sticker};
 
 }  // namespace
 

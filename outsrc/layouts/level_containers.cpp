@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
 
 class FrameObject;
 // Configuration 1 of each member type, which completes a group the layout leaves short.
@@ -15,6 +16,22 @@ FrameObject* create_GrappleChain_1(double x, double y);
 FrameObject* create_ObjectType82_1(double x, double y);
 FrameObject* create_StickerImage_1(double x, double y);
 FrameObject* create_Sticker_1(double x, double y);
+FrameObject* create_NarlingSpawner_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartA_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartB_1(double x, double y);
+FrameObject* create_NarlingSpawnerPartC_1(double x, double y);
+FrameObject* create_Elevator_1(double x, double y);
+FrameObject* create_Lift_1(double x, double y);
+FrameObject* create_KnifeCook_1(double x, double y);
+FrameObject* create_ChefKnife_1(double x, double y);
+FrameObject* create_AirshipHull_1(double x, double y);
+FrameObject* create_AirshipPanel_1(double x, double y);
+FrameObject* create_NarCook_1(double x, double y);
+FrameObject* create_ThrownKnife_1(double x, double y);
+FrameObject* create_GrappleAnchor2_1(double x, double y);
+FrameObject* create_Mortar_1(double x, double y);
+FrameObject* create_PalaceCook_1(double x, double y);
+FrameObject* create_CarriedProp_1(double x, double y);
 
 namespace {
 
@@ -36,6 +53,48 @@ const ContainerMember sticker_members[] = {
     {type_Sticker, create_Sticker_1},
 };
 
+const ContainerMember narling_spawner_members[] = {
+    {type_NarlingSpawner, create_NarlingSpawner_1},
+    {type_NarlingSpawnerPartB, create_NarlingSpawnerPartB_1},
+    {type_NarlingSpawnerPartC, create_NarlingSpawnerPartC_1},
+    {type_NarlingSpawnerPartA, create_NarlingSpawnerPartA_1},
+};
+
+const ContainerMember lift_members[] = {
+    {type_Elevator, create_Elevator_1},
+    {type_Lift, create_Lift_1},
+};
+
+const ContainerMember knife_cook_members[] = {
+    {type_KnifeCook, create_KnifeCook_1},
+    {type_ChefKnife, create_ChefKnife_1, on_created_ChefKnife},
+};
+
+const ContainerMember airship_hull_members[] = {
+    {type_AirshipHull, create_AirshipHull_1},
+    {type_AirshipPanel, create_AirshipPanel_1},
+};
+
+const ContainerMember nar_cook_members[] = {
+    {type_NarCook, create_NarCook_1},
+    {type_ThrownKnife, create_ThrownKnife_1},
+};
+
+const ContainerMember mortar_members[] = {
+    {type_GrappleAnchor2, create_GrappleAnchor2_1},
+    {type_Mortar, create_Mortar_1},
+};
+
+const ContainerMember palace_cook_members[] = {
+    {type_PalaceCook, create_PalaceCook_1},
+    {type_CarriedProp, create_CarriedProp_1},
+};
+
+template <size_t N>
+constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
+    return {members, static_cast<int32_t>(N)};
+}
+
 }  // namespace
 
 const LayoutContainer container_player = {player_members,
@@ -44,3 +103,10 @@ const LayoutContainer container_grapple = {grapple_members,
                                            static_cast<int32_t>(std::size(grapple_members))};
 const LayoutContainer container_sticker = {sticker_members,
                                            static_cast<int32_t>(std::size(sticker_members))};
+const LayoutContainer container_narling_spawner = container_of(narling_spawner_members);
+const LayoutContainer container_lift = container_of(lift_members);
+const LayoutContainer container_knife_cook = container_of(knife_cook_members);
+const LayoutContainer container_airship_hull = container_of(airship_hull_members);
+const LayoutContainer container_nar_cook = container_of(nar_cook_members);
+const LayoutContainer container_mortar = container_of(mortar_members);
+const LayoutContainer container_palace_cook = container_of(palace_cook_members);

@@ -1,5 +1,5 @@
-// The containers that level-like layouts link: the player group, the grapple pair and the
-// sticker pair. Members are in child-slot order; a member the layout does not place is made by
+// The containers that more than one layout links: the player group, the grapple pair, the
+// sticker pair and the pairs of lifts, cooks, airships and mortars. Members are in child-slot order; a member the layout does not place is made by
 // its configuration 1 in the layout's tail.
 #pragma once
 
@@ -11,3 +11,18 @@ extern const LayoutContainer container_player;
 extern const LayoutContainer container_grapple;
 // StickerImage, Sticker.
 extern const LayoutContainer container_sticker;
+// NarlingSpawner, NarlingSpawnerPartB, NarlingSpawnerPartC, NarlingSpawnerPartA: a spawner and
+// its three swaying parts.
+extern const LayoutContainer container_narling_spawner;
+// Elevator, Lift: a lift completed by an elevator at its position.
+extern const LayoutContainer container_lift;
+// KnifeCook, ChefKnife: a cook and the knife it carries.
+extern const LayoutContainer container_knife_cook;
+// AirshipHull, AirshipPanel.
+extern const LayoutContainer container_airship_hull;
+// NarCook, ThrownKnife: a knife thrower and its knife.
+extern const LayoutContainer container_nar_cook;
+// GrappleAnchor2, Mortar: a mortar and the grapple anchor it carries.
+extern const LayoutContainer container_mortar;
+// PalaceCook, CarriedProp: a cook and the prop it carries.
+extern const LayoutContainer container_palace_cook;

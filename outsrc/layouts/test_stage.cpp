@@ -1660,10 +1660,6 @@ const ContainerMember members_AirshipSail[] = {
     {type_AirshipSail, create_AirshipSail_1, on_created_select_Airship},
     {type_Stage1ABreakable, create_Stage1ABreakable_1, on_created_to_layer_10},
 };
-const ContainerMember members_Elevator[] = {
-    {type_Elevator, create_Elevator_1},
-    {type_Lift, create_Lift_1},
-};
 const ContainerMember members_WheelPlatform[] = {
     {type_WheelPlatform, create_WheelPlatform_1},
     {type_WheelSocket, create_WheelSocket_1},
@@ -1683,27 +1679,11 @@ const ContainerMember members_CopterSoldier[] = {
     {type_CopterSoldier, create_CopterSoldier_1},
     {type_CopterParticles, create_CopterParticles_1},
 };
-const ContainerMember members_AirshipHull[] = {
-    {type_AirshipHull, create_AirshipHull_1},
-    {type_AirshipPanel, create_AirshipPanel_1},
-};
-const ContainerMember members_GrappleAnchor2[] = {
-    {type_GrappleAnchor2, create_GrappleAnchor2_1},
-    {type_Mortar, create_Mortar_1},
-};
 const ContainerMember members_NarMobile[] = {
     {type_NarMobile, create_NarMobile_1},
     {type_Stage32DecorB, create_Stage32DecorB_1},
     {type_Stage32Decor, create_Stage32Decor_1},
     {type_NarMobileBody, create_NarMobileBody_1},
-};
-const ContainerMember members_KnifeCook[] = {
-    {type_KnifeCook, create_KnifeCook_1},
-    {type_ChefKnife, create_ChefKnife_1, on_created_ChefKnife},
-};
-const ContainerMember members_PalaceCook[] = {
-    {type_PalaceCook, create_PalaceCook_1},
-    {type_CarriedProp, create_CarriedProp_1},
 };
 const ContainerMember members_PipeEnemySight[] = {
     {type_PipeEnemySight, create_PipeEnemySight_1},
@@ -1717,44 +1697,34 @@ const ContainerMember members_Stage34Hatch[] = {
     {type_Stage34Hatch, create_Stage34Hatch_1, on_created_to_layer_9},
     {type_CyclopsEye, create_CyclopsEye_1},
 };
-const ContainerMember members_NarCook[] = {
-    {type_NarCook, create_NarCook_1},
-    {type_ThrownKnife, create_ThrownKnife_1},
-};
 const LayoutContainer with_AirshipSail = container_of(members_AirshipSail);
-const LayoutContainer with_Elevator = container_of(members_Elevator);
 const LayoutContainer with_WheelPlatform = container_of(members_WheelPlatform);
 const LayoutContainer with_Cart = container_of(members_Cart);
 const LayoutContainer with_DrillRocketGlow = container_of(members_DrillRocketGlow);
 const LayoutContainer with_CopterSoldier = container_of(members_CopterSoldier);
-const LayoutContainer with_AirshipHull = container_of(members_AirshipHull);
-const LayoutContainer with_GrappleAnchor2 = container_of(members_GrappleAnchor2);
 const LayoutContainer with_NarMobile = container_of(members_NarMobile);
-const LayoutContainer with_KnifeCook = container_of(members_KnifeCook);
-const LayoutContainer with_PalaceCook = container_of(members_PalaceCook);
 const LayoutContainer with_PipeEnemySight = container_of(members_PipeEnemySight);
 const LayoutContainer with_NaroSkull = container_of(members_NaroSkull);
 const LayoutContainer with_Stage34Hatch = container_of(members_Stage34Hatch);
-const LayoutContainer with_NarCook = container_of(members_NarCook);
 const LayoutContainer* const containers[] = {
     &with_AirshipSail,
-    &with_Elevator,
+    &container_lift,
     &with_WheelPlatform,
     &with_Cart,
     &with_DrillRocketGlow,
     &with_CopterSoldier,
-    &with_AirshipHull,
-    &with_GrappleAnchor2,
+    &container_airship_hull,
+    &container_mortar,
     &container_player,
     &with_NarMobile,
-    &with_KnifeCook,
-    &with_PalaceCook,
+    &container_knife_cook,
+    &container_palace_cook,
     &container_grapple,
     &container_sticker,
     &with_PipeEnemySight,
     &with_NaroSkull,
     &with_Stage34Hatch,
-    &with_NarCook,
+    &container_nar_cook,
 };
 
 }  // namespace

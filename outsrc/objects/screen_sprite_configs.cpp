@@ -1,6 +1,6 @@
 // Full-screen pictures and overlays of the title cards, menus and credits: the animation tables
 // and configuration rows of MapButtonPrompt, LanguageScreen, QelmutLogo, CreditsDecor,
-// TitleCardsDecor and ScreenMask. One frame row: image id, polygon floats, image-point count,
+// TitleCardsDecor, ScreenMask and OptionsTab. One frame row: image id, polygon floats, image-point count,
 // relative duration, image-point ids, collision polygon.
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
@@ -74,6 +74,19 @@ SCREEN_MASK_PARAMS(screen_mask_old, 0.3, 1.3, 0.8)
 // Number 0, which no event reads.
 const double screen_mask_numbers[] = {0.0};
 
+// ---- OptionsTab: the two tabs of the options screen, found by the name in text 0 ----------
+
+// 0.64 of the image wide, the whole image high, about its centre.
+const float options_tab_poly[] = {-0.32f, -0.5f, 0.32f, -0.5f, 0.32f, 0.5f, -0.32f, 0.5f};
+const AnimationFrame options_tab_frames[] = {
+    {3173, 8, 0, 1.0f, nullptr, options_tab_poly},
+    {3174, 8, 0, 1.0f, nullptr, options_tab_poly},
+    {3175, 8, 0, 1.0f, nullptr, options_tab_poly},
+};
+const AnimationEntry options_tab_animations[] = {
+    {"Default", 0, 10.0f, -1, 0, 3, options_tab_frames},
+};
+
 }  // namespace
 
 #undef RECT_FRAME
@@ -133,3 +146,11 @@ const SpriteConfig ScreenMask_configs[ScreenMask_config_count] = {
     SCREEN_MASK(0, 640, 360, 0.2f, 180, screen_mask_additive, screen_mask_old),        // 10
 };
 #undef SCREEN_MASK
+
+const SpriteTypeInfo OptionsTab_type_info = {type_OptionsTab, 1, options_tab_animations};
+const SpriteConfig OptionsTab_configs[OptionsTab_config_count] = {
+    {.type = &OptionsTab_type_info, .animation = &text_Default, .frame = 0, .width = 200,
+     .height = 26, .text_0 = &text_ControlTab},
+    {.type = &OptionsTab_type_info, .animation = &text_Default, .frame = 1, .width = 200,
+     .height = 26, .text_0 = &text_OptionTab},
+};

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -532,6 +533,228 @@ TEST_F(SpriteConfigBuild, LevelPropsOfTheSaveIconPumpsRopesAndLedges) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->wait + fade->fade_out, 0.4f);
     EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
+}
+
+TEST_F(SpriteConfigBuild, SolidBlocksAndSlopes) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* animation;
+        uint16_t frame;
+        int image;
+        float width, height, opacity, angle;
+        bool visible, collisions;
+        uint64_t effect_bits;
+        double number_0, number_1;
+    } cases[] = {
+        // A mirrored slope.
+        {create_Solid_1, "Invis", 2, 7634, -47, 32, 0.5f, 0, false, true, 0, 0, 1},
+        // "Facade" is no entry: the first animation, on frame 0, shown at full opacity.
+        {create_Solid_4, "Invis", 0, 7632, -16, 16, 1, 0, true, true, 0, 0, 0},
+        {create_Solid_15, "Invis", 2, 7634, 4, 35, 0.5f, 270, false, true, 0, 0, 1},
+        {create_Solid_47, "Invis", 0, 7632, 16, 31, 0.5f, 45, false, false, 0, 0, 1},
+        {create_Solid_121, "Invis2", 0, 7635, 86, 34, 0.5f, 180, false, true, 0, 0, 0},
+        {create_Solid_135, "Cauldron", 0, 7636, 129, 94, 0.5f, 0, false, true, 0, 0, 0},
+        {create_Solid_159, "Invis", 0, 7632, 288, 64, 0.5f, 0, false, true, 0, 0, 111},
+        // The title cards' block is drawn source-atop.
+        {create_Solid_173, "Invis", 1, 7633, 530, 87, 1, 0, true, true, 9, 2, 0},
+        {create_Solid_202, "Invis", 1, 7633, 7424, 127, 0.5f, 0, true, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(s.type_id, type_Solid);
+        EXPECT_STREQ(s.animation->name, c.animation) << what;
+        EXPECT_EQ(s.frame, c.frame) << what;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << what;
+        EXPECT_EQ(s.scale_x, c.width / 20.0f) << what;
+        EXPECT_EQ(s.scale_y, c.height / 10.0f) << what;
+        EXPECT_EQ(s.opacity, c.opacity) << what;
+        EXPECT_EQ(s.get_angle(), c.angle) << what;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << what;
+        EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << what;
+        EXPECT_EQ(s.effect_bits, c.effect_bits) << what;
+        EXPECT_EQ(s.values->numbers[0], c.number_0) << what;
+        EXPECT_EQ(s.values->numbers[1], c.number_1) << what;
+        EXPECT_EQ(s.values->numbers[2], 0.0) << what;
+        EXPECT_NE(s.flags & flag_solid, 0u) << what;
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[1]), nullptr) << what;
+        EXPECT_EQ(s.families[0], family_SolidStructures);
+    }
+    // Six blocks start with collisions off; only four are visible.
+    std::vector<uint32_t> off, shown;
+    for (uint32_t k = 1; k <= Solid_config_count; ++k) {
+        if (!Solid_configs[k - 1].collisions) off.push_back(k);
+        if (Solid_configs[k - 1].visible) shown.push_back(k);
+    }
+    EXPECT_EQ(off, (std::vector<uint32_t>{47, 49, 142, 143, 156, 169}));
+    EXPECT_EQ(shown, (std::vector<uint32_t>{4, 44, 173, 202}));
+    // The cauldron has five animations to choose from, so its one frame is not stopped.
+    SpriteObject& cauldron = make(create_Solid_135);
+    EXPECT_FALSE(cauldron.animation_flags & animation_stopped);
+}
+
+TEST_F(SpriteConfigBuild, TitleArtPiecesJitterOnFourWaves) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* animation;
+        uint16_t frame;
+        int image;
+        bool visible, stopped;
+    } cases[] = {
+        {create_TitleArt_1, "SkullParts", 2, 3221, false, true},  // asks for "Default"
+        {create_TitleArt_7, "Demo", 0, 3314, false, true},        // frame 6 clamped
+        {create_TitleArt_21, "TunnelMask2", 6, 3273, true, false},
+        {create_TitleArt_22, "Drill", 0, 3236, true, false},
+        {create_TitleArt_29, "Flagmask", 0, 3313, true, false},  // asks for "FlagMask"
+    };
+    for (const auto& c : cases) {
+        uint32_t expected = random_seed;
+        for (int i = 0; i < 12; ++i) expected = lcg(expected);
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(random_seed, expected) << c.animation << ": four waves, three draws each";
+        EXPECT_EQ(s.type_id, type_TitleArt);
+        EXPECT_STREQ(s.animation->name, c.animation);
+        EXPECT_EQ(s.frame, c.frame) << c.animation;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << c.animation;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << c.animation;
+        EXPECT_EQ((s.animation_flags & animation_stopped) != 0, c.stopped) << c.animation;
+        const uint8_t movements[] = {WaveBehaviour::horizontal, WaveBehaviour::vertical,
+                                     WaveBehaviour::angle, WaveBehaviour::value_only};
+        for (int slot = 0; slot < 4; ++slot) {
+            auto* wave = dynamic_cast<WaveBehaviour*>(s.behaviours[slot]);
+            ASSERT_NE(wave, nullptr) << c.animation << " slot " << slot;
+            EXPECT_EQ(wave->movement, movements[slot]);
+            EXPECT_EQ(wave->waveform, WaveBehaviour::sine);
+        }
+    }
+    // Fixed ranges give fixed waves: configuration 2 swings 1.1 either side in x.
+    SpriteObject& text = make(create_TitleArt_2);
+    auto* x = dynamic_cast<WaveBehaviour*>(text.behaviours[0]);
+    EXPECT_EQ(x->period, 0.2f);
+    EXPECT_EQ(x->magnitude, 1.1f);
+    EXPECT_EQ(x->phase, static_cast<float>(0.1 / 0.2f * 2 * pi));
+    EXPECT_EQ(text.values->numbers[1], 231.0);
+    EXPECT_EQ(text.values->numbers[2], 81.0);
+    // Configuration 30 moves only up and down, by 1 to 2 units; its collisions are off.
+    SpriteObject& flag = make(create_TitleArt_30);
+    const uint8_t enabled[] = {0, 1, 0, 0};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(dynamic_cast<WaveBehaviour*>(flag.behaviours[slot])->enabled, enabled[slot]);
+    }
+    const float m = dynamic_cast<WaveBehaviour*>(flag.behaviours[1])->magnitude;
+    EXPECT_TRUE(m >= 1.0f && m < 2.0f) << m;
+    EXPECT_FALSE(flag.are_collisions_enabled());
+    // The blooms glow additively.
+    SpriteObject& bloom = make(create_TitleArt_24);
+    EXPECT_EQ(bloom.effect_bits, 1u);
+    EXPECT_EQ(bloom.opacity, 0.2f);
+    EXPECT_EQ(bloom.frame, 1);
+}
+
+TEST_F(SpriteConfigBuild, CurtainsFlagsAndStageSprites) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        int32_t type;
+        const char* animation;
+        uint16_t frame;
+        int image;
+        bool stopped;
+        bool visible;
+        bool collisions;
+    } cases[] = {
+        {create_Curtain_1, type_Curtain, "Default", 0, 2885, true, true, true},
+        {create_Curtain_2, type_Curtain, "Default", 1, 2886, true, true, true},
+        {create_GoalFlag_1, type_GoalFlag, "Stop", 0, 2140, false, true, true},
+        {create_ShopPrize_1, type_ShopPrize, "GoldKey", 0, 2882, true, true, true},
+        {create_ObjectType192_1, type_WormPiece, "Default", 0, 5765, false, true, false},
+        {create_SoupPot_1, type_SoupPot, "Front", 8, 4476, false, true, false},
+        {create_SoupPot_5, type_SoupPot, "Back2", 12, 4520, false, true, true},
+        {create_SoundSpeaker_1, type_SoundSpeaker, "Default", 0, 5670, true, false, true},
+        {create_PitLurker_1, type_Emerger, "Emerge", 0, 1496, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(s.type_id, c.type) << c.animation;
+        EXPECT_STREQ(s.animation->name, c.animation);
+        EXPECT_EQ(s.frame, c.frame) << c.animation;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << c.animation;
+        EXPECT_EQ((s.animation_flags & animation_stopped) != 0, c.stopped) << c.animation;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << c.animation;
+        EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << c.animation;
+    }
+    // The curtain halves cover 640 x 360 on either side of their positions.
+    SpriteObject& right = make(create_Curtain_2);
+    EXPECT_EQ(right.animation->frames[1].polygon[0], -1.0f);
+    EXPECT_EQ(right.scale_x, 32.0f);
+    EXPECT_EQ(right.scale_y, 36.0f);
+
+    // The speaker names its sound and how it plays.
+    SpriteObject& speaker = make(create_SoundSpeaker_1);
+    EXPECT_EQ(str(speaker.values->texts[0]), "Fire");
+    EXPECT_EQ(speaker.values->numbers[0], 4.0);
+    EXPECT_EQ(speaker.families[0], family_InvisibleHelpers);
+
+    // The prize bobs 1 unit over 2 seconds from phase 0; the emerger's phase is the second draw.
+    uint32_t before = random_seed;
+    SpriteObject& prize = make(create_ShopPrize_1);
+    EXPECT_EQ(random_seed, lcg(lcg(lcg(before))));
+    auto* bob = dynamic_cast<WaveBehaviour*>(prize.behaviours[0]);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->movement, WaveBehaviour::vertical);
+    EXPECT_EQ(bob->period, 2.0f);
+    EXPECT_EQ(bob->phase, 0.0f);
+    EXPECT_EQ(bob->magnitude, 1.0f);
+    before = random_seed;
+    SpriteObject& emerger = make(create_Emerger_1);
+    const uint32_t s2 = lcg(lcg(before));
+    auto* wave = dynamic_cast<WaveBehaviour*>(emerger.behaviours[0]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->phase, static_cast<float>(static_cast<double>(draw_of(s2)) * 5.0 / 5 * 2 * pi));
+    EXPECT_EQ(wave->magnitude, 128.0f);
+    EXPECT_TRUE(emerger.is_mirrored());
+    EXPECT_EQ(emerger.effect_params->chain_id, 3);
+    EXPECT_EQ(emerger.effect_params->get(0, -1), 0.2);
+    EXPECT_EQ(emerger.values->numbers[2], 8080.0);
+    EXPECT_EQ(emerger.families[0], 558);
+
+    // The options tabs cycle their three frames from their starting frame, named in text 0.
+    SpriteObject& controls = make(create_OptionsTab_1);
+    SpriteObject& options = make(create_OptionsTab_2);
+    EXPECT_EQ(str(controls.values->texts[0]), "ControlTab");
+    EXPECT_EQ(str(options.values->texts[0]), "OptionTab");
+    EXPECT_EQ(controls.frame, 0);
+    EXPECT_EQ(options.current_frame_record()->image_id, 3174);
+    EXPECT_FALSE(options.animation_flags & animation_stopped);
+
+    SpriteObject& part = make(create_NaroPartA_1);
+    EXPECT_EQ(part.opacity, 0.58f);
+    EXPECT_EQ(part.get_angle(), 90.0f);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+}
+
+render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
+
+// A construction that fails part way (here at the first image lookup, after the values and the
+// effect block are taken) gives back its sprite slot and blocks, so the next creation reuses them.
+TEST(SpriteConfigFailure, AFailedConstructionGivesBackItsSlotAndBlocks) {
+    FrameObject* probe = create_stub_instance(type_ScreenMask, 0, 0);
+    AlterableValues* values = probe->values;
+    probe->effect_params = alloc_effect_params();
+    EffectParams* effects = probe->effect_params;
+    probe->release();
+
+    set_sprite_image_lookup(&failing_image_lookup);
+    EXPECT_THROW(create_ScreenMask_8(0, 0), std::bad_alloc);
+    set_sprite_image_lookup(nullptr);
+
+    TestImages images;
+    images.add(9393, 20, 10, 10, 5);
+    FrameObject* next = create_ScreenMask_8(0, 0);
+    EXPECT_EQ(next, probe);
+    EXPECT_EQ(next->values, values);
+    EXPECT_EQ(next->effect_params, effects);
+    EXPECT_EQ(next->effect_params->used_count(), 3);
+    next->release();
 }
 
 }  // namespace

@@ -1,9 +1,0 @@
-// Stand-in for the layout initialisers of the boss and shop layouts, until they are built.
-#include "outsrc/frames/frame_table.h"
-#include "outsrc/frames/stubs/stand_in.h"
-
-STAND_IN_LAYOUT(3_3)
-STAND_IN_LAYOUT(3_Boss)
-STAND_IN_LAYOUT(3_Shop)
-STAND_IN_LAYOUT(4_Boss)
-STAND_IN_LAYOUT(4_Shop)

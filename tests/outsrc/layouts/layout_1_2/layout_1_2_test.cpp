@@ -1,0 +1,447 @@
+// Layout "1-2" entered through the frame switch: frame settings, the 21 layers with their
+// effects, instances per layer and type, the rows the level fixes at their exact places, the
+// container tail and links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_1_2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+#include "testdata/layout_1_2_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+    int32_t param_count;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, 0, true, 1.0f, false, 0, 0, 0},
+    {"SkyMask", 45, 0, 0, true, 1.0f, false, 0, 0, 0},
+    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 0, 0, 0},
+    {"PX5", 47, 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0, 0},
+    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, true, 0, 0, 0},
+    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0, 0},
+    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0, 0},
+    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 0},
+    {"StageBG", 9, 1, 1, true, 1.0f, true, 0, 0, 0},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
+    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 0},
+    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 0},
+    {"Water", 53, 1, 1, true, 1.0f, false, 224, 14, 9},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 0},
+    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 0},
+    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 0},
+    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 0},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 0},
+    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 0},
+    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 0},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 0},
+};
+
+constexpr int32_t first_overlay_layer = 14;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+// The layer's instances from back to front, which is placement order for a freshly built layout;
+// the dictionaries kept between frames are left out.
+std::vector<FrameObject*> in_z_order(Layer& layer) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
+         o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout12Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 9;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 9);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout12Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "1-2");
+    EXPECT_EQ(f.width, 13000);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 13000);
+    EXPECT_EQ(f.grid_bottom, 4226);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 21);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 21);
+    for (int32_t i = 0; i < 21; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (13000, 4226).
+        EXPECT_EQ(l.grid.columns(), 54);
+        EXPECT_EQ(l.grid.rows(), 18);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 109);
+            EXPECT_EQ(l.background_green, 167);
+            EXPECT_EQ(l.background_blue, 175);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
+    }
+    // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
+    const double waterbg[] = {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3};
+    for (int32_t p = 0; p < 9; ++p) {
+        EXPECT_EQ(f.layer(12).effect_params->get(p << 16, -1.0), waterbg[p]) << "parameter " << p;
+    }
+}
+
+TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) {
+        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
+                  static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    // Nothing beyond the listed types, and types first appear in the listed order.
+    const int32_t totals[] = {3, 1, 4, 4, 136, 126, 133, 249, 1102, 0, 275, 309, 17, 114};
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        EXPECT_EQ(static_cast<int32_t>(on_layer.size()), totals[i]) << "layer " << i;
+        EXPECT_EQ(listed[i], totals[i]) << "layer " << i;
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer == i) expected.push_back(row.type);
+        }
+        for (FrameObject* o : on_layer) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        EXPECT_EQ(run.count, overlay_run_sizes[j]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    EXPECT_EQ(all_in_order().size(), 2711u);
+}
+
+TEST_F(Layout12Test, FixedRowsStandAtTheirPlaces) {
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+}
+
+TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterBodies) {
+    const std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    int32_t blobs = 0;
+    for (size_t i = 0; i < back.size(); ++i) {
+        if (back[i]->type_id != type_JellyBlob) continue;
+        ++blobs;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(back[i - 1]->type_id, type_Collectible) << i;
+        EXPECT_EQ(back[i]->x, back[i - 1]->x) << i;
+        EXPECT_EQ(back[i]->y, back[i - 1]->y - 5) << i;
+    }
+    EXPECT_EQ(blobs, 82);
+    // Water bodies 1 to 4 (left, top, width, height) from the "Water" rows.
+    const double bodies[4][4] = {{416, 1530, 704, 225},
+                                 {1472, 1558, 480, 138},
+                                 {5313, 2352, 1919, 223},
+                                 {7264, 928, 1632, 256}};
+    for (int32_t type : {type_AmbientCritter, type_EffectSpawner}) {
+        for (FrameObject* o : of_type(back, type)) {
+            const bool inside =
+                std::any_of(std::begin(bodies), std::end(bodies), [&](const double* b) {
+                    return o->x >= b[0] && o->x <= b[0] + b[2] && o->y >= b[1] &&
+                           o->y <= b[1] + b[3];
+                });
+            EXPECT_TRUE(inside) << "type " << type << " at (" << o->x << ", " << o->y << ")";
+        }
+    }
+}
+
+TEST_F(Layout12Test, StageBackgroundSpreadsItsTypesOverTheSequence) {
+    // Rows per hundred positions of "StageBG": brambles, collectibles, jelly blobs, breakables,
+    // critters, bubble spawners, scenery sprites, scenery props.
+    const int32_t types[] = {type_Bramble,   type_Collectible,    type_JellyBlob,
+                             type_Breakable, type_AmbientCritter, type_EffectSpawner,
+                             type_Scenery,   type_SceneryProp};
+    const int32_t per_hundred[11][8] = {
+        {46, 0, 0, 10, 6, 0, 14, 12}, {34, 0, 0, 4, 11, 12, 35, 3}, {0, 2, 0, 0, 3, 0, 93, 1},
+        {7, 9, 8, 9, 5, 1, 47, 5},    {9, 27, 28, 5, 10, 1, 19, 0}, {20, 4, 4, 1, 1, 0, 70, 0},
+        {27, 0, 0, 2, 0, 0, 40, 7},   {6, 12, 11, 1, 0, 0, 58, 6},  {37, 13, 13, 1, 0, 0, 15, 3},
+        {27, 12, 12, 7, 4, 2, 30, 0}, {6, 7, 6, 6, 0, 0, 73, 1}};
+    std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    ASSERT_EQ(back.size(), 1102u);
+    for (int32_t b = 0; b < 11; ++b) {
+        const std::vector<FrameObject*> block(back.begin() + b * 100,
+                                              back.begin() + std::min(b * 100 + 100, 1099));
+        for (int32_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(of_type(block, types[k]).size(), static_cast<size_t>(per_hundred[b][k]))
+                << "positions from " << b * 100 + 1 << ", type " << types[k];
+        }
+    }
+    // 372 runs of one type; the last fourteen rows are scenery sprites.
+    int32_t runs = 1;
+    for (size_t i = 1; i < 1099; ++i) runs += back[i]->type_id != back[i - 1]->type_id;
+    EXPECT_EQ(runs, 372);
+    for (size_t i = 1085; i < 1099; ++i) EXPECT_EQ(back[i]->type_id, type_Scenery) << i + 1;
+}
+
+TEST_F(Layout12Test, NearBackgroundRowsCrowdTheMiddleAndShareNoPoint) {
+    // Most "PX2" and "PX1" rows lie between x 5000 and 7000; only two "PX1" rows lie below the
+    // layout, and no row of either layer stands at the point of another row of the layout.
+    std::vector<std::pair<double, double>> others;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        if (i == 0 || i == 1 || i == 6 || i == 7) continue;  // the screen-fixed sky layers too
+        for (FrameObject* o : in_z_order(f.layer(i))) others.emplace_back(o->x, o->y);
+    }
+    std::vector<std::pair<double, double>> near;
+    const int32_t in_middle[] = {82, 148};
+    for (int32_t k = 0; k < 2; ++k) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(6 + k));
+        EXPECT_EQ(std::count_if(on_layer.begin(), on_layer.end(),
+                                [](FrameObject* o) { return o->x >= 5000 && o->x <= 7000; }),
+                  in_middle[k]);
+        EXPECT_EQ(std::count_if(on_layer.begin(), on_layer.end(),
+                                [](FrameObject* o) { return o->y > 3008; }),
+                  k == 0 ? 0 : 2);
+        for (FrameObject* o : on_layer) near.emplace_back(o->x, o->y);
+    }
+    std::sort(near.begin(), near.end());
+    EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end());
+    for (const auto& point : others) {
+        EXPECT_FALSE(std::binary_search(near.begin(), near.end(), point))
+            << "(" << point.first << ", " << point.second << ")";
+    }
+}
+
+TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    ASSERT_EQ(back.size(), 1102u);
+    const int32_t danglers[] = {type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = back[1099 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(danglers[i], 6224.0, 752.0));
+    }
+    std::vector<FrameObject*> stage = in_z_order(f.layer(11));
+    ASSERT_EQ(stage.size(), 309u);
+    const std::tuple<int32_t, double, double> stage_tail[] = {
+        {type_CameraFocus, 582, 1339}, {type_SpeedTimerEnd, 582, 1339},
+        {type_QuimboBox, 582, 1339},   {type_QuimboBox2, 582, 1339},
+        {type_GrappleChain, -94, 15},  {type_GrappleChain, 602, 1246}};
+    for (int32_t i = 0; i < 6; ++i) {
+        const FrameObject* o = stage[303 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
+    }
+    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+TEST_F(Layout12Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_NarlingSpawner, type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA},
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleTargetMarker},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {1, 1, 2, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            EXPECT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                if (g >= by_member[m].size()) continue;
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() && g < by_member[slot].size() ? by_member[slot][g]
+                                                                            : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+    // Each grapple chain stands at its own target marker.
+    std::vector<FrameObject*> markers = of_type(all, type_GrappleTargetMarker);
+    ASSERT_EQ(markers.size(), 2u);
+    for (FrameObject* m : markers) {
+        EXPECT_EQ(m->children[0]->x, m->x);
+        EXPECT_EQ(m->children[0]->y, m->y);
+    }
+}
+
+TEST_F(Layout12Test, OnCreatedTriggersRunInPlacementOrder) {
+    // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between the
+    // fourth and the fifth, then the overlay set's glyphs; no container member has one.
+    const LayoutDesc& d = layout_desc_1_2();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    const TriggerRun expected[] = {{on_created_Collectible, 335},
+                                   {on_created_Narling, 4},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_Narling, 2},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    // The trigger slot keeps the last glyph of "InputConfirm".
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(20));
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout12Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
+}
+
+}  // namespace
