@@ -16,8 +16,8 @@ const int32_t two_image_points[] = {17, 18};  // and "imagepoint 2"
 
 // The deck sits above the hotspot: the box of the first "Default" frame serves every frame of
 // "Default"; the other animations keep the image's own box.
-const float floating_deck_polygon[] = {-0.5f, -1.724138f, 0.5f, -1.724138f,
-                                       0.5f, -0.7241379f, -0.5f, -0.7241379f};
+const float floating_deck_polygon[] = {-0.5f, -1.724138f,  0.5f,  -1.724138f,
+                                       0.5f,  -0.7241379f, -0.5f, -0.7241379f};
 const AnimationFrame floating_default_frames[] = {
     {9468, 8, 2, 1.0f, two_image_points, floating_deck_polygon},
     {9469, 8, 2, 1.0f, two_image_points, floating_deck_polygon},
@@ -39,11 +39,12 @@ const AnimationEntry floating_animations[] = {
     {"Small", 0, 0.0f, -1, 0, 2, floating_small_frames},
 };
 // Up and down by 6 every 4 s once an event enables it; it still draws its three numbers.
-const WaveSettings floating_bob = {.enabled = 0, .movement = WaveBehaviour::vertical,
-                                   .period = 4, .magnitude = 6};
+const WaveSettings floating_bob = {
+    .enabled = 0, .movement = WaveBehaviour::vertical, .period = 4, .magnitude = 6};
 const BehaviourSlot floating_slots[] = {{SlotKind::wave, &floating_bob}};
 
-// ---- PauseMenuButton: one button per index, its animation named after the index ------------------
+// ---- PauseMenuButton: one button per index, its animation named after the index
+// ------------------
 
 const float button_polygon[] = {-0.315f, -0.5f, 0.31f, -0.5f, 0.31f, 0.5f, -0.315f, 0.5f};
 const AnimationFrame button_default0_frames[] = {
@@ -146,9 +147,11 @@ const AnimationEntry credits_decor_b_animations[] = {
 }  // namespace
 
 const SpriteTypeInfo FloatingProp_type_info = {type_FloatingProp, 4, floating_animations};
-#define FLOATING(w, h, name, start_frame, ...)                                                 \
-    {.type = &FloatingProp_type_info, .animation = &name, .frame = start_frame, .width = w,   \
-     .height = h __VA_OPT__(, ) __VA_ARGS__, .behaviour_count = 1, .behaviours = floating_slots}
+#define FLOATING(w, h, name, start_frame, ...)                                                     \
+    {                                                                                              \
+        .type = &FloatingProp_type_info, .animation = &name, .frame = start_frame, .width = w,     \
+        .height = h __VA_OPT__(, ) __VA_ARGS__, .behaviour_count = 1, .behaviours = floating_slots \
+    }
 const SpriteConfig FloatingProp_configs[FloatingProp_config_count] = {
     FLOATING(-748, 58, text_Default, 0, .collisions = false),  // 1
     FLOATING(-748, 207, text_Default, 1),                      // 2
@@ -161,17 +164,23 @@ const SpriteConfig FloatingProp_configs[FloatingProp_config_count] = {
 #undef FLOATING
 
 const SpriteTypeInfo PauseMenuButton_type_info = {type_PauseMenuButton, 8, button_animations};
-#define BUTTON(index, name)                                                                     \
-    {.type = &PauseMenuButton_type_info, .animation = &name, .width = 200, .height = 28,       \
-     .number_count = 1, .numbers = button_index[index]}
+#define BUTTON(index, name)                                                                 \
+    {                                                                                       \
+        .type = &PauseMenuButton_type_info, .animation = &name, .width = 200, .height = 28, \
+        .number_count = 1, .numbers = button_index[index]                                   \
+    }
 const SpriteConfig PauseMenuButton_configs[PauseMenuButton_config_count] = {
-    BUTTON(0, text_Default0), BUTTON(1, text_Default1), BUTTON(2, text_Default2),
+    BUTTON(0, text_Default0),
+    BUTTON(1, text_Default1),
+    BUTTON(2, text_Default2),
     BUTTON(3, text_Default3),
 };
 #undef BUTTON
 
 const SpriteTypeInfo CreditsDecorB_type_info = {type_CreditsDecorB, 1, credits_decor_b_animations};
 const SpriteConfig CreditsDecorB_configs[CreditsDecorB_config_count] = {
-    {.type = &CreditsDecorB_type_info, .animation = &text_Default, .width = 76.42571f,
+    {.type = &CreditsDecorB_type_info,
+     .animation = &text_Default,
+     .width = 76.42571f,
      .height = 76.42571f},
 };

@@ -14,18 +14,19 @@ namespace {
 
 // "imagepoint 1" to "imagepoint 4"; the events hold the rival at the fourth.
 const int32_t carrier_image_points[] = {17, 18, 19, 20};
-const float carrier_polygon[] = {-0.2882353f, -1.3333334f, 0.7117647f, -1.3333334f,
-                                 0.7117647f, -0.33333337f, -0.2882353f, -0.33333337f};
+const float carrier_polygon[] = {-0.2882353f, -1.3333334f,  0.7117647f,  -1.3333334f,
+                                 0.7117647f,  -0.33333337f, -0.2882353f, -0.33333337f};
 const AnimationFrame carrier_frames[] = {{9998, 8, 4, 1.0f, carrier_image_points, carrier_polygon}};
 const AnimationEntry carrier_animations[] = {{"Default", 0, 0.0f, 1, 0, 1, carrier_frames}};
 // Number 0 is eased towards 0.7 by the events; at 0.95 the carrier lands.
 const double carrier_numbers[] = {1, 0, 0, 0};
 // Starts three quarters into its period: phase 1.5 pi.
-const WaveSettings carrier_bob = {.movement = WaveBehaviour::vertical, .period = 0.2,
-                                  .period_offset = 0.15, .magnitude = 1};
-const WaveSettings carrier_value = {.movement = WaveBehaviour::value_only, .period = 10,
-                                    .magnitude = 0.1};
-const BehaviourSlot carrier_slots[] = {{SlotKind::wave, &carrier_bob}, {SlotKind::wave, &carrier_value}};
+const WaveSettings carrier_bob = {
+    .movement = WaveBehaviour::vertical, .period = 0.2, .period_offset = 0.15, .magnitude = 1};
+const WaveSettings carrier_value = {
+    .movement = WaveBehaviour::value_only, .period = 10, .magnitude = 0.1};
+const BehaviourSlot carrier_slots[] = {{SlotKind::wave, &carrier_bob},
+                                       {SlotKind::wave, &carrier_value}};
 
 // ---- Boss1AlarmZone: an invisible zone the player sets off --------------------------------
 
@@ -74,8 +75,13 @@ WARDROBE_NUMBERS(27, 6, 3)
 
 const SpriteTypeInfo Boss3Carrier_type_info = {type_Boss3Carrier, 1, carrier_animations};
 const SpriteConfig Boss3Carrier_configs[Boss3Carrier_config_count] = {
-    {.type = &Boss3Carrier_type_info, .animation = &text_Default, .width = 340, .height = 144,
-     .number_count = 4, .numbers = carrier_numbers, .behaviour_count = 2,
+    {.type = &Boss3Carrier_type_info,
+     .animation = &text_Default,
+     .width = 340,
+     .height = 144,
+     .number_count = 4,
+     .numbers = carrier_numbers,
+     .behaviour_count = 2,
      .behaviours = carrier_slots},
 };
 
@@ -83,16 +89,24 @@ const SpriteTypeInfo Boss1AlarmZone_type_info = {type_Boss1AlarmZone, 1, alarm_a
                                                  invisible_helpers};
 const SpriteConfig Boss1AlarmZone_configs[Boss1AlarmZone_config_count] = {
     // Not drawn, but overlap tests still find it.
-    {.type = &Boss1AlarmZone_type_info, .animation = &text_Default, .width = 120, .height = 66,
-     .opacity = 0.1f, .visible = false, .number_count = 1, .numbers = alarm_numbers},
+    {.type = &Boss1AlarmZone_type_info,
+     .animation = &text_Default,
+     .width = 120,
+     .height = 66,
+     .opacity = 0.1f,
+     .visible = false,
+     .number_count = 1,
+     .numbers = alarm_numbers},
 };
 
 const SpriteTypeInfo WardrobeSlot_type_info = {type_WardrobeSlot, 1, wardrobe_animations};
 // Text 0 names the item the slot shows; its grid cell is numbers 0 and 1.
-#define WARDROBE_SLOT(k, w, h, column, row, item, ...)                                         \
-    {.type = &WardrobeSlot_type_info, .animation = &text_Default, .width = w, .height = h     \
-     __VA_OPT__(, ) __VA_ARGS__, .number_count = 2, .numbers = wardrobe_numbers_##k,         \
-     .text_0 = &item}
+#define WARDROBE_SLOT(k, w, h, column, row, item, ...)                           \
+    {                                                                            \
+        .type = &WardrobeSlot_type_info, .animation = &text_Default, .width = w, \
+        .height = h __VA_OPT__(, ) __VA_ARGS__, .number_count = 2,               \
+        .numbers = wardrobe_numbers_##k, .text_0 = &item                         \
+    }
 const SpriteConfig WardrobeSlot_configs[WardrobeSlot_config_count] = {
     WARDROBE_SLOT(1, -42, 38, 6, 2, text_Cloak07),
     WARDROBE_SLOT(2, -42, 38, 3, 3, text_Cloak08, .angle = 180),
@@ -129,25 +143,54 @@ const SpriteConfig WardrobeSlot_configs[WardrobeSlot_config_count] = {
 namespace {
 
 // Tiled 16-pixel margins; (x, y) is the top-left corner.
-const NinePatchConfig stage44_panel = {.type_id = type_Stage44Panel, .image_id = 5634,
-                                       .left_margin = 16, .right_margin = 16, .top_margin = 16,
-                                       .bottom_margin = 16, .width = 844, .height = 97};
+const NinePatchConfig stage44_panel = {.type_id = type_Stage44Panel,
+                                       .image_id = 5634,
+                                       .left_margin = 16,
+                                       .right_margin = 16,
+                                       .top_margin = 16,
+                                       .bottom_margin = 16,
+                                       .width = 844,
+                                       .height = 97};
 // Only the top row of slices has height; (x, y) is the middle of the top edge. Hidden until a
 // boss fight shows it.
-const NinePatchConfig boss_health_bar = {.type_id = type_BossHealthBar, .image_id = 2873,
-                                         .left_margin = 10, .right_margin = 10, .top_margin = 19,
-                                         .bottom_margin = 0, .width = 314, .height = 19,
-                                         .hotspot_x = 0.5f, .visible = false};
+const NinePatchConfig boss_health_bar = {.type_id = type_BossHealthBar,
+                                         .image_id = 2873,
+                                         .left_margin = 10,
+                                         .right_margin = 10,
+                                         .top_margin = 19,
+                                         .bottom_margin = 0,
+                                         .width = 314,
+                                         .height = 19,
+                                         .hotspot_x = 0.5f,
+                                         .visible = false};
 
 // ---- Stage4AParticles: drifting dust of 4-A -------------------------------------------------
 
 constexpr ParticlesConfig stage4a_dust(float rate, float x_randomiser, float emit_angle) {
-    return {.type_id = type_Stage4AParticles, .image_id = 10105, .rate = rate, .one_shot = 0,
-            .spray_cone = 120, .speed = 12, .size = 3, .particle_opacity = 1, .grow_rate = 0,
-            .x_randomiser = x_randomiser, .y_randomiser = 3, .speed_randomiser = 0,
-            .size_randomiser = 0, .grow_randomiser = 0, .acceleration = 0, .gravity = 0,
-            .angle_wander = 1718.8734f, .speed_wander = 10, .opacity_wander = 20,
-            .destroy_mode = 0, .timeout = 6, .width = 16, .height = 16, .emit_angle = emit_angle,
+    return {.type_id = type_Stage4AParticles,
+            .image_id = 10105,
+            .rate = rate,
+            .one_shot = 0,
+            .spray_cone = 120,
+            .speed = 12,
+            .size = 3,
+            .particle_opacity = 1,
+            .grow_rate = 0,
+            .x_randomiser = x_randomiser,
+            .y_randomiser = 3,
+            .speed_randomiser = 0,
+            .size_randomiser = 0,
+            .grow_randomiser = 0,
+            .acceleration = 0,
+            .gravity = 0,
+            .angle_wander = 1718.8734f,
+            .speed_wander = 10,
+            .opacity_wander = 20,
+            .destroy_mode = 0,
+            .timeout = 6,
+            .width = 16,
+            .height = 16,
+            .emit_angle = emit_angle,
             .number_count = 3};
 }
 // -90 sprays upwards, 90 downwards.
@@ -165,8 +208,8 @@ FrameObject* create_BossHealthBar_1(double x, double y) {
     return create_nine_patch_config(boss_health_bar, x, y);
 }
 #define STAGE4A_PARTICLES(k)                                            \
-    FrameObject* create_Stage4AParticles_##k(double x, double y) {     \
-        return create_particles_config(stage4a_particles[(k) - 1], x, y); \
+    FrameObject* create_Stage4AParticles_##k(double x, double y) {      \
+        return create_particles_config(stage4a_particles[(k)-1], x, y); \
     }
 STAGE4A_PARTICLES(1)
 STAGE4A_PARTICLES(2)
