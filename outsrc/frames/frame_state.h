@@ -161,6 +161,9 @@ struct GeneratedFrameState {
     const RuntimeString* loop_key = &empty_string;  // current dictionary for-each entry
     const Value* loop_value = &empty_loop_value;
     int32_t last_key_code = 0;  // the key taken from the manager's queue by a key-press block
+    // Per sheet: the tick count (ticks_in_frame) at which the sheet's handler wrapper last ran
+    // its body; the include routine writes -1, a value the tick count never takes.
+    int32_t run_guard[sheet_count] = {};
     // Tick count (ticks_in_frame) at the last evaluation; -2 makes the first one hold on tick 0.
     int32_t trigger_once[trigger_once_count] = {};
     // Seconds (time_in_frame) of the last run; -9999999 makes the first evaluation hold.
@@ -177,6 +180,9 @@ struct GeneratedFrameState {
     // keeps its value for the whole visit: per-tick events read it on the layout's first tick.
     uint8_t state_load_requested = 0;
     uint8_t state_loaded = 0;
+    // Set by the "save state" action; the next handler wrapper that runs its body answers it
+    // after the body's commit (snapshot_state) and clears it.
+    uint8_t snapshot_requested = 0;
 
     // Non-zero while the Global sheet runs the matching optional event group.
     uint8_t group_active[group_flag_count] = {};

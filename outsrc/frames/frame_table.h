@@ -123,6 +123,8 @@ void run_end_of_layout_events(Frames& f);
 void run_start_of_layout_events(Frames& f);
 // Loads the saved state into the layout just built (a layout start with the state-load request).
 void load_state_at_start(Frames& f);
+// Records the view state and the instance counts (a handler wrapper answering a snapshot request).
+void snapshot_state(Frames& f);
 
 // The operations every frame shares: the end-of-layout blocks when the frame is left, and the
 // tick-begin blocks at the start of every tick (the time step is not passed on).

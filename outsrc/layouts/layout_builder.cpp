@@ -105,18 +105,23 @@ void place_runs(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& buil
     }
 }
 
-// Step 8 for one container: pairs the n-th placed instance of each member type into group n,
-// creates each group's missing members (configuration 1, at the position and on the layer of
-// the group's first placed member) and links every member to the whole group in member order.
-void link_container(Frames& f, const LayoutContainer& c, std::vector<BuiltInstance>& built) {
+// One group of a container: its placed members by member slot (indices into `built`, or
+// `missing`) and the earliest of them, at whose position and on whose layer the rest are made.
+struct ContainerGroup {
+    const LayoutContainer* container;
+    size_t member[max_container_members];
+    size_t anchor;
+};
+constexpr size_t missing = static_cast<size_t>(-1);
+
+// Pairs the n-th instance of each member type among built[0, placed) into group n, in group
+// order. Only the layout's own placements pair; a tail never pairs again.
+void collect_groups(const LayoutContainer& c, const std::vector<BuiltInstance>& built,
+                    size_t placed, std::vector<ContainerGroup>& out) {
     const int32_t members = std::min(c.member_count, max_container_members);
     assert(c.member_count <= max_container_members);
     if (members <= 0) return;
-
-    // Placement positions (indices into `built`) of each member type, in placement order. Only
-    // the layout's own placements pair; the tail grows below and is never paired again.
     std::vector<size_t> of_member[max_container_members];
-    const size_t placed = built.size();
     for (size_t i = 0; i < placed; ++i) {
         const int32_t type = built[i].instance->type_id;
         for (int32_t m = 0; m < members; ++m) {
@@ -128,33 +133,62 @@ void link_container(Frames& f, const LayoutContainer& c, std::vector<BuiltInstan
     }
     size_t groups = 0;
     for (int32_t m = 0; m < members; ++m) groups = std::max(groups, of_member[m].size());
-
     for (size_t g = 0; g < groups; ++g) {
-        // The first placed member is the one placed earliest, whichever member type it has.
-        size_t first = placed;
-        for (int32_t m = 0; m < members; ++m) {
-            if (g < of_member[m].size()) first = std::min(first, of_member[m][g]);
+        ContainerGroup group{&c, {}, placed};
+        for (int32_t m = 0; m < max_container_members; ++m) {
+            group.member[m] = m < members && g < of_member[m].size() ? of_member[m][g] : missing;
+            // The first placed member is the one placed earliest, whichever member type it has.
+            if (group.member[m] != missing) group.anchor = std::min(group.anchor, group.member[m]);
         }
-        const FrameObject* anchor = built[first].instance;
-
-        FrameObject* group[max_container_members] = {};
-        for (int32_t m = 0; m < members; ++m) {
-            if (g < of_member[m].size()) {
-                group[m] = built[of_member[m][g]].instance;
-                continue;
-            }
-            const ContainerMember& member = c.members[m];
-            if (member.create_1 == nullptr) continue;
-            FrameObject* o = member.create_1(anchor->x, anchor->y);
-            if (o == nullptr) continue;
-            group[m] = f.add_instance(o, anchor->layer);
-            built.push_back({group[m], member.on_created});
-        }
-        for (int32_t m = 0; m < members; ++m) {
-            if (group[m] == nullptr) continue;
-            for (int32_t slot = 0; slot < members; ++slot) group[m]->children[slot] = group[slot];
-        }
+        out.push_back(group);
     }
+}
+
+// Step 8 for one group: creates its missing members (configuration 1, at the position and on
+// the layer of the group's first placed member) and links every member to the whole group in
+// member order.
+void complete_group(Frames& f, const ContainerGroup& group, std::vector<BuiltInstance>& built) {
+    const LayoutContainer& c = *group.container;
+    const int32_t members = std::min(c.member_count, max_container_members);
+    const FrameObject* anchor = built[group.anchor].instance;
+    FrameObject* linked[max_container_members] = {};
+    for (int32_t m = 0; m < members; ++m) {
+        if (group.member[m] != missing) {
+            linked[m] = built[group.member[m]].instance;
+            continue;
+        }
+        const ContainerMember& member = c.members[m];
+        if (member.create_1 == nullptr) continue;
+        FrameObject* o = member.create_1(anchor->x, anchor->y);
+        if (o == nullptr) continue;
+        linked[m] = f.add_instance(o, anchor->layer);
+        built.push_back({linked[m], member.on_created});
+    }
+    for (int32_t m = 0; m < members; ++m) {
+        if (linked[m] == nullptr) continue;
+        for (int32_t slot = 0; slot < members; ++slot) linked[m]->children[slot] = linked[slot];
+    }
+}
+
+// Step 8: container by container, each container's groups in order; or, for a layout that asks
+// for it, every group of every container in the placement order of its first placed member.
+void link_containers(Frames& f, const LayoutDesc& d, std::vector<BuiltInstance>& built) {
+    std::vector<ContainerGroup> groups;
+    if (!d.groups_in_placement_order) {
+        for (int32_t k = 0; k < d.container_count; ++k) {
+            groups.clear();
+            collect_groups(*d.containers[k], built, built.size(), groups);
+            for (const ContainerGroup& g : groups) complete_group(f, g, built);
+        }
+        return;
+    }
+    const size_t placed = built.size();
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        collect_groups(*d.containers[k], built, placed, groups);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const ContainerGroup& a, const ContainerGroup& b) { return a.anchor < b.anchor; });
+    for (const ContainerGroup& g : groups) complete_group(f, g, built);
 }
 
 // Step 9: every trigger sees the finished layout, container links included.
@@ -178,7 +212,7 @@ void build_layout(Frames& f, const LayoutDesc& d) {
 
     std::vector<BuiltInstance> built;
     place_runs(f, d, built);
-    for (int32_t c = 0; c < d.container_count; ++c) link_container(f, *d.containers[c], built);
+    link_containers(f, d, built);
     run_created_triggers(f, built);
 
     run_start_of_layout_events(f);

@@ -89,6 +89,10 @@ struct LayoutDesc {
     // the first container first. Null / 0 for a layout without containers.
     const LayoutContainer* const* containers = nullptr;
     int32_t container_count = 0;
+    // When set, the groups of all containers are completed together in the placement order of
+    // their first placed members (so a tail interleaves containers as the placements do); when
+    // clear, container by container in table order.
+    bool groups_in_placement_order = false;
 };
 
 // Builds the layout into `f` (which Frames::reset has emptied).

@@ -31,7 +31,12 @@ FrameObject* create_ThrownKnife_1(double x, double y);
 FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_Mortar_1(double x, double y);
 FrameObject* create_PalaceCook_1(double x, double y);
-FrameObject* create_CarriedProp_1(double x, double y);
+// A palace cook's prop is its weapon, configuration 2, wherever a cook is completed.
+FrameObject* create_CarriedProp_2(double x, double y);
+FrameObject* create_CargoTether_1(double x, double y);
+FrameObject* create_AirshipCargo_1(double x, double y);
+FrameObject* create_CopterSoldier_1(double x, double y);
+FrameObject* create_CopterParticles_1(double x, double y);
 
 namespace {
 
@@ -87,7 +92,17 @@ const ContainerMember mortar_members[] = {
 
 const ContainerMember palace_cook_members[] = {
     {type_PalaceCook, create_PalaceCook_1},
-    {type_CarriedProp, create_CarriedProp_1},
+    {type_CarriedProp, create_CarriedProp_2},
+};
+
+const ContainerMember cargo_tether_members[] = {
+    {type_CargoTether, create_CargoTether_1},
+    {type_AirshipCargo, create_AirshipCargo_1},
+};
+
+const ContainerMember copter_soldier_members[] = {
+    {type_CopterSoldier, create_CopterSoldier_1},
+    {type_CopterParticles, create_CopterParticles_1},
 };
 
 template <size_t N>
@@ -110,3 +125,5 @@ const LayoutContainer container_airship_hull = container_of(airship_hull_members
 const LayoutContainer container_nar_cook = container_of(nar_cook_members);
 const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
+const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
+const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);

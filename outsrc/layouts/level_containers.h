@@ -24,5 +24,11 @@ extern const LayoutContainer container_airship_hull;
 extern const LayoutContainer container_nar_cook;
 // GrappleAnchor2, Mortar: a mortar and the grapple anchor it carries.
 extern const LayoutContainer container_mortar;
-// PalaceCook, CarriedProp: a cook and the prop it carries.
+// PalaceCook, CarriedProp: a cook and the prop it carries; a cook the layout leaves without a prop
+// gets configuration 2 of CarriedProp, its weapon.
 extern const LayoutContainer container_palace_cook;
+// CargoTether, AirshipCargo: a tether hung under an airship and the cargo at its end, both placed
+// (the cargo on the layer behind the tether's).
+extern const LayoutContainer container_cargo_tether;
+// CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
+extern const LayoutContainer container_copter_soldier;

@@ -18,6 +18,10 @@ struct BuiltCreatorEntry {
 #include "outsrc/objects/sprite_config_creators.inc"
 #undef SPRITE_CONFIG_CREATOR
 
+#define TILED_ROW_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
+#include "outsrc/objects/tiled_row_creators.inc"
+#undef TILED_ROW_CREATOR
+
 #include "outsrc/objects/ui_text_numbers.inc"
 #define UI_TEXT_CREATOR(k) FrameObject* create_UIText_##k(double x, double y);
 UI_TEXT_CONFIG_NUMBERS(UI_TEXT_CREATOR)

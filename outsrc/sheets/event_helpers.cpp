@@ -116,7 +116,6 @@ int32_t random_choose(int32_t n) {
 
 bool random_bit() { return random_unit() >= 0.5f; }
 
-namespace {
 DictionaryObject* settings_dictionary() {
     InstanceList& list = instance_lists[settings_type_id];
     // The bottom level: Settings is read whatever the running events picked.
@@ -125,7 +124,6 @@ DictionaryObject* settings_dictionary() {
     if (o == nullptr || o->is_null() || o->get_type_id() != settings_type_id) return nullptr;
     return static_cast<DictionaryObject*>(o);
 }
-}  // namespace
 
 double settings_number(Frames&, const RuntimeString& key) {
     DictionaryObject* d = settings_dictionary();

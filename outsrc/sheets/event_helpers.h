@@ -75,6 +75,10 @@ bool random_bit();
 
 constexpr int32_t settings_type_id = 320;  // the options dictionary
 
+class DictionaryObject;
+// The Settings dictionary (its first instance, whatever the running events picked); null when
+// the layout has none.
+DictionaryObject* settings_dictionary();
 // The number stored under `key` in the Settings dictionary (value_to_number); 0 when the key or
 // the dictionary is missing.
 double settings_number(Frames& f, const RuntimeString& key);

@@ -1,14 +1,17 @@
 #include "outsrc/sheets/sheet_includes.h"
 
 #include "outsrc/frames/frame_state.h"
+#include "outsrc/sheets/title_cards_sheet.h"
+#include "runtime/frames/frames.h"
 
 namespace {
 
-// Sets the sheet's bit once per layout start; false when it was already set. Each sheet's own
-// per-layout state is put back by that sheet when it lands.
+// Sets the sheet's bit once per layout start and makes its handler wrapper run on the next tick
+// whatever the tick count; false when the bit was already set (nothing is reset then).
 bool include_once(Frames& f, SheetId sheet) {
     GeneratedFrameState& s = frame_state(f);
     if (s.is_sheet_included(sheet)) return false;
+    s.run_guard[sheet] = -1;
     s.include_sheet(sheet);
     return true;
 }
@@ -23,11 +26,22 @@ void include_with(Frames& f, SheetId sheet, void (*first)(Frames&), void (*secon
 
 void sheet_Base_include(Frames& f) { include_once(f, sheet_Base); }
 void sheet_DataSetup_include(Frames& f) { include_once(f, sheet_DataSetup); }
+// Includes Base and DataSetup itself (the same steps as their routines), then puts the
+// sheet's event state back.
 void sheet_TitleCardsES_include(Frames& f) {
-    include_with(f, sheet_TitleCardsES, sheet_Base_include, sheet_DataSetup_include);
+    if (!include_once(f, sheet_TitleCardsES)) return;
+    include_once(f, sheet_Base);
+    include_once(f, sheet_DataSetup);
+    title_cards_reset_event_state(f);
 }
 void sheet_MainMenuES_include(Frames& f) {
-    include_with(f, sheet_MainMenuES, sheet_DataSetup_include, nullptr);
+    if (!include_once(f, sheet_MainMenuES)) return;
+    sheet_DataSetup_include(f);
+    GeneratedFrameState& s = frame_state(f);
+    s.in_loop = 0;
+    s.loop_index = 0;
+    s.loop_key = &empty_string;
+    s.loop_value = &empty_loop_value;
 }
 void sheet_World_MapES_include(Frames& f) {
     include_with(f, sheet_World_MapES, sheet_DataSetup_include, sheet_Base_include);

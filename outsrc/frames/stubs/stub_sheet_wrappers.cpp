@@ -1,8 +1,7 @@
-// Stand-in for the handler wrappers of the 26 event sheets, until they are built.
+// Stand-in for the handler wrappers of the event sheets not built yet, until they are built.
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
 
-STAND_IN_OPERATION(sheet_TitleCardsES_run)
 STAND_IN_OPERATION(sheet_MainMenuES_run)
 STAND_IN_OPERATION(sheet_World_MapES_run)
 STAND_IN_OPERATION(sheet_Global_run)

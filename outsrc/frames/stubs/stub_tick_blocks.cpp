@@ -1,9 +1,6 @@
-// Stand-in for the start-of-tick, tick-begin and start-of-layout block dispatchers and the
-// state load at a layout start, until they are built.
+// Stand-in for the state load at a layout start and the state snapshot, until they are built.
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
 
-STAND_IN_OPERATION(run_start_of_tick_events)
-STAND_IN_OPERATION(run_tick_begin_events)
-STAND_IN_OPERATION(run_start_of_layout_events)
 STAND_IN_OPERATION(load_state_at_start)
+STAND_IN_OPERATION(snapshot_state)

@@ -7,6 +7,7 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/stubs/stand_in.h"
+#include "outsrc/sheets/sheet_runs.h"
 #include "runtime/frames/frames.h"
 #include "runtime/support/test_scene.h"
 
@@ -88,8 +89,12 @@ std::string text(const RuntimeString& s) { return std::string(s.data(), s.length
 
 struct FrameTableTest : ::testing::Test {
     Frames& f = make_scene(1);
-    void SetUp() override { stand_in_calls().clear(); }
+    void SetUp() override {
+        stand_in_calls().clear();
+        dispatch_observer = [](const char* name) { stand_in_calls().emplace_back(name); };
+    }
     void TearDown() override {
+        dispatch_observer = nullptr;
         f.set_frame(0);
         make_scene(0);
     }
@@ -119,15 +124,21 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
             EXPECT_EQ(f.frame_index, c.index);
         }
 
-        // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their calls.
+        // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their
+        // calls (the dispatchers through their observer, a stand-in wrapper by its name; a built
+        // wrapper records nothing).
         stand_in_calls().clear();
         frame->on_started(f);
         frame->on_quit(f);
         frame->tick_begin(f, 0.25);
         frame->run_events(f);
         frame->on_end(f);
-        EXPECT_EQ(stand_in_calls(), (Calls{"run_tick_begin_events", "run_start_of_tick_events",
-                                           c.sheet_wrapper, "run_end_of_layout_events"}));
+        Calls expected = {"run_tick_begin_events", "run_start_of_tick_events", c.sheet_wrapper,
+                          "run_end_of_layout_events"};
+        if (std::string(c.sheet_wrapper) == "sheet_TitleCardsES_run") {
+            expected.erase(expected.begin() + 2);
+        }
+        EXPECT_EQ(stand_in_calls(), expected);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/stubs/stand_in.h"
+#include "outsrc/sheets/sheet_runs.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
@@ -177,8 +178,10 @@ struct LayoutBuilderTest : ::testing::Test {
         sights().clear();
         s.state_load_requested = 0;
         s.state_loaded = 0;
+        dispatch_observer = [](const char* name) { record().emplace_back(name); };
     }
     void TearDown() override {
+        dispatch_observer = nullptr;
         s.state_load_requested = 0;
         s.state_loaded = 0;
         make_scene(0);
@@ -362,6 +365,57 @@ TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinked
     EXPECT_EQ(m1.children[2]->layer, &f.layer(1));
     // The trigger slot keeps the last instance.
     EXPECT_EQ(s.trigger_instance, sights().back().instance);
+}
+
+TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheContainersTails) {
+    // The pair's p1 is placed between the two m0: its group comes between the two groups of the
+    // three-member container, whatever the order of the container table.
+    static const LayoutPlacement interleaved[] = {
+        {make<type_m0>, 30, 40}, {make<type_p1>, 70, 80}, {make<type_m0>, 50, 60}};
+    static const LayoutRun runs[] = {{1, scan_run, std::size(scan_run)},
+                                     {2, interleaved, std::size(interleaved)}};
+    static const LayoutContainer* const pair_first[] = {&pair, &three};
+    struct Case {
+        bool in_placement_order;
+        const LayoutContainer* const* containers;
+        Calls tail;
+    };
+    const Case cases[] = {
+        {false, fixture_containers,
+         {"make 512 10,20", "make 511 50,60", "make 512 50,60", "make 520 70,80"}},
+        {false, pair_first,
+         {"make 520 70,80", "make 512 10,20", "make 511 50,60", "make 512 50,60"}},
+        {true, fixture_containers,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
+        {true, pair_first,
+         {"make 512 10,20", "make 520 70,80", "make 511 50,60", "make 512 50,60"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in placement order " << c.in_placement_order
+                                        << ", pair first " << (c.containers == pair_first));
+        LayoutDesc d = fixture;
+        d.runs = runs;
+        d.run_count = 2;
+        d.containers = c.containers;
+        d.groups_in_placement_order = c.in_placement_order;
+        build_layout(f, d);
+        Calls made;
+        for (const std::string& call : fixture_record()) {
+            if (call.rfind("make", 0) == 0) made.push_back(call);
+        }
+        ASSERT_EQ(made.size(), 9u);
+        EXPECT_EQ(Calls(made.begin() + 5, made.end()), c.tail);
+        // The links do not depend on the order: the pair holds p0 then p1, each group its own.
+        const std::vector<FrameObject*> front = back_to_front(f.layer(2));
+        for (FrameObject* o : front) {
+            if (o->type_id == type_p1) {
+                ASSERT_NE(o->children[0], nullptr);
+                EXPECT_EQ(o->children[0]->type_id, type_p0);
+                EXPECT_EQ(o->children[0]->children[1], o);
+            }
+        }
+        leave();
+    }
 }
 
 TEST_F(LayoutBuilderTest, DestroyingOneMemberDestroysItsWholeGroupAndNoOther) {

@@ -13,6 +13,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
+#include "outsrc/objects/tiled_rows.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -99,6 +100,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < types_66_115_kind_creator_count; ++i) {
         const BuiltCreatorEntry& e = types_66_115_kind_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(tiled_row_creators[i].name, tiled_row_creators[i].type_id).second)
+            << tiled_row_creators[i].name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)

@@ -1,0 +1,40 @@
+// Tiled-background types whose configurations are rows read by one builder: Stage21Tiles (534),
+// Stage41TilesB (535) and CommonTilesD (539). Each repeats one image over a rectangle whose
+// top-left corner is the position.
+#pragma once
+
+#include <cstdint>
+
+#include "outsrc/objects/built_creators.h"
+
+// Shared by every configuration of one type.
+struct TiledRowType {
+    int32_t type_id;
+    uint16_t image_id;
+    uint64_t effect_bits;  // blend mode in bits 0-3, effect chain id in bits 4-8
+};
+
+// One configuration; a row lists only what differs from these defaults.
+struct TiledRow {
+    const TiledRowType* type;
+    float width;   // pixels
+    float height;  // pixels
+    float angle = 0.0f;    // degrees; non-zero turns on the rotated-box collision
+    float opacity = 1.0f;  // 0 to 1
+};
+
+// Takes a tiled-background slot and builds the row in it, visible; on failure the slot goes back
+// to the pool.
+FrameObject* create_tiled_row(const TiledRow& row, double x, double y);
+
+// Row k - 1 of `<Type>_configs` is configuration k.
+#define TILED_ROW_TYPE(type, count)                   \
+    constexpr uint32_t type##_config_count = count;  \
+    extern const TiledRowType type##_tiled_type;     \
+    extern const TiledRow type##_configs[type##_config_count];
+#include "outsrc/objects/tiled_row_types.inc"
+#undef TILED_ROW_TYPE
+
+// create_<Type>_<k> for every row: declared in built_creators.h. Every one, by name, for checks.
+extern const BuiltCreatorEntry tiled_row_creators[];
+extern const uint32_t tiled_row_creator_count;

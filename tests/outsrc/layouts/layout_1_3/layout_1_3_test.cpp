@@ -1,0 +1,544 @@
+// Layout "1-3" entered through the frame switch: frame settings and the layer-name table, the 20
+// layers, instances per layer and type, the rows the level fixes at their exact places, the
+// container tail completed in the placement order of its groups, the links, and the On created
+// triggers.
+#include "outsrc/layouts/layout_1_3.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+class FrameObject;
+FrameObject* create_Collectible_29(double x, double y);
+FrameObject* create_Collectible_88(double x, double y);
+FrameObject* create_SceneryProp_318(double x, double y);
+FrameObject* create_SceneryProp_319(double x, double y);
+FrameObject* create_SceneryProp_320(double x, double y);
+FrameObject* create_SceneryProp_321(double x, double y);
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+#include "testdata/layout_1_3_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, 0, true, 1.0f, false, 0, 0},
+    {"SkyMask", 45, 1, 1, true, 1.0f, false, 0, 0},
+    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 0, 0},
+    {"PX5", 47, 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0},
+    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, true, 0, 0},
+    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0},
+    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0},
+    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0},
+    {"StageBG", 9, 1, 1, true, 1.0f, true, 0, 0},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0},
+    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0},
+    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0},
+    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1},
+    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0},
+    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0},
+    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0},
+    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0},
+};
+
+constexpr int32_t first_overlay_layer = 13;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+// Placed rows of layers 0 to 12, "Smoke" (9) empty.
+constexpr int32_t placed_rows[] = {5, 1, 1, 7, 114, 186, 326, 9, 1057, 0, 276, 323, 83};
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+// The layer's instances from back to front, which is placement order for a freshly built layout;
+// the dictionaries kept between frames are left out.
+std::vector<FrameObject*> in_z_order(Layer& layer) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
+         o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout13Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 10;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 10);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout13Test, FrameSettingsLayersAndTheLayerNameTable) {
+    EXPECT_EQ(text(f.current_frame->name), "1-3");
+    EXPECT_EQ(f.width, 3000);
+    EXPECT_EQ(f.height, 12992);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 3000);
+    EXPECT_EQ(f.grid_bottom, 12992);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_1_3ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 20);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 20);
+    for (int32_t i = 0; i < 20; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (3000, 12992).
+        EXPECT_EQ(l.grid.columns(), 15);
+        EXPECT_EQ(l.grid.rows(), 52);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 89);
+            EXPECT_EQ(l.background_green, 104);
+            EXPECT_EQ(l.background_blue, 114);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), 0);
+    }
+    // "water" (53) is not a layer of this level; names resolve without regard to case.
+    EXPECT_EQ(f.get_layer_index(41, 0xffff), 0);
+    EXPECT_EQ(f.get_layer_index(53, 0xffff), 0xffff);
+    RuntimeString stage;
+    stage.assign_cstr("STAGE");
+    EXPECT_EQ(f.find_layer_index(stage, -1), 11);
+    stage.destroy();
+}
+
+TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) {
+        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
+                  static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        const int32_t expected_total = placed_rows[i] + (i == 11 ? 22 : 0);
+        EXPECT_EQ(static_cast<int32_t>(on_layer.size()), expected_total) << "layer " << i;
+        EXPECT_EQ(listed[i], expected_total) << "layer " << i;
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer == i) expected.push_back(row.type);
+        }
+        for (FrameObject* o : on_layer) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count && k < on_layer.size(); ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    // 2,623 placements and 25 container members.
+    EXPECT_EQ(all_in_order().size(), 2648u);
+}
+
+TEST_F(Layout13Test, FixedRowsStandAtTheirPlaces) {
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+    // Stored as given, not rounded.
+    EXPECT_EQ(by_layer[12][0]->x, 831.938171387);
+    EXPECT_EQ(by_layer[8][1054]->x, 1213.29162598);
+    EXPECT_EQ(by_layer[8][1054]->y, 3821.34326172);
+    EXPECT_EQ(by_layer[10][254]->y, 6003.35400391);
+}
+
+TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
+    // Every row of the scrolling layers lies inside the layout (the rain sheet of "PX5" starts
+    // 16 left of it).
+    for (int32_t i = 2; i < first_overlay_layer; ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            if (o->type_id == type_RainTiles) continue;
+            EXPECT_TRUE(o->x >= 0 && o->x <= 3000 && o->y >= 0 && o->y <= 12992)
+                << "layer " << i << " (" << o->x << ", " << o->y << ")";
+        }
+    }
+    // Every jelly blob of the stage background follows its collectible, 5 higher.
+    const std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    int32_t blobs = 0;
+    for (size_t i = 0; i < back.size(); ++i) {
+        if (back[i]->type_id != type_JellyBlob) continue;
+        ++blobs;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(back[i - 1]->type_id, type_Collectible) << i + 1;
+        EXPECT_EQ(back[i]->x, back[i - 1]->x) << i + 1;
+        EXPECT_EQ(back[i]->y, back[i - 1]->y - 5) << i + 1;
+    }
+    EXPECT_EQ(blobs, 37);
+    // The stage background climbs in three stretches: rows 41 to 352 mostly at the bottom (285
+    // at y 10000 to 12899, 23 at 8000 to 9999, four higher), 321 of rows 353 to 704 between y
+    // 6200 and 10000, rows 705 to 1018 all in the upper level; every row at x 736 to 1988, y
+    // 3706 to 12900.
+    auto count_y = [&](size_t from, size_t to, double lo, double hi) {
+        return std::count_if(back.begin() + from - 1, back.begin() + to,
+                             [&](FrameObject* o) { return o->y >= lo && o->y <= hi; });
+    };
+    // The 17 "Machine" parts of the bottom stretch stand at the hinges of swing gates.
+    const LayoutRun& back_run = layout_desc_1_3().runs[8];
+    ASSERT_EQ(back_run.layer, 8);
+    const std::vector<FrameObject*> gates = of_type(in_z_order(f.layer(11)), type_SwingGate);
+    int32_t machines = 0;
+    for (size_t i = 0; i < 352; ++i) {
+        const LayoutCreator c = back_run.placements[i].create;
+        if (c != create_SceneryProp_318 && c != create_SceneryProp_319 &&
+            c != create_SceneryProp_320 && c != create_SceneryProp_321) {
+            continue;
+        }
+        ++machines;
+        EXPECT_TRUE(std::any_of(gates.begin(), gates.end(), [&](FrameObject* g) {
+            return g->x == back[i]->x && g->y == back[i]->y;
+        })) << "row " << i + 1;
+    }
+    EXPECT_EQ(machines, 17);
+    EXPECT_EQ(count_y(41, 352, 10000, 12899), 285);
+    EXPECT_EQ(count_y(41, 352, 8000, 9999.5), 23);
+    EXPECT_EQ(count_y(353, 704, 6200, 10000), 321);
+    EXPECT_EQ(count_y(705, 1018, 3710, 6196), 314);
+    EXPECT_EQ(count_y(1, 1057, 3706, 12900), 1057);
+    EXPECT_TRUE(std::all_of(back.begin(), back.end(),
+                            [](FrameObject* o) { return o->x >= 736 && o->x <= 1988; }));
+    // The coins of "Earth" (its two coin configurations):
+    // 148 of the 180 lie in trails of 2 to 8 consecutive rows, each 29 to 58 from the one
+    // before, the two configurations alternating.
+    const std::vector<FrameObject*> earth = in_z_order(f.layer(10));
+    const LayoutDesc& d = layout_desc_1_3();
+    const LayoutRun& earth_run = d.runs[9];
+    ASSERT_EQ(earth_run.layer, 10);
+    ASSERT_EQ(earth_run.count, earth.size());
+    auto is_coin = [&](size_t i) {
+        const LayoutCreator c = earth_run.placements[i].create;
+        return (c == create_Collectible_88 || c == create_Collectible_29) &&
+               earth[i]->type_id == type_Collectible && earth[i]->x >= 1088 &&
+               earth[i]->x <= 1795 && earth[i]->y >= 3994 && earth[i]->y <= 12895;
+    };
+    int32_t coins = 0, in_trails = 0, trail = 0, longest = 0;
+    for (size_t i = 0; i < earth.size(); ++i) {
+        const bool coin = is_coin(i);
+        coins += coin;
+        const bool links = coin && i > 0 && is_coin(i - 1) &&
+                           earth_run.placements[i].create != earth_run.placements[i - 1].create &&
+                           std::hypot(earth[i]->x - earth[i - 1]->x,
+                                      earth[i]->y - earth[i - 1]->y) >= 29 &&
+                           std::hypot(earth[i]->x - earth[i - 1]->x,
+                                      earth[i]->y - earth[i - 1]->y) <= 58;
+        if (links) {
+            trail = trail == 0 ? 2 : trail + 1;
+        } else {
+            if (trail >= 2) in_trails += trail;
+            longest = std::max(longest, trail);
+            trail = 0;
+        }
+    }
+    if (trail >= 2) in_trails += trail;
+    longest = std::max(longest, trail);
+    EXPECT_EQ(coins, 180);
+    EXPECT_EQ(in_trails, 148);
+    EXPECT_LE(longest, 8);
+    // The wall decals of "Stage" by band of 1000 pixels from y 4000; none at 11000 to 11999.
+    int32_t decals[9] = {};
+    for (FrameObject* o : of_type(in_z_order(f.layer(11)), type_WallDecal)) {
+        const int32_t band = static_cast<int32_t>(o->y / 1000) - 4;
+        ASSERT_TRUE(band >= 0 && band < 9) << o->y;
+        ++decals[band];
+    }
+    EXPECT_EQ(std::vector<int32_t>(std::begin(decals), std::end(decals)),
+              (std::vector<int32_t>{4, 5, 9, 7, 9, 5, 10, 0, 9}));
+    // The breakable walls of "Stage" lie in their five piles.
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(11));
+    const double piles[5][4] = {{1221, 1323, 3710, 3838},
+                                {1783, 1828, 3724, 3818},
+                                {1139, 1276, 7313, 7587},
+                                {1754, 1841, 8796, 9045},
+                                {1184, 1272, 11273, 11333}};
+    int32_t in_piles[5] = {};
+    for (FrameObject* o : of_type(stage, type_BreakableWall)) {
+        for (int32_t k = 0; k < 5; ++k) {
+            if (o->x >= piles[k][0] && o->x <= piles[k][1] && o->y >= piles[k][2] &&
+                o->y <= piles[k][3]) {
+                ++in_piles[k];
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<int32_t>(std::begin(in_piles), std::end(in_piles)),
+              (std::vector<int32_t>{12, 8, 37, 31, 10}));
+    // Each block lies 8 to 32 from its nearest neighbour; no two share a position.
+    const std::vector<FrameObject*> walls = of_type(stage, type_BreakableWall);
+    for (FrameObject* w : walls) {
+        double nearest = 1e9;
+        for (FrameObject* o : walls) {
+            if (o != w) nearest = std::min(nearest, std::hypot(o->x - w->x, o->y - w->y));
+        }
+        EXPECT_TRUE(nearest >= 8 && nearest <= 32) << "(" << w->x << ", " << w->y << ")";
+    }
+}
+
+TEST_F(Layout13Test, ParallaxRockMeetsItsCountsPerHeightBand) {
+    // Rows of one type per band of 1000 pixels of the layer's own coordinates, y 3000 to 12999.
+    struct Bands {
+        int32_t layer;
+        int32_t type;
+        int32_t per_band[10];
+    };
+    const Bands cases[] = {
+        {4, type_ThemeDecor, {2, 5, 10, 8, 11, 4, 10, 5, 4, 0}},
+        {5, type_ThemeDecor, {2, 8, 17, 12, 24, 15, 14, 18, 11, 8}},
+        {5, type_SceneryProp, {5, 4, 5, 9, 4, 1, 4, 3, 5, 0}},
+        {6, type_ThemeDecor, {1, 22, 25, 22, 28, 27, 15, 20, 16, 14}},
+        {6, type_GroundFill, {1, 7, 12, 14, 20, 16, 4, 9, 10, 8}},
+        {6, type_WallDecal, {0, 0, 0, 0, 4, 6, 3, 1, 4, 0}},
+    };
+    for (const Bands& c : cases) {
+        int32_t seen[10] = {};
+        for (FrameObject* o : of_type(in_z_order(f.layer(c.layer)), c.type)) {
+            const int32_t band = static_cast<int32_t>(o->y / 1000) - 3;
+            ASSERT_TRUE(band >= 0 && band < 10) << "layer " << c.layer << " y " << o->y;
+            ++seen[band];
+        }
+        EXPECT_EQ(std::vector<int32_t>(std::begin(seen), std::end(seen)),
+                  std::vector<int32_t>(std::begin(c.per_band), std::end(c.per_band)))
+            << "layer " << c.layer << ", type " << c.type;
+    }
+    // No two rows of "PX2" stand at one point.
+    const std::vector<FrameObject*> px2 = in_z_order(f.layer(6));
+    std::vector<std::pair<double, double>> points;
+    for (FrameObject* o : px2) points.emplace_back(o->x, o->y);
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end());
+}
+
+TEST_F(Layout13Test, TheTailFollowsThePlacementOrderOfItsGroups) {
+    // Copter particles for soldiers 1 to 6, the three lifts' elevators, particles for the other
+    // eight, the player's four and the grapple chain at its base: each at its placed member.
+    std::vector<FrameObject*> stage = in_z_order(f.layer(11));
+    ASSERT_EQ(stage.size(), 345u);
+    for (const Placed& p : stage_tail) {
+        const FrameObject* o = stage[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "position " << p.position;
+    }
+    // Creation numbers follow the group order: particles 0 to 13, elevators 0 to 2.
+    int32_t particles = 0, elevators = 0;
+    for (size_t i = 323; i < stage.size(); ++i) {
+        if (stage[i]->type_id == type_CopterParticles) {
+            EXPECT_EQ(stage[i]->creation_number, particles++);
+        }
+        if (stage[i]->type_id == type_Elevator) EXPECT_EQ(stage[i]->creation_number, elevators++);
+    }
+    EXPECT_EQ(particles, 14);
+    EXPECT_EQ(elevators, 3);
+    std::vector<FrameObject*> ui = in_z_order(f.layer(14));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+TEST_F(Layout13Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_CopterSoldier, type_CopterParticles},
+        {type_Elevator, type_Lift},
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleChainBase},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {14, 3, 1, 1, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Layout13Test, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
+    const LayoutDesc& d = layout_desc_1_3();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    // 41 collectibles of "StageBG" then 230 of "Earth", the drill, then 35 glyphs.
+    const TriggerRun expected[] = {
+        {on_created_Collectible, 271}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    // Every placed collectible carries the trigger, and only those.
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            const bool collectible = on_layer[k]->type_id == type_Collectible;
+            EXPECT_EQ(d.runs[r].placements[k].on_created == on_created_Collectible, collectible)
+                << "layer " << d.runs[r].layer << " row " << k + 1;
+        }
+    }
+    // The trigger slot keeps the last glyph of "InputConfirm".
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(19));
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout13Test, EnteringAgainRebuildsTheSameLayoutWithTheSameCreationNumbers) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->creation_number, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
+    // The screen mask is alone on "Mask", with the key of an empty layer's first instance.
+    std::vector<FrameObject*> mask = in_z_order(f.layer(13));
+    ASSERT_EQ(mask.size(), 1u);
+    EXPECT_EQ(mask[0]->type_id, type_ScreenMask);
+}
+
+}  // namespace

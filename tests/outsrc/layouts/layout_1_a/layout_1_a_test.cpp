@@ -1,0 +1,418 @@
+// Layout "1-A" (frame 11) entered through the frame switch: frame settings and the twenty
+// layers, instances per layer and type, the rows the level fixes at their exact places, the
+// coins in their jelly blobs, the container tail and links (the tether and cargo pairs across
+// two layers among them), and the On created triggers in placement order.
+#include "outsrc/layouts/layout_1_a.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/layers/layer.h"
+#include "runtime/manager/manager.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+struct Placed {
+    int32_t layer;
+    int32_t index;  // on its layer from the back, 0-based
+    int32_t type;
+    double x, y;
+};
+
+#include "testdata/layout_1_a_expect.inc"
+
+constexpr int32_t frame_1_a = 11;
+constexpr int32_t layer_count = 20;
+constexpr int32_t first_overlay_layer = 13;
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+// The layout's own instances of a layer, back to front (kept instances left out).
+std::vector<FrameObject*> placed_on(const Layer& layer) {
+    std::vector<FrameObject*> out;
+    FrameObject* o = layer.back();
+    for (int32_t i = 0; i < layer.instance_count && o != nullptr; ++i, o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout1ATest : ::testing::Test {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
+
+    void SetUp() override {
+        the_manager.frames = &f;
+        enter();
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
+    // What a carried-out frame switch does: end the old layout, reset, start frame 11, commit.
+    void enter() {
+        ASSERT_TRUE(the_manager.set_frame(frame_1_a));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, frame_1_a);
+    }
+    std::vector<FrameObject*> on(int32_t layer) const { return placed_on(f.layer(layer)); }
+    std::vector<FrameObject*> all() const {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            const std::vector<FrameObject*> l = on(i);
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+struct LayerRow {
+    int32_t id;
+    const char* name;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+};
+
+const LayerRow layer_rows[] = {
+    {41, "Sky", 0, 0, true, 1.0f, false, 0, 0},
+    {45, "SkyMask", 1, 1, true, 1.0f, false, 0, 0},
+    {46, "PX6", 0.40000000596, 0.40000000596, false, 1.0f, false, 0, 0},
+    {47, "PX5", 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0},
+    {48, "PX4", 0.850000023842, 0.850000023842, true, 1.0f, false, 0, 0},
+    {49, "PX3", 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0},
+    {50, "PX2", 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0},
+    {51, "PX1", 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0},
+    {9, "StageBG", 1, 1, true, 1.0f, true, 0, 0},
+    {52, "Smoke", 1, 1, true, 0.75f, false, 0, 0},
+    {10, "Earth", 1, 1, true, 1.0f, true, 0, 0},
+    {11, "Stage", 1, 1, true, 1.0f, true, 0, 0},
+    {54, "Overlay", 1, 1, true, 1.0f, false, 0, 0},
+    {42, "Mask", 0, 0, true, 0.4f, false, 0x10, 1},
+    {43, "UI", 0, 0, true, 1.0f, false, 0, 0},
+    {44, "Pause", 0, 0, false, 1.0f, false, 0, 0},
+    {26, "OptionsBase", 0, 0, false, 1.0f, false, 0, 0},
+    {27, "Options", 0, 0, true, 1.0f, true, 0, 0},
+    {28, "Controls", 0, 0, true, 1.0f, false, 0, 0},
+    {29, "InputConfirm", 0, 0, false, 1.0f, false, 0, 0},
+};
+static_assert(std::size(layer_rows) == layer_count);
+
+TEST_F(Layout1ATest, FrameSettingsAndTheTwentyLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "1-A");
+    EXPECT_EQ(f.width, 17984);
+    EXPECT_EQ(f.height, 1856);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 17984);
+    EXPECT_EQ(f.grid_bottom, 2062);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), layer_count);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, layer_count);
+    for (int32_t i = 0; i < layer_count; ++i) {
+        const LayerRow& e = layer_rows[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (17984, 2062).
+        EXPECT_EQ(l.grid.columns(), 73);
+        EXPECT_EQ(l.grid.rows(), 9);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 117);
+            EXPECT_EQ(l.background_green, 178);
+            EXPECT_EQ(l.background_blue, 189);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+    }
+    // Lookups by name ignore case; a name of the table that 1-A lacks gives the fallback.
+    EXPECT_EQ(f.find_layer_index(RuntimeString("Stage"), 99), 11);
+    EXPECT_EQ(f.find_layer_index(RuntimeString("STAGE"), 99), 11);
+    EXPECT_EQ(f.find_layer_index(RuntimeString("water"), 99), 99);
+    EXPECT_EQ(f.get_layer_index(53, 65535), 65535);
+    // Unbounded scrolling: the view may leave the layout.
+    f.set_scroll_x(100);
+    EXPECT_EQ(f.scroll_x, 100);
+}
+
+TEST_F(Layout1ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) {
+        EXPECT_EQ(of_type(on(row.layer), row.type).size(), static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    const int32_t totals[] = {4, 1, 0, 0, 20, 71, 90, 58, 985, 0, 62, 277 + 38, 208};
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        const std::vector<FrameObject*> here = on(i);
+        EXPECT_EQ(static_cast<int32_t>(here.size()), totals[i]) << "layer " << i;
+        EXPECT_EQ(listed[i], totals[i]) << "layer " << i;
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer == i) expected.push_back(row.type);
+        }
+        for (FrameObject* o : here) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
+    const OverlayLayer order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                  OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                  OverlayLayer::Options,     OverlayLayer::Controls,
+                                  OverlayLayer::InputConfirm};
+    const size_t sizes[] = {1, 95, 29, 7, 50, 46, 7};
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(order[j], index);
+        EXPECT_EQ(run.count, sizes[j]);
+        const std::vector<FrameObject*> here = on(index);
+        const size_t stickers = order[j] == OverlayLayer::UI ? 3 : 0;
+        EXPECT_EQ(of_type(here, type_Sticker).size(), stickers);
+        ASSERT_EQ(here.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(here[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(here[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    EXPECT_EQ(all().size(), 2052u);
+}
+
+TEST_F(Layout1ATest, TellingRowsStandAtTheirPlaceInDrawOrder) {
+    for (const Placed& t : telling) {
+        const std::vector<FrameObject*> here = on(t.layer);
+        ASSERT_LT(static_cast<size_t>(t.index), here.size()) << t.layer << " / " << t.index;
+        const FrameObject* o = here[static_cast<size_t>(t.index)];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(t.type, t.x, t.y))
+            << "layer " << t.layer << ", index " << t.index;
+    }
+}
+
+TEST_F(Layout1ATest, EveryStageBackgroundCoinRidesInItsOwnBlob) {
+    const std::vector<FrameObject*> back = on(8);
+    ASSERT_EQ(back.size(), 985u);
+    std::vector<FrameObject*> coins, blobs;
+    int32_t four = 0, five = 0;
+    for (size_t i = 0; i < back.size(); ++i) {
+        if (back[i]->type_id == type_Collectible) coins.push_back(back[i]);
+        if (back[i]->type_id != type_JellyBlob) continue;
+        blobs.push_back(back[i]);
+        if (i == 909) {  // skull coin 1's blob, 902 placements after its coin
+            EXPECT_EQ(std::make_tuple(back[i]->x, back[i]->y), std::make_tuple(3608.0, 682.0));
+            continue;
+        }
+        ASSERT_EQ(back[i - 1]->type_id, type_Collectible) << i;
+        EXPECT_EQ(back[i]->x, back[i - 1]->x) << i;
+        const double above = back[i - 1]->y - back[i]->y;
+        four += above == 4;
+        five += above == 5;
+    }
+    EXPECT_EQ(coins.size(), 189u);
+    EXPECT_EQ(blobs.size(), 185u);
+    EXPECT_EQ(four, 136);
+    EXPECT_EQ(five, 48);
+    // The start-of-layout pin takes the nearest blob: for every coin other than skull coins 2
+    // to 5 that is its own, and no Earth coin has a blob within 50 units.
+    auto nearest = [&](const FrameObject* c) {
+        return *std::min_element(blobs.begin(), blobs.end(), [&](FrameObject* a, FrameObject* b) {
+            return std::hypot(a->x - c->x, a->y - c->y) < std::hypot(b->x - c->x, b->y - c->y);
+        });
+    };
+    for (size_t i = 0; i + 1 < back.size(); ++i) {
+        if (i == 908) continue;  // skull coin 5, just before skull coin 1's blob
+        if (back[i]->type_id == type_Collectible && back[i + 1]->type_id == type_JellyBlob) {
+            EXPECT_EQ(nearest(back[i]), back[i + 1]) << i;
+        }
+    }
+    EXPECT_EQ(nearest(back[7]), back[909]);  // skull coin 1
+    for (FrameObject* c : of_type(on(10), type_Collectible)) {
+        const FrameObject* b = nearest(c);
+        EXPECT_GE(std::hypot(b->x - c->x, b->y - c->y), 50) << c->x << ", " << c->y;
+    }
+}
+
+TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
+    const std::vector<FrameObject*> stage = on(11);
+    ASSERT_EQ(stage.size(), 277u + 38u);
+    for (const Placed& t : stage_tail) {
+        const FrameObject* o = stage[static_cast<size_t>(t.index)];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(t.type, t.x, t.y))
+            << "index " << t.index;
+    }
+    const std::vector<FrameObject*> ui = on(14);
+    ASSERT_EQ(ui.size(), 98u);
+    const double stickers[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(std::make_tuple(ui[95 + k]->type_id, ui[95 + k]->x, ui[95 + k]->y),
+                  std::make_tuple(type_Sticker, stickers[k][0], stickers[k][1]));
+    }
+}
+
+// Every member holds its whole group in slot order; the slots past the group stay empty.
+void expect_group(const std::vector<FrameObject*>& group) {
+    for (FrameObject* member : group) {
+        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+            FrameObject* want = slot < group.size() ? group[slot] : nullptr;
+            EXPECT_EQ(member->children[slot], want)
+                << "member " << member->type_id << ", slot " << slot;
+        }
+    }
+}
+
+TEST_F(Layout1ATest, GroupMembersHoldTheirWholeGroup) {
+    const std::vector<FrameObject*> everything = all();
+    // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
+    // behind), each soldier with its emitter, each hull with its panel, each image with its
+    // sticker.
+    const std::pair<int32_t, int32_t> pairs[] = {{type_CargoTether, type_AirshipCargo},
+                                                 {type_CopterSoldier, type_CopterParticles},
+                                                 {type_AirshipHull, type_AirshipPanel},
+                                                 {type_GrappleChain, type_GrappleTarget},
+                                                 {type_StickerImage, type_Sticker}};
+    const size_t groups[] = {6, 27, 6, 1, 3};
+    for (size_t k = 0; k < std::size(pairs); ++k) {
+        const std::vector<FrameObject*> a = of_type(everything, pairs[k].first);
+        const std::vector<FrameObject*> b = of_type(everything, pairs[k].second);
+        ASSERT_EQ(a.size(), groups[k]) << k;
+        ASSERT_EQ(b.size(), groups[k]) << k;
+        for (size_t g = 0; g < groups[k]; ++g) expect_group({a[g], b[g]});
+    }
+    // The first tether (on "Stage") and the first cargo (on "Earth", placed long before).
+    const FrameObject* tether = of_type(on(11), type_CargoTether)[0];
+    EXPECT_EQ(std::make_tuple(tether->x, tether->y), std::make_tuple(15481.0, 345.0));
+    EXPECT_EQ(std::make_tuple(tether->children[1]->x, tether->children[1]->y),
+              std::make_tuple(15479.0, 467.0));
+    EXPECT_EQ(tether->children[1]->layer, &f.layer(10));
+    // The player's five: camera focus, player, speed-timer end and the two boxes.
+    const std::vector<FrameObject*> stage = on(11);
+    FrameObject* player = of_type(stage, type_QuimboPlayer)[0];
+    expect_group({stage[304], player, stage[305], stage[306], stage[307]});
+}
+
+TEST_F(Layout1ATest, DestroyingOneMemberTakesItsWholeGroupOnly) {
+    const std::vector<FrameObject*> stage = on(11);
+    std::vector<FrameObject*> soldiers = of_type(stage, type_CopterSoldier);
+    stage[277]->destroy();  // the first soldier's emitter
+    EXPECT_NE(soldiers[0]->flags & flag_destroyed, 0u);
+    EXPECT_EQ(soldiers[1]->flags & flag_destroyed, 0u);
+    EXPECT_EQ(stage[278]->flags & flag_destroyed, 0u);
+    stage[307]->destroy();  // the player's second box
+    for (FrameObject* o : of_type(stage, type_QuimboPlayer)) {
+        EXPECT_NE(o->flags & flag_destroyed, 0u);
+    }
+    for (size_t k : {304u, 305u, 306u}) EXPECT_NE(stage[k]->flags & flag_destroyed, 0u) << k;
+    EXPECT_EQ(stage[308]->flags & flag_destroyed, 0u);  // the grapple chain
+}
+
+TEST_F(Layout1ATest, OnCreatedTriggersRunInPlacementOrder) {
+    const LayoutDesc& d = layout_desc_1_A();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            const LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    // Coins of "StageBG" and "Earth", the six cargo, the Earth coins behind the first wall and
+    // on the airships, the painting soldier, the drill, the six tethers, the overlay's glyphs.
+    const TriggerRun expected[] = {{on_created_Collectible, 225}, {on_created_to_layer_10, 6},
+                                   {on_created_Collectible, 12},  {on_created_Narling, 1},
+                                   {on_created_QuimboDrill, 1},   {on_created_select_Airship, 6},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    // The trigger slot keeps the last glyph of "InputConfirm".
+    ASSERT_NE(s.trigger_instance, nullptr);
+    EXPECT_EQ(s.trigger_instance->type_id, type_InputGlyph);
+    EXPECT_EQ(s.trigger_instance->layer, &f.layer(19));
+    EXPECT_EQ(std::make_tuple(s.trigger_instance->x, s.trigger_instance->y),
+              std::make_tuple(342.0, -36.0));
+    EXPECT_FALSE(s.state_loaded);
+}
+
+TEST_F(Layout1ATest, ReenteringBuildsTheSameLayoutAgain) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : on(i)) out.emplace_back(i, o->type_id, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+}
+
+}  // namespace

@@ -1,0 +1,488 @@
+// Layout "2-2" entered through the frame switch: frame settings, the 21 layers, instances per
+// layer and type, the rows the level fixes at their exact places, the container tail and links,
+// and the On created triggers in placement order.
+#include "outsrc/layouts/layout_2_2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+#include "testdata/layout_2_2_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+    int32_t rows;  // placed rows, the tail left out
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0.10000000149, 0.10000000149, true, 1.0f, false, 0, 0, 2},
+    {"PX7", 55, 0.20000000298, 0.20000000298, true, 1.0f, false, 0, 0, 2},
+    {"PX6", 46, 0.25, 0.25, true, 1.0f, false, 0, 0, 7},
+    {"PX5", 47, 0.280000001192, 0.280000001192, true, 1.0f, false, 0, 0, 25},
+    {"PX4", 48, 0.300000011921, 0.300000011921, true, 1.0f, false, 0, 0, 7},
+    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, false, 0, 0, 37},
+    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, false, 0, 0, 95},
+    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 142},
+    {"StageBG", 9, 1, 1, true, 1.0f, false, 0, 0, 1296},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
+    {"Lava", 56, 1, 1, true, 1.0f, false, 0, 0, 4},
+    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 124},
+    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 207},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 162},
+    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 1},
+    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 95},
+    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 29},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 7},
+    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 50},
+    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 46},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 7},
+};
+
+constexpr int32_t first_overlay_layer = 14;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+
+// Rows the level fixes, by placement number over the whole layout (from 1, in creation order).
+struct Fixed {
+    int32_t placement;
+    int32_t type;
+    double x, y;
+};
+const Fixed fixed_rows[] = {
+    {1, type_Sb6TilesC, -1, -63},  // first placement, above and left of the layout
+    {2, type_Sb6TilesC, -10, 554},
+    {9, type_Sb6TilesB, -404, 476},  // smallest x of the back layers
+    {37, type_Stage22Tiles, 4453, 673},
+    {38, type_Stage22Tiles, 4453, 659},
+    {40, type_Stage22Tiles, -253, 554},  // three strips at one x, in creation order
+    {41, type_Stage22Tiles, -253, 547},
+    {42, type_Stage22Tiles, -253, 567},
+    {43, type_SceneryProp, 11200, 1087},
+    {154, type_SceneryProp, 15930, 2623},  // "PX2" row 74
+    {315, type_ThemeDecor, 6408.47607422, 1456.97583008},
+    {317, type_ThemeDecor, 6485.29443359, 1401.21313477},
+    {318, type_SceneryProp, 16234, 1959},  // first row of "StageBG"
+    {333, type_SceneryProp, 1196, 1079},
+    {374, type_Collectible, 15915, 1734},  // skull coin 5
+    {376, type_SceneryProp, 13474, 673},   // the rope
+    {429, type_Scenery, -9, 930},
+    {431, type_Breakable, -50, 925},
+    {448, type_PatrolZone, 5286, 1094},
+    {449, type_PatrolZone, 5332, 1094},
+    {462, type_Collectible, 5181, 1210},
+    {463, type_JellyBlob, 5181, 1206},
+    {602, type_Collectible, 2383, 1061},
+    {603, type_JellyBlob, 2383, 1057},
+    {641, type_Chain, 7839, 1674},
+    {642, type_Collectible, 7929, 1325},
+    {669, type_JellyBlob, 7600, 1686},  // the one blob a pixel right of its coin
+    {689, type_GrapplePoint, 10970, 1329},
+    {712, type_WarpPoint, 416, 1664},  // marker 0, "Start"
+    {786, type_WarpPoint, 16112, 2791},
+    {831, type_CheckpointPost, 6624, 1664},
+    {832, type_SceneryProp, 6633, 1698},
+    {833, type_CheckpointPost, 6624, 1664},
+    {844, type_WarpPoint, 11204, 782},  // marker 11, after markers 12 to 17
+    {845, type_Checkpoint, 6624, 1672},
+    {965, type_Scenery, 12528, 838},
+    {966, type_Scenery, 12544, 838},
+    {1024, type_JellyBlob, 15915, 1725},  // covers skull coin 5
+    {1087, type_Collectible, 1520, 1362},
+    {1281, type_GrapplePoint, 10970, 1329},  // on the one of placement 689
+    {1289, type_JellyBlob, 10927, 1261},
+    {1290, type_Collectible, 11076, 1206},
+    {1419, type_Scenery, 9885, 1566},
+    {1613, type_SceneryProp, 16633, 1798},  // last row of "StageBG", right of the layout
+    {1614, type_Stage22Particles, 10995, 1321},
+    {1618, type_DirtW2, 0, 0},
+    {1619, type_EffectFill, 0, 0},
+    {1620, type_CommonParticlesB, 256, 1593},
+    {1621, type_Collectible, 7776, 1632},
+    {1735, type_Collectible, 5888, 1448},
+    {1741, type_Collectible, 6623, 1462},
+    {1742, type_GroundW2, 0, 0},
+    {1743, type_BreakableWall, 1495, 1321},
+    {1804, type_EffectFill, 0, 0},
+    {1860, type_FlagSocket, 16144, 2850},
+    {1861, type_Flag, 16144, 2850},
+    {1862, type_GoalFlag, 16140, 2798},
+    {1868, type_PalaceCook, 10770, 1591},
+    {1871, type_Scenery, 6639.79931641, 1371.95874023},
+    {1925, type_BreakableWall, 6697, 1309},
+    {1926, type_QuimboDrill, 307, 1608},
+    {1927, type_QuimboPlayer, 300, 1608},
+    {1931, type_GrappleMarker, 256, 1608},  // the grapple claw
+    {1948, type_Solid, 13632, 320},
+    {1949, type_AmbienceZone, 10960, 544},
+    {1953, type_CameraZone, 384, 1520},
+    {1977, type_CameraZone, 6427.41015625, 1693.12329102},
+    {2023, type_RespawnZone, 1662, 1152},
+    {2024, type_RespawnPoint, 1598, 1144},
+    {2110, type_CameraZone, 6608, 1408},
+    {2111, type_ScreenMask, 0, 0},
+};
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+// The layer's instances from back to front, which is placement order for a freshly built layout;
+// the dictionaries kept between frames are left out.
+std::vector<FrameObject*> in_z_order(Layer& layer) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
+         o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout22Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 15;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 15);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout22Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "2-2");
+    EXPECT_EQ(f.width, 16480);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 16608);
+    EXPECT_EQ(f.grid_bottom, 4554);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_2_2ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 21);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 21);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);  // a layer of other levels only
+    // Layer names are found without regard to case; a name of another layout gives the fallback.
+    for (const char* name : {"stage", "STAGE", "Stage"}) {
+        EXPECT_EQ(f.find_layer_index(RuntimeString(name), -7), 12) << name;
+    }
+    EXPECT_EQ(f.find_layer_index(RuntimeString("Water"), -7), -7);
+    EXPECT_EQ(f.get_layer_index(layer_id_of_name("Lava"), -7), 10);
+    for (int32_t i = 0; i < 21; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (16608, 4554).
+        EXPECT_EQ(l.grid.columns(), 68);
+        EXPECT_EQ(l.grid.rows(), 19);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 102);
+            EXPECT_EQ(l.background_green, 102);
+            EXPECT_EQ(l.background_blue, 153);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), 0);
+    }
+}
+
+TEST_F(Layout22Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) {
+        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
+                  static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    // Placed rows per layer, plus the eight partners of "Stage" and the three stickers of "UI".
+    int32_t placed = 0;
+    for (int32_t i = 0; i < 21; ++i) {
+        const int32_t tail = i == 12 ? 8 : i == 15 ? 3 : 0;
+        EXPECT_EQ(static_cast<int32_t>(in_z_order(f.layer(i)).size()), layers[i].rows + tail)
+            << "layer " << i;
+        if (i < first_overlay_layer) EXPECT_EQ(listed[i], layers[i].rows + tail) << "layer " << i;
+        placed += layers[i].rows;
+    }
+    EXPECT_EQ(placed, 2345);
+    EXPECT_EQ(all_in_order().size(), 2356u);
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer == i) expected.push_back(row.type);
+        }
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    // Whole-layout figures: 399 collectibles, 113 wall blocks, 18 markers, 42 respawn pairs.
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::pair<int32_t, size_t> totals[] = {
+        {type_Collectible, 399}, {type_InputGlyph, 35}, {type_BreakableWall, 113},
+        {type_WarpPoint, 18},    {type_Beetle, 18},     {type_RespawnZone, 42},
+        {type_RespawnPoint, 42}, {type_CameraZone, 69}, {type_QuimboDrill, 1}};
+    for (const auto& [type, n] : totals) EXPECT_EQ(of_type(all, type).size(), n) << type;
+    // The interface layers hold the overlay set's runs in their order.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        ASSERT_EQ(run.count, static_cast<size_t>(layers[index].rows));
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+}
+
+TEST_F(Layout22Test, FixedRowsStandAtTheirPlacementNumbers) {
+    // Placement numbers run over the layers in index order; a layer's rows follow the last row
+    // of the layer before it.
+    std::vector<FrameObject*> placed;
+    for (int32_t i = 0; i < 21; ++i) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        placed.insert(placed.end(), on_layer.begin(), on_layer.begin() + layers[i].rows);
+    }
+    ASSERT_EQ(placed.size(), 2345u);
+    for (const Fixed& p : fixed_rows) {
+        const FrameObject* o = placed[p.placement - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "placement " << p.placement;
+    }
+}
+
+TEST_F(Layout22Test, RowsOutsideTheLayoutAreKeptWhereTheyArePlaced) {
+    // The back layers: eleven rows left of or above the layout, none right of x 15930 or below
+    // y 2880. "StageBG": four rows left of the layout and its last row right of it.
+    int32_t outside = 0;
+    double right = 0, bottom = 0;
+    for (int32_t i = 0; i < 8; ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            outside += o->x < 0 || o->y < 0;
+            right = std::max(right, o->x);
+            bottom = std::max(bottom, o->y);
+        }
+    }
+    EXPECT_EQ(outside, 11);
+    EXPECT_EQ(right, 15930);
+    EXPECT_EQ(bottom, 2880);
+    const std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    std::vector<double> left_of_layout;
+    for (FrameObject* o : back) {
+        if (o->x < 0) left_of_layout.push_back(o->x);
+    }
+    EXPECT_EQ(left_of_layout, (std::vector<double>{-9, -28, -50, -30}));
+    EXPECT_EQ(back.back()->x, 16633);
+    EXPECT_GT(back.back()->x, f.width);
+}
+
+TEST_F(Layout22Test, InstancesOfHiddenLayersStartOffTheirLayersVisibility) {
+    // "Pause", "OptionsBase" and "InputConfirm" start hidden, so none of their instances is
+    // drawn; every instance of a shown layer is on a visible layer.
+    for (int32_t i = 0; i < 21; ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, layers[i].visible)
+                << "layer " << i << " at (" << o->x << ", " << o->y << ")";
+        }
+    }
+}
+
+TEST_F(Layout22Test, JellyBlobsCoverTheCollectibleBeforeThem) {
+    // On "StageBG" every blob follows its collectible at its x, 4 or 5 pixels higher; the
+    // exceptions are the blob a pixel right of its coin and the blob over skull coin 5, which
+    // stands with the coins of its ring.
+    const std::vector<FrameObject*> back = in_z_order(f.layer(8));
+    int32_t blobs = 0, covering = 0;
+    for (size_t i = 1; i < back.size(); ++i) {
+        if (back[i]->type_id != type_JellyBlob) continue;
+        ++blobs;
+        const FrameObject* c = back[i - 1];
+        if (c->type_id == type_Collectible && back[i]->x == c->x &&
+            (back[i]->y == c->y - 4 || back[i]->y == c->y - 5)) {
+            ++covering;
+        }
+    }
+    EXPECT_EQ(blobs, 67 + 44 + 146 + 21);
+    EXPECT_EQ(covering, blobs - 2);
+}
+
+TEST_F(Layout22Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    std::vector<FrameObject*> stage = in_z_order(f.layer(12));
+    ASSERT_EQ(stage.size(), 215u);
+    const std::tuple<int32_t, double, double> stage_tail[] = {
+        {type_CarriedProp, 10770, 1591}, {type_CarriedProp, 3470, 1231},
+        {type_CarriedProp, 13462, 821},  {type_CameraFocus, 300, 1608},
+        {type_SpeedTimerEnd, 300, 1608}, {type_QuimboBox, 300, 1608},
+        {type_QuimboBox2, 300, 1608},    {type_GrappleChain, 256, 1608}};
+    for (int32_t i = 0; i < 8; ++i) {
+        const FrameObject* o = stage[207 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
+    }
+    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+TEST_F(Layout22Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_PalaceCook, type_CarriedProp},
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleMarker},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {3, 1, 1, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Layout22Test, OnCreatedTriggersRunInPlacementOrder) {
+    // The collectibles of "StageBG" and "Earth", the drill of "Stage", then the overlay set's
+    // glyphs; no partner has one.
+    const LayoutDesc& d = layout_desc_2_2();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    const TriggerRun expected[] = {{on_created_Collectible, 399},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    // The trigger slot keeps the last glyph of "InputConfirm", at (342, -36).
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(20));
+    EXPECT_EQ(last->x, 342);
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout22Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
+}
+
+}  // namespace
