@@ -33,3 +33,7 @@ FrameObject* create_Boss1Tiles_1(double x, double y);
 FrameObject* create_Boss1Tiles_2(double x, double y);
 FrameObject* create_Sb6Tiles_1(double x, double y);
 FrameObject* create_Sb6Tiles_2(double x, double y);
+
+#define KIND_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
+#include "outsrc/objects/types_66_115_kind_creators.inc"
+#undef KIND_CONFIG_CREATOR

@@ -27,11 +27,13 @@ struct WaveSettings {
     uint8_t enabled = 1;
     uint8_t waveform = 0;  // WaveBehaviour::Waveform
     uint8_t movement = 7;  // WaveBehaviour::Movement; 7 moves nothing, the events read the value
-    float period = 0.0f;   // seconds
+    // Seconds. Period and magnitude bases are doubles: a base that is no exact float is added to
+    // its random part in double precision.
+    double period = 0.0;
     float period_random = 0.0f;
     double period_offset = 0.0;  // seconds
     double period_offset_random = 0.0;
-    float magnitude = 0.0f;
+    double magnitude = 0.0;
     float magnitude_random = 0.0f;
 };
 struct RotateSettings {

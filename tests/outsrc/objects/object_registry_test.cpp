@@ -9,6 +9,7 @@
 #include "outsrc/frames/list_kinds.h"
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
@@ -94,6 +95,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
             << sprite_config_creators[i].name;
     }
     for (const BuiltCreatorEntry& e : ui_text_creators) {
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (uint32_t i = 0; i < types_66_115_kind_creator_count; ++i) {
+        const BuiltCreatorEntry& e = types_66_115_kind_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {

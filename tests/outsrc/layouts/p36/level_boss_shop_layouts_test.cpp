@@ -407,7 +407,8 @@ const Case cases[] = {
      {},
      {
          {1, 0, type_Rain, 348, -8},
-         {9, 28, type_Boss4ParticlesC, 1519.04003906, 2752.39990234},
+         // Placed at (1519.04, 2752.4); an emitter keeps its position in whole pixels.
+         {9, 28, type_Boss4ParticlesC, 1519, 2752},
          {12, 0, type_NaroPartI, 1569, 2223},
          {12, none, type_Collectible, 212, 1461},
          {12, none, type_Collectible, 340, 1461},
