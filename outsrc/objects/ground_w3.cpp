@@ -104,7 +104,8 @@ constexpr Cells<Columns, Rows> ground_band() {
             if (static_cast<uint32_t>(level) >= height) continue;
             const int32_t cell = col + Columns * row;
             const bool last = placed + 1 == Filled;
-            c.tiles[cell] = static_cast<uint16_t>(last ? Entries - 1 : (13 * placed) % Entries);
+            const uint32_t entries = Entries == 0 ? 1 : Entries;  // no cells are placed then
+            c.tiles[cell] = static_cast<uint16_t>(last ? Entries - 1 : (13 * placed) % entries);
             c.flags[cell] = static_cast<uint8_t>(placed % 8);
             ++placed;
         }
@@ -120,7 +121,7 @@ struct GroundW3Config {
     float width, height;
 };
 
-template <int32_t Columns, int32_t Rows, float Width, float Height, uint32_t Filled,
+template <int32_t Columns, int32_t Rows, int32_t Width, int32_t Height, uint32_t Filled,
           uint32_t Entries>
 struct GroundW3Map {
     static constexpr int32_t drawn_columns =
@@ -132,23 +133,24 @@ struct GroundW3Map {
     static constexpr Cells<Columns, Rows> cells =
         ground_band<Columns, Rows, drawn_columns, drawn_rows, Filled, Entries>();
     static constexpr GroundW3Config config = {Columns, Rows,  cells.tiles, cells.flags,
-                                              Entries, Width, Height};
+                                              Entries, static_cast<float>(Width),
+                                              static_cast<float>(Height)};
 };
 
 // Columns, rows, width, height, cells, collision table entries.
 const GroundW3Config* const ground_w3_configs[] = {
-    &GroundW3Map<407, 312, 672.0f, 384.0f, 0, 0>::config,           // 1: Sb10
-    &GroundW3Map<407, 312, 672.0f, 384.0f, 41, 54>::config,         // 2: Sb9
-    &GroundW3Map<407, 312, 704.0f, 384.0f, 51, 55>::config,         // 3: Sb11
-    &GroundW3Map<938, 94, 5120.0f, 3008.0f, 693, 54>::config,       // 4: 3-2
-    &GroundW3Map<187, 51, 6000.0f, 1600.0f, 136, 54>::config,       // 5: Test Stage
-    &GroundW3Map<407, 312, 8000.0f, 9984.0f, 7255, 59>::config,     // 6: 3-1
-    &GroundW3Map<407, 94, 13000.0f, 1664.0f, 473, 54>::config,      // 7: 3-Boss
-    &GroundW3Map<407, 94, 13000.0f, 3008.0f, 270, 54>::config,      // 8: 3-Shop
-    &GroundW3Map<407, 94, 13000.0f, 3008.0f, 148, 54>::config,      // 9: Empty W3
-    &GroundW3Map<456, 98, 14592.0f, 3136.0f, 4291, 57>::config,     // 10: 3-A
-    &GroundW3Map<496, 94, 15872.0f, 3008.0f, 3639, 59>::config,     // 11: 3-4
-    &GroundW3Map<938, 94, 30016.0f, 3008.0f, 5845, 55>::config,     // 12: 3-2
+    &GroundW3Map<407, 312, 672, 384, 0, 0>::config,           // 1: Sb10
+    &GroundW3Map<407, 312, 672, 384, 41, 54>::config,         // 2: Sb9
+    &GroundW3Map<407, 312, 704, 384, 51, 55>::config,         // 3: Sb11
+    &GroundW3Map<938, 94, 5120, 3008, 693, 54>::config,       // 4: 3-2
+    &GroundW3Map<187, 51, 6000, 1600, 136, 54>::config,       // 5: Test Stage
+    &GroundW3Map<407, 312, 8000, 9984, 7255, 59>::config,     // 6: 3-1
+    &GroundW3Map<407, 94, 13000, 1664, 473, 54>::config,      // 7: 3-Boss
+    &GroundW3Map<407, 94, 13000, 3008, 270, 54>::config,      // 8: 3-Shop
+    &GroundW3Map<407, 94, 13000, 3008, 148, 54>::config,      // 9: Empty W3
+    &GroundW3Map<456, 98, 14592, 3136, 4291, 57>::config,     // 10: 3-A
+    &GroundW3Map<496, 94, 15872, 3008, 3639, 59>::config,     // 11: 3-4
+    &GroundW3Map<938, 94, 30016, 3008, 5845, 55>::config,     // 12: 3-2
 };
 
 const int32_t terrain_tilemaps[] = {family_TerrainTilemaps, 0};  // 551
