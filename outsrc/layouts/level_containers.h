@@ -32,3 +32,7 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// BreakableBoat, Engine, BoatGunner: a boat's hull, its engine and the gunner aboard.
+extern const LayoutContainer container_boat;
+// PipeEnemyCompanion, PipeEnemy: a pipe enemy and the companion made at its point.
+extern const LayoutContainer container_pipe_enemy;

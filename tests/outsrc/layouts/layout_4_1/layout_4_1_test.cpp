@@ -1,0 +1,426 @@
+// Layout "4-1" entered through the frame switch: frame settings, the 22 layers and the water's
+// effect parameters, instances per layer and type, the rows the level fixes at their exact
+// places, the container tail and links (boats, pipe enemies, cooks, the player, the grapple
+// pair and the stickers), and the On created triggers in placement order.
+#include "outsrc/layouts/layout_4_1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+#include "testdata/layout_4_1_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, true, 1.0f, false, 0},
+    {"PX7", 55, 0.0500000007451, true, 1.0f, false, 0},
+    {"PX6", 46, 0.10000000149, true, 1.0f, false, 0},
+    {"PX5", 47, 0.449999988079, true, 1.0f, false, 0},
+    {"PX4", 48, 0.800000011921, true, 1.0f, false, 0},
+    {"OceanBG", 61, 1, true, 1.0f, false, 0},
+    {"PX3", 49, 0.850000023842, true, 1.0f, false, 0},
+    {"PX2", 50, 0.939999997616, true, 1.0f, false, 0},
+    {"PX1", 51, 0.959999978542, true, 1.0f, true, 0},
+    {"StageBG", 9, 1, true, 1.0f, true, 0},
+    {"Smoke", 52, 1, true, 0.75f, false, 0},
+    {"Earth", 10, 1, true, 1.0f, true, 0},
+    {"Stage", 11, 1, true, 1.0f, true, 0},
+    {"Water", 53, 1, true, 1.0f, false, 240},
+    {"Overlay", 54, 1, true, 1.0f, false, 0},
+    {"UI", 43, 0, true, 1.0f, false, 0},
+    {"Mask", 42, 0, true, 0.4f, false, 16},
+    {"Pause", 44, 0, false, 1.0f, false, 0},
+    {"OptionsBase", 26, 0, false, 1.0f, false, 0},
+    {"Options", 27, 0, true, 1.0f, true, 0},
+    {"Controls", 28, 0, true, 1.0f, false, 0},
+    {"InputConfirm", 29, 0, false, 1.0f, false, 0},
+};
+
+constexpr int32_t stage_layer = 12;
+constexpr int32_t ui_layer = 15;
+// Creation order of the first placement of each layer 0 to 21; placements 1 to 1751.
+constexpr int32_t first_order[] = {1,    1,    19,   26,   31,   43,   44,   73,
+                                   138,  222,  1061, 1061, 1112, 1333, 1388, 1517,
+                                   1612, 1613, 1642, 1649, 1699, 1745, 1752};
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+std::vector<FrameObject*> in_z_order(Layer& layer) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
+         o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout41Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 29;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 29);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+    // The placement of creation order `order` (1 to 1751) on its layer.
+    FrameObject* placed(int32_t order) {
+        int32_t layer = 0;
+        while (first_order[layer + 1] <= order) ++layer;
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(layer));
+        const size_t at = static_cast<size_t>(order - first_order[layer]);
+        return at < on_layer.size() ? on_layer[at] : nullptr;
+    }
+};
+
+TEST_F(Layout41Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "4-1");
+    EXPECT_EQ(f.width, 13024);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -1098);
+    EXPECT_EQ(f.grid_top, -421);
+    EXPECT_EQ(f.grid_right, 13692);
+    EXPECT_EQ(f.grid_bottom, 3102);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_4_1ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 22);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 22);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("wATER")], 13);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
+    for (int32_t i = 0; i < 22; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-1098, -421) to (13692, 3102).
+        EXPECT_EQ(l.grid.columns(), 58);
+        EXPECT_EQ(l.grid.rows(), 14);
+        EXPECT_EQ(l.parallax_x, e.parallax);
+        EXPECT_EQ(l.parallax_y, e.parallax);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue,
+                                      l.background_alpha),
+                      std::make_tuple(139, 185, 154, 255));
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, static_cast<int32_t>(e.effect_key >> 4));
+        EXPECT_EQ(l.effect_params->used_count(), i == 13 ? 12 : 0);
+    }
+    // The water's two effects: colour adjustment at position 0, distortion at position 1.
+    const std::tuple<int32_t, int32_t, double> water[] = {
+        {0, 0, 0.9}, {0, 2, 0.8}, {1, 0, 0.1}, {1, 3, 2}, {1, 6, 180}, {1, 7, 400}, {1, 8, 0.3}};
+    for (const auto& [position, index, value] : water) {
+        EXPECT_EQ(f.layer(13).effect_params->get(position | index << 16, -1.0), value)
+            << position << ", " << index;
+    }
+}
+
+TEST_F(Layout41Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    for (int32_t i = 0; i <= 14; ++i) {
+        const size_t placed_count = static_cast<size_t>(first_order[i + 1] - first_order[i]);
+        // "Stage" ends with the ten members of the tail.
+        const size_t tail = i == stage_layer ? 10 : 0;
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        ASSERT_EQ(on_layer.size(), placed_count + tail) << "layer " << i;
+        on_layer.resize(placed_count);
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer != i) continue;
+            expected.push_back(row.type);
+            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+                << "layer " << i << ", type " << row.type;
+        }
+        for (FrameObject* o : on_layer) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = ui_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        EXPECT_EQ(run.count, static_cast<size_t>(first_order[index + 1] - first_order[index]));
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = index == ui_layer ? 3 : 0;
+        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    const std::vector<FrameObject*> all = all_in_order();
+    EXPECT_EQ(all.size(), 1764u);
+    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
+    EXPECT_TRUE(in_z_order(f.layer(10)).empty());
+    // Types spread over several layers, counted over the whole layout.
+    const std::tuple<int32_t, size_t> whole[] = {
+        {type_Collectible, 157}, {type_SinkingShip, 2},  {type_WaterlineWave, 76},
+        {type_WallDecal, 47},    {type_BuildingPart, 6}, {type_LayoutOverlayFill, 2},
+        {type_Narling, 4},       {type_QuimboPlayer, 1}, {type_InputGlyph, 35}};
+    for (const auto& [type, n] : whole) EXPECT_EQ(of_type(all, type).size(), n) << type;
+}
+
+TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
+    const std::tuple<int32_t, int32_t, double, double> rows[] = {
+        // Parallax layers: the first instance, mountains, strips, the ocean panel, rain sheets
+        // (the "PX3" one at the layout's top-left bound), cliff faces and the last rows.
+        {1, type_Rain, 1005, 203},
+        {3, type_BgLandmark, 103, 398},
+        {15, type_ShopTiles, -140, 229},
+        {25, type_Sb13Tiles, -243, 263},
+        {26, type_Stage41TilesB, 1583, 754},
+        {38, type_Stage41TilesB, 8735, 1161},
+        {43, type_Stage42Panel, 7936, 1554},
+        {46, type_RainSheet, -1098, -421},
+        {55, type_Stage12Tiles, 814, 1368},
+        {73, type_RainSheet, -95, 375},
+        {90, type_Stage12Tiles, 949, 1484},
+        {131, type_FissureWall, 9282, 1210},
+        {136, type_ThemeDecor, 12153, 1561},
+        {188, type_ThemeDecor, 7041, 2893},
+        {221, type_SceneryProp, 10071, 1375},
+        // "StageBG": the ship's back half; first pick-up.
+        {294, type_Collectible, 2700, 1288},
+        {884, type_RespawnZone, 9, -36},
+        // "Earth", "Stage": the ground and terrain maps, the front half, the boats, the crew,
+        // the player start and the pit row.
+        {1061, type_GroundW4, 0, 0},
+        {1112, type_TerrainW4, 0, 0},
+        {1185, type_LayoutOverlayFill, 0, 0},
+        {1191, type_BuildingPart, 9934, 1206},
+        {1232, type_SinkingShip, 8900, 1547},
+        {1233, type_WaterlineWave, 917, 1536},
+        {1266, type_Narling, 8911, 1366},
+        {1268, type_BoatGunner, 12024, 1511},
+        {1271, type_BreakableBoat, 12052, 1556},
+        {1286, type_Engine, 7145, 1556},
+        {1285, type_BoatGunner, 7173, 1511},
+        {1288, type_PanicNarling, 7143, 1545},
+        {1283, type_PipeEnemy, 2715, 1396},
+        {1309, type_PalaceCook, 10518, 1396},
+        {1312, type_BoatDeck, 11419, 1556},
+        {1313, type_QuimboBox2, 411, 1353},
+        {1315, type_QuimboDrill, 411, 1353},
+        {1316, type_QuimboPlayer, 404, 1353},
+        {1317, type_Stage41Tiles, 8633, 1629},
+        {1322, type_ObjectType82, 425, 1293},
+        {1332, type_PitLurker, 7983, 3009},
+    };
+    for (const auto& [order, type, x, y] : rows) {
+        const FrameObject* o = placed(order);
+        ASSERT_NE(o, nullptr) << order;
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y))
+            << "order " << order;
+    }
+    // The back half of the ship comes first in the type's list, on "StageBG".
+    const std::vector<FrameObject*> ships = of_type(all_in_order(), type_SinkingShip);
+    ASSERT_EQ(ships.size(), 2u);
+    EXPECT_EQ(ships[0]->layer, &f.layer(9));
+    EXPECT_EQ(ships[1]->layer, &f.layer(stage_layer));
+}
+
+TEST_F(Layout41Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 231u);
+    const std::tuple<int32_t, double, double> stage_tail[] = {
+        {type_PipeEnemyCompanion, 2715, 1396}, {type_PipeEnemyCompanion, 5418, 1429},
+        {type_PipeEnemyCompanion, 7803, 1535}, {type_PipeEnemyCompanion, 7594, 1434},
+        {type_PipeEnemyCompanion, 7702, 1370}, {type_CarriedProp, 10372, 1398},
+        {type_CarriedProp, 10467, 1398},       {type_CarriedProp, 10518, 1396},
+        {type_SpeedTimerEnd, 411, 1353},       {type_GrappleChain, 425, 1293}};
+    for (size_t i = 0; i < std::size(stage_tail); ++i) {
+        const FrameObject* o = stage[221 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
+    }
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (size_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(int32_t{type_Sticker}, sticker_points[i][0],
+                                  sticker_points[i][1]))
+            << i;
+    }
+}
+
+TEST_F(Layout41Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    struct Group {
+        std::vector<int32_t> members;  // creation orders in slot order; 0: the tail's
+        std::vector<int32_t> types;
+    };
+    const std::vector<int32_t> boat = {type_BreakableBoat, type_Engine, type_BoatGunner};
+    const std::vector<int32_t> player = {type_CameraFocus, type_QuimboPlayer,
+                                         type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2};
+    const Group groups[] = {
+        {{1271, 1269, 1268}, boat}, {{1280, 1278, 1277}, boat},
+        {{1287, 1286, 1285}, boat}, {{1310, 1305, 1304}, boat},
+        {{1318, 1316, 0, 1314, 1313}, player},
+    };
+    for (const Group& g : groups) {
+        std::vector<FrameObject*> members;
+        for (int32_t order : g.members) members.push_back(order ? placed(order) : nullptr);
+        // The player's SpeedTimerEnd is the tail's ninth member on "Stage".
+        for (FrameObject*& m : members) {
+            if (m == nullptr) m = in_z_order(f.layer(stage_layer))[229];
+        }
+        for (size_t m = 0; m < members.size(); ++m) {
+            ASSERT_NE(members[m], nullptr);
+            EXPECT_EQ(members[m]->type_id, g.types[m]) << g.members[0] << " member " << m;
+            for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                const FrameObject* expected = slot < members.size() ? members[slot] : nullptr;
+                EXPECT_EQ(members[m]->children[slot], expected)
+                    << "group of " << g.members[0] << ", member " << m << ", slot " << slot;
+            }
+        }
+    }
+    // Pairs completed by the tail: the n-th pipe enemy, cook and sticker image each with the
+    // n-th tail member of its partner type; the grapple pair likewise.
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    const std::tuple<FrameObject*, FrameObject*> pairs[] = {
+        {stage[221], placed(1283)}, {stage[222], placed(1284)}, {stage[223], placed(1294)},
+        {stage[224], placed(1295)}, {stage[225], placed(1296)}, {placed(1307), stage[226]},
+        {placed(1308), stage[227]}, {placed(1309), stage[228]}, {stage[230], placed(1322)},
+        {placed(1605), ui[95]},     {placed(1606), ui[96]},     {placed(1607), ui[97]}};
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        const auto [first, second] = pairs[i];
+        for (const FrameObject* m : {first, second}) {
+            EXPECT_EQ(m->children[0], first) << i;
+            EXPECT_EQ(m->children[1], second) << i;
+            EXPECT_EQ(m->children[2], nullptr) << i;
+        }
+    }
+    // The boats' decks and crew and the drill belong to no group.
+    for (int32_t order : {1272, 1273, 1279, 1315}) {
+        EXPECT_EQ(placed(order)->children[0], nullptr) << order;
+    }
+}
+
+TEST_F(Layout41Test, OnCreatedTriggersRunInTheLevelsOrder) {
+    const LayoutDesc& d = layout_desc_4_1();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    // 197 in all: pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the
+    // overlay set's glyphs; no container member has one.
+    const TriggerRun expected[] = {{on_created_Collectible, 157},
+                                   {on_created_Narling, 4},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last, placed(1749));
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout41Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), 22);
+}
+
+}  // namespace
