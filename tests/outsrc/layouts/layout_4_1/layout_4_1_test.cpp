@@ -292,6 +292,54 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
     EXPECT_EQ(ships[1]->layer, &f.layer(stage_layer));
 }
 
+TEST_F(Layout41Test, JellyBlobsWrapThePickUpPlacedJustBeforeThem) {
+    // Every blob on "StageBG" follows its Collectible at once, at its point or a unit or four
+    // beside it, so the start-of-layout events pin the pick-up to it.
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(9));
+    int32_t blobs = 0;
+    for (size_t i = 1; i < stage_bg.size(); ++i) {
+        const FrameObject* blob = stage_bg[i];
+        if (blob->type_id != type_JellyBlob) continue;
+        ++blobs;
+        const FrameObject* coin = stage_bg[i - 1];
+        ASSERT_EQ(coin->type_id, type_Collectible) << i;
+        const double dx = blob->x - coin->x, dy = blob->y - coin->y;
+        EXPECT_TRUE((dx == 0 || dx == 1) && (dy == 0 || dy == -1 || dy == -4))
+            << blob->x << ", " << blob->y;
+    }
+    EXPECT_EQ(blobs, 116);
+    // The first pair of the jelly stretch and the one blob a unit above its coin.
+    const std::tuple<int32_t, int32_t, double, double> pairs[] = {
+        {654, type_Collectible, 1150, 1573}, {655, type_JellyBlob, 1151, 1573},
+        {804, type_Collectible, 8410, 2539}, {805, type_JellyBlob, 8410, 2538},
+        {883, type_JellyBlob, 10829, 1530},  {887, type_Collectible, 11044, 1640},
+        {888, type_JellyBlob, 11044, 1640}};
+    for (const auto& [order, type, x, y] : pairs) {
+        const FrameObject* o = placed(order);
+        ASSERT_NE(o, nullptr) << order;
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y)) << order;
+    }
+}
+
+TEST_F(Layout41Test, MinesHangAtTheirChains) {
+    // (chain order, mine order, mine's offset from the chain's point): most mines follow their
+    // chain at once; the chains of orders 302 and 411 get theirs later, and order 421 hangs
+    // 102 down the chain of order 419.
+    const std::tuple<int32_t, int32_t, double, double> hung[] = {
+        {302, 465, 1, 0}, {411, 416, 0, 0}, {412, 413, 2, 0}, {419, 420, 2, 0},
+        {419, 421, 0, 102}, {430, 431, 0, 0}, {438, 439, 2, 0}};
+    for (const auto& [chain_order, mine_order, dx, dy] : hung) {
+        const FrameObject* chain = placed(chain_order);
+        const FrameObject* mine = placed(mine_order);
+        ASSERT_NE(chain, nullptr);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(chain->type_id, type_Chain) << chain_order;
+        EXPECT_EQ(mine->type_id, type_ContactMine) << mine_order;
+        EXPECT_EQ(mine->x - chain->x, dx) << mine_order;
+        EXPECT_EQ(mine->y - chain->y, dy) << mine_order;
+    }
+}
+
 TEST_F(Layout41Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 231u);
