@@ -252,7 +252,7 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         {136, type_ThemeDecor, 12153, 1561},
         {188, type_ThemeDecor, 7041, 2893},
         {221, type_SceneryProp, 10071, 1375},
-        // "StageBG": the ship's back half; first pick-up.
+        // "StageBG": the first pick-up, a skull coin; the first respawn zone.
         {294, type_Collectible, 2700, 1288},
         {884, type_RespawnZone, 9, -36},
         // "Earth", "Stage": the ground and terrain maps, the front half, the boats, the crew,
@@ -278,6 +278,16 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         {1317, type_Stage41Tiles, 8633, 1629},
         {1322, type_ObjectType82, 425, 1293},
         {1332, type_PitLurker, 7983, 3009},
+        // "Water" as the level gives it, then the zones of "Overlay".
+        {1333, type_Water, 917, 1553},
+        {1336, type_WaterTiles, -7, -11},
+        {1337, type_WaterlineWave, 9259, 1550},
+        {1382, type_WaterlineWave, 7663, 1550},
+        {1383, type_ShipSink, 8878.00488281, 1584},
+        {1387, type_CommonPanel, 7168, 2936},
+        {1388, type_RainSheet, -158, -90},
+        {1389, type_CameraZone, 9296, 1280},
+        {1417, type_PitZone, 7744, 3044.00024414},
     };
     for (const auto& [order, type, x, y] : rows) {
         const FrameObject* o = placed(order);
