@@ -242,10 +242,14 @@ const Fixed fixed_rows[] = {
     {16, 337, type_FlagSocket, 18319, 1089},
     {16, 677, type_Stage44DecorB, 10073, 1575},
     {18, 1, type_GroundW4, 0, 0},
+    {18, 16, type_WoodenPost, 3701, 1277},
+    {18, 57, type_Collectible, 6928, 1586},
+    {18, 68, type_Collectible, 7664, 1586},
     {18, 82, type_Collectible, 6642, 1362},
     {19, 1, type_TerrainW4, 0, 0},
     {19, 57, type_SecretWall, 5056, 1712},
     {19, 115, type_LayoutFill, 0, 0},
+    {19, 184, type_BreakableHouse, 6846, 1253},
     {19, 198, type_PipeEnemy, 12704, 1228},
     {19, 213, type_NarPlane, 15082, 1438},
     {19, 214, type_CarrierArm, 15082, 1000},
@@ -382,7 +386,9 @@ TEST_F(Layout42Test, RestartingRebuildsTheSameLayout) {
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, double, double>> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) out.emplace_back(i, o->type_id, o->x, o->y);
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
         }
         return out;
     };
