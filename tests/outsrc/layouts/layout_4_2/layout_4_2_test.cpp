@@ -20,6 +20,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -67,27 +68,6 @@ const LayerExpect layers[] = {
 
 constexpr int32_t stage_layer = 19;
 constexpr int32_t ui_layer = 22;
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout42Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -343,6 +323,27 @@ TEST_F(Layout42Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
     for (size_t slot = 0; slot < frame_object_slots; ++slot) {
         EXPECT_EQ(drills[0]->children[slot], nullptr);
     }
+}
+
+TEST_F(Layout42Test, DestroyingAMemberTakesItsWholeGroupAndNothingElse) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    const std::vector<FrameObject*> enemies = of_type(stage, type_PipeEnemy);
+    const std::vector<FrameObject*> aims = of_type(stage, type_PipeEnemyAim);
+    ASSERT_EQ(enemies.size(), 15u);
+    ASSERT_EQ(aims.size(), 15u);
+    enemies[3]->destroy();
+    for (size_t i = 0; i < 15; ++i) {
+        const bool gone = i == 3;
+        EXPECT_EQ((enemies[i]->flags & flag_destroyed) != 0, gone) << i;
+        EXPECT_EQ((aims[i]->flags & flag_destroyed) != 0, gone) << i;
+    }
+    // Any player-group member takes all five; the drill beside them stays.
+    of_type(stage, type_QuimboBox)[0]->destroy();
+    for (int32_t type : {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
+                         type_QuimboBox2}) {
+        EXPECT_NE(of_type(stage, type)[0]->flags & flag_destroyed, 0u) << type;
+    }
+    EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
 }
 
 TEST_F(Layout42Test, OnCreatedTriggersRunInPlacementOrder) {
