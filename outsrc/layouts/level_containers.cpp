@@ -40,7 +40,7 @@ FrameObject* create_CopterParticles_1(double x, double y);
 FrameObject* create_BreakableBoat_1(double x, double y);
 FrameObject* create_Engine_1(double x, double y);
 FrameObject* create_BoatGunner_1(double x, double y);
-FrameObject* create_PipeEnemyCompanion_1(double x, double y);
+FrameObject* create_PipeEnemyAim_1(double x, double y);
 FrameObject* create_PipeEnemy_1(double x, double y);
 
 namespace {
@@ -117,7 +117,7 @@ const ContainerMember boat_members[] = {
 };
 
 const ContainerMember pipe_enemy_members[] = {
-    {type_PipeEnemyCompanion, create_PipeEnemyCompanion_1},
+    {type_PipeEnemyAim, create_PipeEnemyAim_1},
     {type_PipeEnemy, create_PipeEnemy_1},
 };
 
