@@ -428,6 +428,22 @@ TEST_F(Layout41Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
     }
 }
 
+TEST_F(Layout41Test, DestroyingOneMemberTakesItsWholeGroupOnly) {
+    auto destroyed = [](const FrameObject* o) { return (o->flags & flag_destroyed) != 0; };
+    // The engine of the boat at 7145: its hull and gunner go with it; the crew member, the
+    // decks and the other boats stay.
+    placed(1286)->destroy();
+    for (int32_t order : {1285, 1286, 1287}) EXPECT_TRUE(destroyed(placed(order))) << order;
+    for (int32_t order : {1268, 1269, 1271, 1277, 1288, 1289, 1290, 1304}) {
+        EXPECT_FALSE(destroyed(placed(order))) << order;
+    }
+    // A sticker takes its image only.
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ui[96]->destroy();
+    EXPECT_TRUE(destroyed(ui[89]));
+    for (size_t k : {88u, 90u, 95u, 97u}) EXPECT_FALSE(destroyed(ui[k])) << k;
+}
+
 TEST_F(Layout41Test, OnCreatedTriggersRunInTheLevelsOrder) {
     const LayoutDesc& d = layout_desc_4_1();
     struct TriggerRun {
