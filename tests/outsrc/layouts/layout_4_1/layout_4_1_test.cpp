@@ -254,7 +254,12 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         {221, type_SceneryProp, 10071, 1375},
         // "StageBG": the first pick-up, a skull coin; the first respawn zone.
         {294, type_Collectible, 2700, 1288},
+        {461, type_PatrolZone, 3008, 1536},
+        {462, type_PatrolZone, 3623, 1504},
         {884, type_RespawnZone, 9, -36},
+        {962, type_TimidCritter, 7126, 1687},
+        {978, type_TimidCritter, 1239, 1566},
+        {1044, type_EffectSpawner, 8944, 2160},
         // "Earth", "Stage": the ground and terrain maps, the front half, the boats, the crew,
         // the player start and the pit row.
         {1061, type_GroundW4, 0, 0},
