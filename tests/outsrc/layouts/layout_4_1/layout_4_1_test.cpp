@@ -336,6 +336,27 @@ TEST_F(Layout41Test, JellyBlobsWrapThePickUpPlacedJustBeforeThem) {
     }
 }
 
+TEST_F(Layout41Test, BuriedPickUpsLieInTheGroundPatches) {
+    // The seven patches of diggable ground on "Earth" (x from, x to, y from, y to).
+    const double patches[7][4] = {{608, 832, 1536, 1632},   {2336, 2528, 1504, 1632},
+                                   {3776, 4000, 1632, 1792}, {4096, 4224, 1664, 1792},
+                                   {4320, 4640, 1632, 1792}, {6240, 6688, 1344, 1696},
+                                   {10560, 10816, 1344, 1536}};
+    const std::vector<FrameObject*> buried = of_type(in_z_order(f.layer(11)), type_Collectible);
+    ASSERT_EQ(buried.size(), 36u);
+    for (const FrameObject* o : buried) {
+        bool inside = false;
+        for (const auto& p : patches) {
+            inside = inside || (o->x >= p[0] && o->x <= p[1] && o->y >= p[2] && o->y <= p[3]);
+        }
+        EXPECT_TRUE(inside) << o->x << ", " << o->y;
+    }
+    // The gem of the second patch comes first; 1103 and 1106 are one coin placed twice.
+    EXPECT_EQ(std::make_tuple(buried[0]->x, buried[0]->y), std::make_tuple(2463.0, 1578.0));
+    EXPECT_EQ(std::make_tuple(placed(1106)->x, placed(1106)->y),
+              std::make_tuple(placed(1103)->x, placed(1103)->y));
+}
+
 TEST_F(Layout41Test, MinesHangAtTheirChains) {
     // (chain order, mine order, mine's offset from the chain's point): most mines follow their
     // chain at once; the chains of orders 302 and 411 get theirs later, and order 421 hangs
