@@ -255,6 +255,11 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         // "StageBG": the first pick-up, a skull coin; the first respawn zone.
         {294, type_Collectible, 2700, 1288},
         {461, type_PatrolZone, 3008, 1536},
+        // The checkpoint at x 9850: its trigger strip (the one fractional point of the stretch)
+        // and, much later in the stretch, its lamp 9 below the posts.
+        {469, type_CheckpointTrigger, 9850, 1318.5},
+        {470, type_CheckpointPost, 9850, 1379},
+        {638, type_Checkpoint, 9850, 1388},
         {462, type_PatrolZone, 3623, 1504},
         {884, type_RespawnZone, 9, -36},
         {962, type_TimidCritter, 7126, 1687},
