@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -338,6 +339,31 @@ TEST_F(Layout41Test, JellyBlobsWrapThePickUpPlacedJustBeforeThem) {
         const FrameObject* o = placed(order);
         ASSERT_NE(o, nullptr) << order;
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y)) << order;
+    }
+}
+
+TEST_F(Layout41Test, RingMinesCircleTheirHubs) {
+    // Ring A's hub (order 440) gets eight mines at 511 to 518 and a ninth at 545; rings B and
+    // C follow their hubs at once. Every ring mine stands 89.9 to 94.2 from its hub's point and
+    // is drawn in front of it.
+    struct Ring {
+        int32_t hub;
+        std::vector<int32_t> mines;
+    };
+    const Ring rings[] = {{440, {511, 512, 513, 514, 515, 516, 517, 518, 545}},
+                          {519, {520, 521, 522, 523, 524, 525, 526, 527}},
+                          {528, {529, 530, 531, 532, 533, 534, 535, 536}}};
+    for (const Ring& r : rings) {
+        const FrameObject* hub = placed(r.hub);
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->type_id, type_SceneryProp) << r.hub;
+        for (int32_t order : r.mines) {
+            const FrameObject* mine = placed(order);
+            ASSERT_NE(mine, nullptr);
+            EXPECT_EQ(mine->type_id, type_ContactMine) << order;
+            const double d = std::hypot(mine->x - hub->x, mine->y - hub->y);
+            EXPECT_TRUE(d >= 89.9 && d <= 94.2) << order << ": " << d;
+        }
     }
 }
 
