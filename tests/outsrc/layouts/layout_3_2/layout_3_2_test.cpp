@@ -256,6 +256,41 @@ TEST_F(Layout32Test, FixedRowsStandAtTheirPlaces) {
               std::make_tuple(int32_t{type_DriftTiles}, -20.0, -120.0));
 }
 
+TEST_F(Layout32Test, EveryGoldPieceSitsInTheJellyBlobPlacedRightAfterIt) {
+    // 325 gold pieces on "StageBG", each followed at once by its blob at its x (or one unit
+    // right) and 2 to 5 units higher; the five skull coins have no blob.
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(10));
+    const double skulls[5][2] = {
+        {192, 1392}, {12130, 1826}, {19587, 1294}, {25456, 617}, {32710, 827}};
+    int32_t pairs = 0, skull_coins = 0;
+    for (size_t i = 0; i < stage_bg.size(); ++i) {
+        const FrameObject* o = stage_bg[i];
+        if (o->type_id == type_JellyBlob) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(stage_bg[i - 1]->type_id, type_Collectible) << i;
+            continue;
+        }
+        if (o->type_id != type_Collectible) continue;
+        const bool skull = std::any_of(std::begin(skulls), std::end(skulls), [&](const double* p) {
+            return o->x == p[0] && o->y == p[1];
+        });
+        ASSERT_LT(i + 1, stage_bg.size());
+        const FrameObject* next = stage_bg[i + 1];
+        if (skull) {
+            ++skull_coins;
+            EXPECT_NE(next->type_id, type_JellyBlob) << o->x << ", " << o->y;
+            continue;
+        }
+        ++pairs;
+        ASSERT_EQ(next->type_id, type_JellyBlob) << o->x << ", " << o->y;
+        EXPECT_TRUE(next->x == o->x || next->x == o->x + 1) << o->x << ", " << o->y;
+        const double rise = o->y - next->y;
+        EXPECT_TRUE(rise >= 2 && rise <= 5) << o->x << ", " << o->y;
+    }
+    EXPECT_EQ(pairs, 325);
+    EXPECT_EQ(skull_coins, 5);
+}
+
 TEST_F(Layout32Test, EveryPlacementLiesInsideTheGrid) {
     for (int32_t i = 0; i < f.layer_count(); ++i) {
         if (f.layer(i).parallax_x == 0) continue;  // screen positions
