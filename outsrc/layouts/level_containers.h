@@ -1,6 +1,7 @@
 // The containers that more than one layout links: the player group, the grapple pair, the
-// sticker pair and the pairs of lifts, cooks, airships and mortars. Members are in child-slot order; a member the layout does not place is made by
-// its configuration 1 in the layout's tail.
+// sticker pair and the pairs of lifts, cooks, airships, mortars and pipe enemies. Members are in
+// child-slot order; a member the layout does not place is made by its configuration 1 in the
+// layout's tail.
 #pragma once
 
 #include "outsrc/layouts/layout_builder.h"
@@ -35,3 +36,5 @@ extern const LayoutContainer container_copter_soldier;
 // NarMobile, Stage32DecorB, Stage32Decor, NarMobileBody: a vehicle body with the vehicle and the
 // two decor pieces riding it, completed at the body.
 extern const LayoutContainer container_nar_mobile;
+// PipeEnemyAim, PipeEnemy: a pipe enemy and the part it aims and looks with.
+extern const LayoutContainer container_pipe_enemy;
