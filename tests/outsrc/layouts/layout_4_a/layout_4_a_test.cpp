@@ -258,6 +258,19 @@ TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
         EXPECT_EQ(stage_bg[at]->type_id, type_Collectible);
         EXPECT_NE(stage_bg[at + 1]->type_id, type_JellyBlob) << at;
     }
+    // Buried collectibles stand in trails and rings, 36 to 60 from their nearest neighbour,
+    // within the Earth layer's extents.
+    const std::vector<FrameObject*> buried = of_type(in_z_order(f.layer(12)), type_Collectible);
+    ASSERT_EQ(buried.size(), 166u);
+    for (const FrameObject* a : buried) {
+        double nearest = 1e9;
+        for (const FrameObject* b : buried) {
+            if (b != a) nearest = std::min(nearest, std::hypot(a->x - b->x, a->y - b->y));
+        }
+        EXPECT_TRUE(nearest >= 36 && nearest <= 60) << a->x << ", " << a->y << ": " << nearest;
+        EXPECT_TRUE(a->x >= 1485 && a->x <= 11763 && a->y >= 198 && a->y <= 1535)
+            << a->x << ", " << a->y;
+    }
 }
 
 TEST_F(Layout4ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
