@@ -273,6 +273,57 @@ TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
     }
 }
 
+TEST_F(Layout4ATest, BreakableWallsFillThreeStaggeredLatticesOnStage) {
+    // Each block: origin, pitch across and down, the parity of i + j its walls take, and the
+    // number of walls it holds; eight walls lie off the lattices beside a block's edge.
+    struct Block {
+        double x0, y0, across, down;
+        int32_t parity;
+        int32_t walls;
+    };
+    const Block blocks[] = {{5908, 1073, 29, 17, 1, 40},
+                            {10005, 808, 17, 29, 1, 26},
+                            {10734, 728, 29, 17, 0, 54}};
+    const double off_lattice[][2] = {{6062, 1260},  {6041, 1261},  {10158, 962}, {10158, 942},
+                                     {10878, 973},  {10895, 964},  {10912, 955}, {10956, 946}};
+    int32_t per_block[3] = {0, 0, 0};
+    int32_t off = 0;
+    const std::vector<FrameObject*> walls =
+        of_type(in_z_order(f.layer(stage_layer)), type_BreakableWall);
+    ASSERT_EQ(walls.size(), 120u);
+    for (const FrameObject* w : walls) {
+        bool placed = false;
+        for (const auto& p : off_lattice) {
+            if (w->x == p[0] && w->y == p[1]) placed = true;
+        }
+        if (placed) {
+            ++off;
+            continue;
+        }
+        for (int32_t b = 0; b < 3 && !placed; ++b) {
+            const Block& k = blocks[b];
+            const double i = (w->x - k.x0) / k.across, j = (w->y - k.y0) / k.down;
+            if (i < 0 || j < 0 || i != std::floor(i) || j != std::floor(j)) continue;
+            if ((static_cast<int32_t>(i + j) & 1) != k.parity) continue;
+            ++per_block[b];
+            placed = true;
+        }
+        EXPECT_TRUE(placed) << w->x << ", " << w->y;
+    }
+    EXPECT_EQ(off, 8);
+    // Off-lattice walls: two in block 1, two in block 2, four in block 3.
+    EXPECT_EQ(per_block[0] + 2, blocks[0].walls);
+    EXPECT_EQ(per_block[1] + 2, blocks[1].walls);
+    EXPECT_EQ(per_block[2] + 4, blocks[2].walls);
+    // No two walls share a point.
+    for (size_t a = 0; a < walls.size(); ++a) {
+        for (size_t b = a + 1; b < walls.size(); ++b) {
+            EXPECT_FALSE(walls[a]->x == walls[b]->x && walls[a]->y == walls[b]->y)
+                << walls[a]->x << ", " << walls[a]->y;
+        }
+    }
+}
+
 TEST_F(Layout4ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 147u);
