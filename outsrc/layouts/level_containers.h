@@ -32,3 +32,5 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// PipeEnemyGun, PipeEnemy: a pipe enemy and the gun that aims for it (the gun in slot 0).
+extern const LayoutContainer container_pipe_enemy;
