@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -398,6 +399,59 @@ TEST_F(Layout43Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->layer, &f.layer(24));
     EXPECT_EQ(std::make_tuple(last->x, last->y), std::make_tuple(342.0, -36.0));
     EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout43Test, TheLevelsFiguresHold) {
+    // "PX2": each lit sign is followed by its glows at fixed offsets, so they are drawn over it.
+    const std::vector<FrameObject*> px2 = in_z_order(f.layer(11));
+    int32_t signs = 0;
+    for (size_t i = 0; i < px2.size(); ++i) {
+        const FrameObject* sign = px2[i];
+        if (sign->type_id != type_NeonSign) continue;
+        ++signs;
+        ASSERT_LT(i + 2, px2.size());
+        for (size_t g = 1; g <= 2; ++g) {
+            EXPECT_EQ(px2[i + g]->type_id, type_LightGlow) << sign->x;
+            EXPECT_LE(std::abs(px2[i + g]->x - sign->x), 11) << sign->x;
+            EXPECT_LE(std::abs(px2[i + g]->y - sign->y), 51) << sign->x;
+        }
+    }
+    EXPECT_EQ(signs, 14);
+    // Its wall blocks come first, with one silhouette among them (row 37), and the two late
+    // blocks at rows 150 and 151.
+    for (int32_t row = 2; row <= 39; ++row) {
+        const int32_t type = px2[row - 1]->type_id;
+        if (row == 37) {
+            EXPECT_EQ(type, type_TallHouse);
+        } else {
+            EXPECT_NE(type, type_TallHouse) << row;
+        }
+    }
+    EXPECT_EQ(std::make_tuple(px2[149]->type_id, px2[149]->x), std::make_tuple(int32_t{type_Stage43Panel}, 3662.0));
+    EXPECT_EQ(std::make_tuple(px2[150]->type_id, px2[150]->x), std::make_tuple(int32_t{type_Stage43Panel}, 3924.0));
+    // "StageBG": each trolley car back has its two wheel sets 58 (57 for a column's top car)
+    // below it, 95 to its left and 93 to its right.
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
+    const std::vector<FrameObject*> wheels = of_type(stage_bg, type_TrolleyWheels);
+    for (const FrameObject* back : of_type(stage_bg, type_TrolleyCarBack)) {
+        const double drop = back->y == 1640 || back->y == 1736 ? 57 : 58;
+        for (const double dx : {-95.0, 93.0}) {
+            int32_t found = 0;
+            for (const FrameObject* w : wheels) found += w->x == back->x + dx && w->y == back->y + drop;
+            EXPECT_EQ(found, 1) << back->x << ", " << back->y << " " << dx;
+        }
+    }
+    // Two rubble pieces of one configuration a pixel apart are two instances.
+    EXPECT_EQ(std::make_tuple(stage_bg[237]->x, stage_bg[238]->x), std::make_tuple(3653.0, 3654.0));
+    EXPECT_EQ(stage_bg[237]->type_id, type_SceneryProp);
+    EXPECT_EQ(stage_bg[238]->type_id, type_SceneryProp);
+    // "Stage": no wall decal between the east breakable walls' approach and the cooks' quarter,
+    // nor right of the last crack run.
+    for (const FrameObject* d : of_type(in_z_order(f.layer(stage_layer)), type_WallDecal)) {
+        EXPECT_FALSE(d->x > 9821 && d->x < 10279) << d->x;
+        EXPECT_TRUE(d->x >= 523 && d->x <= 16660 && d->y >= 1025 && d->y <= 1668)
+            << d->x << ", " << d->y;
+    }
 }
 
 TEST_F(Layout43Test, RestartingRebuildsTheSameLayout) {
