@@ -427,8 +427,10 @@ TEST_F(Layout43Test, TheLevelsFiguresHold) {
             EXPECT_NE(type, type_TallHouse) << row;
         }
     }
-    EXPECT_EQ(std::make_tuple(px2[149]->type_id, px2[149]->x), std::make_tuple(int32_t{type_Stage43Panel}, 3662.0));
-    EXPECT_EQ(std::make_tuple(px2[150]->type_id, px2[150]->x), std::make_tuple(int32_t{type_Stage43Panel}, 3924.0));
+    for (const auto& [row, x] : {std::pair{150, 3662.0}, std::pair{151, 3924.0}}) {
+        EXPECT_EQ(std::make_tuple(px2[row - 1]->type_id, px2[row - 1]->x),
+                  std::make_tuple(int32_t{type_Stage43Panel}, x));
+    }
     // "StageBG": each trolley car back has its two wheel sets 58 (57 for a column's top car)
     // below it, 95 to its left and 93 to its right.
     const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
@@ -437,12 +439,15 @@ TEST_F(Layout43Test, TheLevelsFiguresHold) {
         const double drop = back->y == 1640 || back->y == 1736 ? 57 : 58;
         for (const double dx : {-95.0, 93.0}) {
             int32_t found = 0;
-            for (const FrameObject* w : wheels) found += w->x == back->x + dx && w->y == back->y + drop;
+            for (const FrameObject* w : wheels) {
+                found += w->x == back->x + dx && w->y == back->y + drop;
+            }
             EXPECT_EQ(found, 1) << back->x << ", " << back->y << " " << dx;
         }
     }
     // Two rubble pieces of one configuration a pixel apart are two instances.
-    EXPECT_EQ(std::make_tuple(stage_bg[237]->x, stage_bg[238]->x), std::make_tuple(3653.0, 3654.0));
+    EXPECT_EQ(std::make_tuple(stage_bg[237]->x, stage_bg[238]->x),
+              std::make_tuple(3653.0, 3654.0));
     EXPECT_EQ(stage_bg[237]->type_id, type_SceneryProp);
     EXPECT_EQ(stage_bg[238]->type_id, type_SceneryProp);
     // "Stage": no wall decal between the east breakable walls' approach and the cooks' quarter,
@@ -458,7 +463,9 @@ TEST_F(Layout43Test, RestartingRebuildsTheSameLayout) {
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, double, double>> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) out.emplace_back(i, o->type_id, o->x, o->y);
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
         }
         return out;
     };
