@@ -37,7 +37,7 @@ FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
-FrameObject* create_PipeEnemyGun_1(double x, double y);
+FrameObject* create_PipeEnemyAim_1(double x, double y);
 FrameObject* create_PipeEnemy_1(double x, double y);
 
 namespace {
@@ -107,9 +107,8 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterParticles, create_CopterParticles_1},
 };
 
-// The gun leads its group: events reach a pipe enemy's gun through slot 0.
 const ContainerMember pipe_enemy_members[] = {
-    {type_PipeEnemyGun, create_PipeEnemyGun_1},
+    {type_PipeEnemyAim, create_PipeEnemyAim_1},
     {type_PipeEnemy, create_PipeEnemy_1},
 };
 

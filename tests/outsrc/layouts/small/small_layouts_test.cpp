@@ -16,10 +16,9 @@
 #include "runtime/layers/layer.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 bool is_dictionary(const FrameObject* o) {
     for (int32_t t : {320, 497, 458, 113, 420, 56}) {
