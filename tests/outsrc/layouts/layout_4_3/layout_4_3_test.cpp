@@ -431,6 +431,19 @@ TEST_F(Layout43Test, TheLevelsFiguresHold) {
         EXPECT_EQ(std::make_tuple(px2[row - 1]->type_id, px2[row - 1]->x),
                   std::make_tuple(int32_t{type_Stage43Panel}, x));
     }
+    // Repeated figures: a poster wall 4098 to the right, a graffiti cluster at (+4530, -39) and
+    // its first four decals at (+503, -49).
+    const std::tuple<int32_t, int32_t, int32_t, double, double> repeats[] = {
+        {312, 334, 7, 4098, 0}, {249, 256, 7, 4530, -39}, {249, 88, 4, 503, -49}};
+    for (const auto& [from, to, count, dx, dy] : repeats) {
+        for (int32_t k = 0; k < count; ++k) {
+            const FrameObject* a = px2[from - 1 + k];
+            const FrameObject* b = px2[to - 1 + k];
+            EXPECT_EQ(std::make_tuple(b->type_id, b->x, b->y),
+                      std::make_tuple(a->type_id, a->x + dx, a->y + dy))
+                << "row " << to + k;
+        }
+    }
     // "StageBG": each trolley car back has its two wheel sets 58 (57 for a column's top car)
     // below it, 95 to its left and 93 to its right.
     const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
