@@ -32,3 +32,5 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// PipeEnemySight, PipeEnemy: a pipe enemy and its line-of-sight sprite.
+extern const LayoutContainer container_pipe_enemy;
