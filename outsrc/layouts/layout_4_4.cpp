@@ -7,9 +7,11 @@
 // "Overlay"); the seven interface layers carry the level overlay set. Positions not fixed by the
 // level were chosen within the layout's ranges (each .inc file says how), with each
 // configuration's count kept.
-// The tail: a `CopterParticles` at each of the eleven copter soldiers, a `PipeEnemySight` at each
-// of the nine pipe enemies, the player's `SpeedTimerEnd` and the `GrappleChain` of its grapple
-// marker on "Stage", then the set's three sticker partners on "UI".
+// The tail, in the placement order of the groups it completes: a `CopterParticles` at each of the
+// eleven copter soldiers and a `PipeEnemySight` at each of the nine pipe enemies, interleaved as
+// they stand on "Stage", the player's `SpeedTimerEnd` (at its `QuimboBox2`, the group's first
+// placed member) and the `GrappleChain` of its grapple marker, then the set's three sticker
+// partners on "UI".
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <iterator>
@@ -82,8 +84,9 @@ static_assert(std::size(layers) == 30);
 #include "outsrc/layouts/layout_4_4_playfield.inc"
 #include "outsrc/layouts/layout_4_4_stage_bg.inc"
 
-// Tail order: copter emitters, pipe sights, (both lifts are placed with their elevators), the
-// player's end marker, the grapple chain, then the stickers of "UI".
+// The groups interleave on "Stage" (three copter soldiers, four pipe enemies, the two lifts,
+// five pipe enemies, eight soldiers, the player, the grapple marker), so they are completed in
+// the placement order of their first members; the stickers of "UI" come last.
 const LayoutContainer* const containers[] = {
     &container_copter_soldier, &container_pipe_enemy, &container_lift,
     &container_player,         &container_grapple,    &container_sticker,
@@ -134,7 +137,8 @@ const LayoutDesc& layout_desc_4_4() {
                                     .runs = runs,
                                     .run_count = std::size(runs),
                                     .containers = containers,
-                                    .container_count = std::size(containers)};
+                                    .container_count = std::size(containers),
+                                    .groups_in_placement_order = true};
     return desc;
 }
 

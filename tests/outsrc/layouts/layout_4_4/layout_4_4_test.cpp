@@ -240,6 +240,20 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
             << "layer " << p.layer << ", position " << p.position;
     }
+    // The 62 collectibles of "StageBG" stand at four orders from 869 on, then at every second
+    // order from 1289 to 1323 and from 1383 to 1461 (the layer starts at order 831).
+    std::vector<int32_t> collectible_orders;
+    for (int32_t o = 869; o <= 872; ++o) collectible_orders.push_back(o);
+    for (int32_t o = 1289; o <= 1323; o += 2) collectible_orders.push_back(o);
+    for (int32_t o = 1383; o <= 1461; o += 2) collectible_orders.push_back(o);
+    ASSERT_EQ(collectible_orders.size(), 62u);
+    std::vector<int32_t> seen_orders;
+    for (size_t k = 0; k < by_layer[16].size(); ++k) {
+        if (by_layer[16][k]->type_id == type_Collectible) {
+            seen_orders.push_back(831 + static_cast<int32_t>(k));
+        }
+    }
+    EXPECT_EQ(seen_orders, collectible_orders);
     // The crowd figure with the fractional position keeps the doubles as written; the two
     // silhouettes at one point on "PX60" draw the wider one, created second, in front.
     const FrameObject* figure = by_layer[8][4];
@@ -254,28 +268,30 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
 TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 358u);
-    const std::vector<FrameObject*> placed(stage.begin(), stage.begin() + 336);
-    const std::vector<FrameObject*> soldiers = of_type(placed, type_CopterSoldier);
-    const std::vector<FrameObject*> pipes = of_type(placed, type_PipeEnemy);
-    ASSERT_EQ(soldiers.size(), 11u);
-    ASSERT_EQ(pipes.size(), 9u);
-    for (size_t i = 0; i < 11; ++i) {
+    // In the placement order of the groups' first members: each created member at the member it
+    // completes; the end marker at the player group's "QuimboBox2", not at the player.
+    constexpr int32_t copter = type_CopterParticles, sight = type_PipeEnemySight;
+    const std::tuple<int32_t, double, double> tail[] = {
+        {copter, 1271, 2303},  {copter, 1610, 2335},  {copter, 1518, 2378},
+        {sight, 5962, 2096},   {sight, 1170, 2675},   {sight, 10276, 1198},
+        {sight, 10596, 1196},  {sight, 4684, 2517},   {sight, 5424, 2613},
+        {sight, 5642, 2711},   {sight, 5929, 2547},   {sight, 6008, 2547},
+        {copter, 10762, 392},  {copter, 11023, 482},  {copter, 10787, 535},
+        {copter, 10994, 691},  {copter, 10759, 703},  {copter, 11010, 800},
+        {copter, 10748, 901},  {copter, 11021, 911},  {type_SpeedTimerEnd, 307, 1678},
+        {type_GrappleChain, 321, 1618},
+    };
+    static_assert(std::size(tail) == 22);
+    for (size_t i = 0; i < std::size(tail); ++i) {
         const FrameObject* o = stage[336 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_CopterParticles}, soldiers[i]->x, soldiers[i]->y))
-            << i;
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), tail[i]) << i;
     }
-    for (size_t i = 0; i < 9; ++i) {
-        const FrameObject* o = stage[347 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_PipeEnemySight}, pipes[i]->x, pipes[i]->y))
-            << i;
-    }
-    const std::tuple<int32_t, double, double> last[] = {{type_SpeedTimerEnd, 307, 1678},
-                                                        {type_GrappleChain, 321, 1618}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[356 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), last[i]) << i;
+    // Every created emitter and sight stands at its partner, which holds it in its slot.
+    for (size_t i = 0; i < 20; ++i) {
+        const FrameObject* o = stage[336 + i];
+        const FrameObject* partner = o->children[o->type_id == copter ? 0 : 1];
+        ASSERT_NE(partner, nullptr) << i;
+        EXPECT_EQ(std::make_pair(partner->x, partner->y), std::make_pair(o->x, o->y)) << i;
     }
     std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
     ASSERT_EQ(ui.size(), 98u);
