@@ -254,6 +254,32 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
         }
     }
     EXPECT_EQ(seen_orders, collectible_orders);
+    // "PX52": after its panel, four copies of one set of eleven crowd figures with the same y,
+    // the copies 192 left, 191 right and 385 right of the first; the fourth copy has an extra
+    // figure at (6498, 254) before its last.
+    const std::vector<FrameObject*>& px52 = by_layer[10];
+    ASSERT_EQ(px52.size(), 65u);
+    const double shifts[] = {-192, 191, 385};
+    for (size_t c = 0; c < 3; ++c) {
+        for (size_t k = 0; k < 11; ++k) {
+            const FrameObject* a = px52[1 + k];
+            const FrameObject* b = px52[1 + 11 * (c + 1) + k + (c == 2 && k == 10 ? 1 : 0)];
+            EXPECT_EQ(std::make_tuple(b->type_id, b->x, b->y),
+                      std::make_tuple(a->type_id, a->x + shifts[c], a->y))
+                << "copy " << c << ", figure " << k;
+        }
+    }
+    EXPECT_EQ(std::make_pair(px52[44]->x, px52[44]->y), std::make_pair(6498.0, 254.0));
+    // "PX5": the 110 crowd figures (placements 4 to 113) stand between y 240 and 248, in nine
+    // blocks by their left edges 5425, 5515, 5337, 5250, 5603, 5691, 5779, 5155 and 5869.
+    const std::vector<FrameObject*>& px5 = by_layer[8];
+    for (size_t k = 3; k < 113; ++k) {
+        EXPECT_EQ(px5[k]->type_id, type_NarvogCrowd) << k;
+        EXPECT_TRUE(px5[k]->y >= 240 && px5[k]->y <= 248) << k;
+        const double edges[] = {5425, 5515, 5337, 5250, 5603, 5691, 5779, 5155, 5869};
+        const double left = edges[(k - 3) / 13];
+        EXPECT_TRUE(px5[k]->x >= left && px5[k]->x < left + 87) << k << ": " << px5[k]->x;
+    }
     // The crowd figure with the fractional position keeps the doubles as written; the two
     // silhouettes at one point on "PX60" draw the wider one, created second, in front.
     const FrameObject* figure = by_layer[8][4];
