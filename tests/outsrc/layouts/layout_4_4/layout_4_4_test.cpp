@@ -15,6 +15,7 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_overlay.h"
+#include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frames.h"
@@ -96,27 +97,6 @@ constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
 constexpr int32_t placed_per_layer[] = {0,   12,  7,   9,  0,   19, 15, 0, 119, 0, 65, 61,
                                         91,  117, 195, 121, 634, 0, 29, 336, 0, 144, 0};
 static_assert(std::size(placed_per_layer) == first_overlay_layer);
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout44Test : ::testing::Test {
     Frames& f = make_scene(0);
