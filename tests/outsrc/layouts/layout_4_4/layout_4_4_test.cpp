@@ -234,6 +234,31 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
         }
     }
     EXPECT_EQ(seen_orders, collectible_orders);
+    // "Stage" (from order 1494) in its runs: the wall blocks, the horde around its leader, the
+    // Narlings between orders 1718 and 1805, the eleven copter soldiers in two runs.
+    struct Run {
+        int32_t first, last;  // placement orders
+        int32_t type;
+    };
+    const Run stage_runs[] = {
+        {1499, 1524, type_BreakableWall}, {1538, 1637, type_BreakableWall},
+        {1704, 1706, type_CopterSoldier}, {1720, 1727, type_Narling},
+        {1732, 1737, type_NarvogNpc},     {1738, 1738, type_NarHorde},
+        {1739, 1772, type_NarvogNpc},     {1806, 1813, type_CopterSoldier},
+    };
+    const std::vector<FrameObject*>& stage = by_layer[stage_layer];
+    for (const Run& r : stage_runs) {
+        for (int32_t o = r.first; o <= r.last; ++o) {
+            EXPECT_EQ(stage[o - 1494]->type_id, r.type) << "order " << o;
+        }
+    }
+    std::vector<int32_t> narling_orders;
+    for (size_t k = 0; k < stage.size(); ++k) {
+        if (stage[k]->type_id == type_Narling) narling_orders.push_back(1494 + int32_t(k));
+    }
+    ASSERT_EQ(narling_orders.size(), 17u);
+    EXPECT_EQ(narling_orders.front(), 1718);
+    EXPECT_EQ(narling_orders.back(), 1805);
     // "PX52": after its panel, four copies of one set of eleven crowd figures with the same y,
     // the copies 192 left, 191 right and 385 right of the first; the fourth copy has an extra
     // figure at (6498, 254) before its last.
