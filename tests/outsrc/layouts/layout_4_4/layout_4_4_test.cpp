@@ -294,6 +294,10 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
     const FrameObject* front = by_layer[3][1];
     EXPECT_EQ(std::make_pair(back->x, back->y), std::make_pair(front->x, front->y));
     EXPECT_LT(back->z_key, front->z_key);
+    // Nothing is kept into a fresh run: each layer's first placement gets the back key.
+    EXPECT_EQ(by_layer[1][0]->z_key, 0x7FFFFFFFu);
+    EXPECT_EQ(by_layer[1][1]->z_key, 0x7FFFFFFFu + 100000u);
+    EXPECT_EQ(by_layer[16].back()->z_key, 0x7FFFFFFFu + 633u * 100000u);
 }
 
 TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
@@ -407,6 +411,7 @@ TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
     const FrameObject* last = frame_state(f).trigger_instance;
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(29));  // the glyph of order 2206 on "InputConfirm"
     EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
