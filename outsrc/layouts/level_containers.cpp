@@ -37,7 +37,7 @@ FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
-FrameObject* create_PipeEnemySight_1(double x, double y);
+FrameObject* create_PipeEnemyAim_1(double x, double y);
 FrameObject* create_PipeEnemy_1(double x, double y);
 
 namespace {
@@ -106,9 +106,9 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterSoldier, create_CopterSoldier_1},
     {type_CopterParticles, create_CopterParticles_1},
 };
-// The sight comes first: slot order is the container's own, not the type ids'.
+
 const ContainerMember pipe_enemy_members[] = {
-    {type_PipeEnemySight, create_PipeEnemySight_1},
+    {type_PipeEnemyAim, create_PipeEnemyAim_1},
     {type_PipeEnemy, create_PipeEnemy_1},
 };
 
