@@ -21,6 +21,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -115,27 +116,6 @@ const LayerExpect layers[] = {
     {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 7},
 };
 static_assert(std::size(layers) == layer_total);
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout43Test : ::testing::Test {
     Frames& f = make_scene(0);
