@@ -37,6 +37,8 @@ FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
+FrameObject* create_CyclopsEyeBack_1(double x, double y);
+FrameObject* create_CyclopsEye_1(double x, double y);
 
 namespace {
 
@@ -105,6 +107,12 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterParticles, create_CopterParticles_1},
 };
 
+// The eye's back sends itself behind the play field when it is created.
+const ContainerMember cyclops_eye_members[] = {
+    {type_CyclopsEyeBack, create_CyclopsEyeBack_1, on_created_to_layer_9},
+    {type_CyclopsEye, create_CyclopsEye_1},
+};
+
 template <size_t N>
 constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
     return {members, static_cast<int32_t>(N)};
@@ -127,3 +135,4 @@ const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
 const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
 const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);
+const LayoutContainer container_cyclops_eye = container_of(cyclops_eye_members);

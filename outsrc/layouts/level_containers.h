@@ -32,3 +32,6 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// CyclopsEyeBack, CyclopsEye: a giant eye and the back it opens from, which its On created
+// trigger moves to layer 9.
+extern const LayoutContainer container_cyclops_eye;
