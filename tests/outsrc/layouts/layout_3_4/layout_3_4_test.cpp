@@ -235,9 +235,7 @@ TEST_F(Layout34Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
 
 TEST_F(Layout34Test, FixedRowsStandAtTheirPlaces) {
     std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        by_layer.push_back(without_eye_backs(f.layer(i)));
-    }
+    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(without_eye_backs(f.layer(i)));
     for (const Placed& p : telling) {
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
