@@ -39,6 +39,8 @@ FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
 FrameObject* create_CyclopsEyeBack_1(double x, double y);
 FrameObject* create_CyclopsEye_1(double x, double y);
+FrameObject* create_PipeEnemyAim_1(double x, double y);
+FrameObject* create_PipeEnemy_1(double x, double y);
 
 namespace {
 
@@ -113,6 +115,11 @@ const ContainerMember cyclops_eye_members[] = {
     {type_CyclopsEye, create_CyclopsEye_1},
 };
 
+const ContainerMember pipe_enemy_members[] = {
+    {type_PipeEnemyAim, create_PipeEnemyAim_1},
+    {type_PipeEnemy, create_PipeEnemy_1},
+};
+
 template <size_t N>
 constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
     return {members, static_cast<int32_t>(N)};
@@ -136,3 +143,4 @@ const LayoutContainer container_palace_cook = container_of(palace_cook_members);
 const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
 const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);
 const LayoutContainer container_cyclops_eye = container_of(cyclops_eye_members);
+const LayoutContainer container_pipe_enemy = container_of(pipe_enemy_members);
