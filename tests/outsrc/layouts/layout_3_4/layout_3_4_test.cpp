@@ -347,6 +347,21 @@ TEST_F(Layout34Test, ContainerTailAndLinks) {
     EXPECT_EQ(drills[0]->children[0], nullptr);
 }
 
+TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotTheDrill) {
+    const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
+    const std::vector<FrameObject*> player = of_type(stage, type_QuimboPlayer);
+    ASSERT_EQ(player.size(), 1u);
+    of_type(stage, type_QuimboBox)[0]->destroy();
+    for (int32_t type : {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
+                         type_QuimboBox2}) {
+        const std::vector<FrameObject*> members = of_type(stage, type);
+        ASSERT_EQ(members.size(), 1u) << type;
+        EXPECT_NE(members[0]->flags & flag_destroyed, 0u) << type;
+    }
+    EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
+    EXPECT_EQ(of_type(stage, type_GrappleAim)[0]->flags & flag_destroyed, 0u);
+}
+
 TEST_F(Layout34Test, OnCreatedTriggersRunInPlacementOrderThenTheEyeBacks) {
     const LayoutDesc& d = layout_desc_3_4();
     struct TriggerRun {
@@ -396,7 +411,8 @@ TEST_F(Layout34Test, RestartingRebuildsTheSameLayout) {
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, double, double>> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) out.emplace_back(i, o->type_id, o->x, o->y);
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
         }
         return out;
     };
