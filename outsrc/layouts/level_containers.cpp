@@ -10,6 +10,10 @@ class FrameObject;
 FrameObject* create_CameraFocus_1(double x, double y);
 FrameObject* create_QuimboPlayer_1(double x, double y);
 FrameObject* create_SpeedTimerEnd_1(double x, double y);
+FrameObject* create_NarMobile_1(double x, double y);
+FrameObject* create_Stage32DecorB_1(double x, double y);
+FrameObject* create_Stage32Decor_1(double x, double y);
+FrameObject* create_NarMobileBody_1(double x, double y);
 FrameObject* create_QuimboBox_1(double x, double y);
 FrameObject* create_QuimboBox2_1(double x, double y);
 FrameObject* create_GrappleChain_1(double x, double y);
@@ -108,6 +112,12 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterSoldier, create_CopterSoldier_1},
     {type_CopterParticles, create_CopterParticles_1},
 };
+const ContainerMember nar_mobile_members[] = {
+    {type_NarMobile, create_NarMobile_1},
+    {type_Stage32DecorB, create_Stage32DecorB_1},
+    {type_Stage32Decor, create_Stage32Decor_1},
+    {type_NarMobileBody, create_NarMobileBody_1},
+};
 
 // The eye's back sends itself behind the play field when it is created.
 const ContainerMember cyclops_eye_members[] = {
@@ -143,4 +153,5 @@ const LayoutContainer container_palace_cook = container_of(palace_cook_members);
 const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
 const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);
 const LayoutContainer container_cyclops_eye = container_of(cyclops_eye_members);
+const LayoutContainer container_nar_mobile = container_of(nar_mobile_members);
 const LayoutContainer container_pipe_enemy = container_of(pipe_enemy_members);
