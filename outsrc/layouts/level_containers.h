@@ -38,3 +38,6 @@ extern const LayoutContainer container_copter_soldier;
 extern const LayoutContainer container_nar_mobile;
 // PipeEnemyAim, PipeEnemy: a pipe enemy and the part it aims and looks with.
 extern const LayoutContainer container_pipe_enemy;
+// CyclopsEyeBack, CyclopsEye: a giant eye and the back it opens from, which its On created
+// trigger moves to layer 9.
+extern const LayoutContainer container_cyclops_eye;
