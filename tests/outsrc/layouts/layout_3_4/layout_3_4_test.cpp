@@ -20,6 +20,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -85,32 +86,11 @@ constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
 constexpr int32_t placed_per_layer[] = {0,   1, 1,  1,   4,   1,   25, 168,
                                         20, 824, 35, 0, 138, 153, 165};
 
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
 // The layer's instances in z order without the eye backs, which their On created trigger moves
 // from "Stage" to the back of "StageBG".
 std::vector<FrameObject*> without_eye_backs(Layer& layer) {
     std::vector<FrameObject*> out = in_z_order(layer);
     std::erase_if(out, [](const FrameObject* o) { return o->type_id == type_CyclopsEyeBack; });
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
     return out;
 }
 
