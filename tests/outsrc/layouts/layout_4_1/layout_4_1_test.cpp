@@ -299,6 +299,10 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         {1388, type_RainSheet, -158, -90},
         {1389, type_CameraZone, 9296, 1280},
         {1417, type_PitZone, 7744, 3044.00024414},
+        // The pit's respawn points, each placed right after the zone under it.
+        {1499, type_RespawnPoint, 7488, 2880},
+        {1501, type_RespawnPoint, 7616, 2880},
+        {1507, type_RespawnPoint, 7968, 2880},
     };
     for (const auto& [order, type, x, y] : rows) {
         const FrameObject* o = placed(order);
