@@ -77,8 +77,7 @@ struct TypeCount {
     int32_t count;
 };
 
-// Every type of the far layers, "Stage" and "Overlay"; the collectibles and the falling pieces
-// of "StageBG" and "Earth".
+// Every type of every layer the level places itself (layers 1 to 14).
 const TypeCount counts[] = {
     {1, type_CommonTilesD, 1},
     {2, type_CommonTilesB, 1},
@@ -100,9 +99,33 @@ const TypeCount counts[] = {
     {9, type_CommonPanel, 6},
     {9, type_Stage44Decor, 6},
     {9, type_SceneryProp, 1},
-    {stage_bg_layer, type_Collectible, 5},
-    {earth_layer, type_Collectible, 10},
+    // "StageBG": its two bands together.
+    {stage_bg_layer, type_ThemeDecor, 174 + 195},
+    {stage_bg_layer, type_GroundFill, 29 + 26},
+    {stage_bg_layer, type_PinnedGrapplePoint, 21},
+    {stage_bg_layer, type_WarpPoint, 17 + 1},
+    {stage_bg_layer, type_SceneryProp, 12 + 18},
+    {stage_bg_layer, type_WallDecal, 11 + 6},
+    {stage_bg_layer, type_Breakable, 9 + 39},
+    {stage_bg_layer, type_CheckpointPost, 6},
+    {stage_bg_layer, type_GrapplePoint, 4},
+    {stage_bg_layer, type_CheckpointTrigger, 3},
+    {stage_bg_layer, type_Checkpoint, 3},
+    {stage_bg_layer, type_Collectible, 3 + 2},
+    {stage_bg_layer, type_Scenery, 2 + 1},
+    {stage_bg_layer, type_FlagSocket, 1},
+    {stage_bg_layer, type_Flag, 1},
+    {stage_bg_layer, type_GoalFlag, 1},
+    {stage_bg_layer, type_Tent, 5},
+    {stage_bg_layer, type_JumpThruPlatform, 2},
+    {stage_bg_layer, type_NpcCharacter, 1},
+    // "Earth": its three bands of falling pieces, the dirt map, the origin tile, two emitters.
     {earth_layer, type_Breakable3A, 337 + 341 + 331},
+    {earth_layer, type_Collectible, 10},
+    {earth_layer, type_DirtW3, 1},
+    {earth_layer, type_OriginTile, 1},
+    {earth_layer, type_CommonParticlesB, 1},
+    {earth_layer, type_CommonParticles, 1},
     {stage_layer, type_GroundW3, 1},
     {stage_layer, type_OriginTile, 1},
     {stage_layer, type_BreakableWall, 34},
@@ -128,7 +151,7 @@ const TypeCount counts[] = {
     {overlay_layer, type_RespawnPoint, 26},
 };
 // Layers whose every type is listed above.
-constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_layer, overlay_layer};
+constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer, stage_layer, overlay_layer};
 
 struct Placed {
     int32_t layer;
