@@ -366,6 +366,36 @@ TEST_F(Layout3ATest, EveryStageCollectibleHasItsJellyBlobRightAfterIt) {
     EXPECT_EQ(five, 33);
 }
 
+// Sets of rows the level builds by copying earlier rows with a fixed shift: positions on their
+// layer, from 1.
+struct Repeat {
+    int32_t layer;
+    int32_t first_repeat, first_model, count;
+    double dx, dy;
+};
+
+const Repeat repeats[] = {
+    // The east end of "Earth" repeats the westmost column of falling pieces.
+    {earth_layer, 682 + 169, 7, 122, 12391, -166},
+    // Column 1 of the first "Earth" band repeats the head of column B.
+    {earth_layer, 333, 132, 7, 4999, 984},
+    // The second checkpoint of "StageBG" copies the first whole.
+    {stage_bg_layer, 190, 185, 5, 4853, -237},
+};
+
+TEST_F(Layout3ATest, RepeatedRowsCopyTheirModelsWithTheirShift) {
+    for (const Repeat& r : repeats) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(r.layer));
+        for (int32_t k = 0; k < r.count; ++k) {
+            const FrameObject* a = on_layer.at(r.first_repeat - 1 + k);
+            const FrameObject* m = on_layer.at(r.first_model - 1 + k);
+            EXPECT_EQ(std::make_tuple(a->type_id, a->x, a->y),
+                      std::make_tuple(m->type_id, m->x + r.dx, m->y + r.dy))
+                << "layer " << r.layer << ", position " << r.first_repeat + k;
+        }
+    }
+}
+
 TEST_F(Layout3ATest, TheTailComesLastOnItsLayers) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 427u);
