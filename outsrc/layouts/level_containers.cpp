@@ -37,6 +37,8 @@ FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
+FrameObject* create_PipeEnemyAim_1(double x, double y);
+FrameObject* create_PipeEnemy_1(double x, double y);
 
 namespace {
 
@@ -105,6 +107,11 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterParticles, create_CopterParticles_1},
 };
 
+const ContainerMember pipe_enemy_members[] = {
+    {type_PipeEnemyAim, create_PipeEnemyAim_1},
+    {type_PipeEnemy, create_PipeEnemy_1},
+};
+
 template <size_t N>
 constexpr LayoutContainer container_of(const ContainerMember (&members)[N]) {
     return {members, static_cast<int32_t>(N)};
@@ -127,3 +134,4 @@ const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
 const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
 const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);
+const LayoutContainer container_pipe_enemy = container_of(pipe_enemy_members);

@@ -1,6 +1,7 @@
 // The containers that more than one layout links: the player group, the grapple pair, the
-// sticker pair and the pairs of lifts, cooks, airships and mortars. Members are in child-slot order; a member the layout does not place is made by
-// its configuration 1 in the layout's tail.
+// sticker pair and the pairs of lifts, cooks, airships, mortars and pipe enemies. Members are in
+// child-slot order; a member the layout does not place is made by its configuration 1 in the
+// layout's tail.
 #pragma once
 
 #include "outsrc/layouts/layout_builder.h"
@@ -32,3 +33,5 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// PipeEnemyAim, PipeEnemy: a pipe enemy and the part it aims and looks with.
+extern const LayoutContainer container_pipe_enemy;

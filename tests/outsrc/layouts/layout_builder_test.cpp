@@ -13,6 +13,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ using Calls = std::vector<std::string>;
 constexpr int32_t type_a = 500, type_b = 501;
 constexpr int32_t type_m0 = 510, type_m1 = 511, type_m2 = 512;  // one container's members
 constexpr int32_t type_p0 = 520, type_p1 = 521;                  // a second container's
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 // Every fixture creator and trigger appends to the stand-in record, so one list shows the order
 // of the creators, the triggers and the start-of-layout and state-load stand-ins.

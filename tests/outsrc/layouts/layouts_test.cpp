@@ -16,10 +16,9 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 constexpr int32_t no_background = -1;
 
@@ -390,6 +389,65 @@ const LayoutCase layout_cases[] = {
          {12, type_CameraZone, 560, 8352},
          {13, type_ScreenMask, 0, 0},
          {14, type_Sticker, 236, 156},
+     },
+     type_InputGlyph},
+    {"4-2", 30, 18976, 3008, -641, -199, 18976, 3008, 77, 13, true,
+     (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) | (1u << sheet_4_2ES),
+     {
+         {41, "Sky", true, 1.0f, false, 0x7C9484, 0, 0, {}, 0, 0},
+         {64, "PX8", true, 1.0f, false, no_background, 0, 0, {}, 0.0500000007451, 0.0500000007451},
+         {55, "PX7", true, 1.0f, false, no_background, 0, 0, {}, 0.070000000298, 0.449999988079},
+         {46, "PX6", true, 1.0f, false, no_background, 0, 0, {}, 0.10000000149, 0.5},
+         {65, "PX54", true, 1.0f, false, no_background, 0, 0, {}, 0.25, 0.600000023842},
+         {59, "PX53", true, 1.0f, false, no_background, 0, 0, {}, 0.300000011921, 0.649999976158},
+         {60, "PX52", true, 1.0f, false, no_background, 0, 0, {}, 0.40000000596, 0.75},
+         {66, "distcolor", true, 0.4f, false, 0x203F34, 0, 0, {}},
+         {47, "PX5", true, 1.0f, false, no_background, 0, 0, {}, 0.449999988079, 0.800000011921},
+         {67, "PX51", true, 1.0f, false, no_background, 0, 0, {}, 0.699999988079, 0.699999988079},
+         {61, "OceanBG", true, 1.0f, false, no_background, 0, 0, {}},
+         {68, "distcolor2", true, 0.1f, false, 0x66CCCC, 0, 0, {}},
+         {48, "PX4", true, 1.0f, false, no_background, 0, 0, {}, 0.800000011921, 0.800000011921},
+         {49, "PX3", true, 1.0f, false, no_background, 0, 0, {}, 0.850000023842, 0.850000023842},
+         {50, "PX2", true, 1.0f, false, no_background, 0, 0, {}, 0.939999997616, 0.939999997616},
+         {51, "PX1", true, 1.0f, false, no_background, 0, 0, {}, 0.959999978542, 0.959999978542},
+         {9, "StageBG", true, 1.0f, false, no_background, 0, 0, {}},
+         {52, "Smoke", true, 0.75f, false, no_background, 0, 0, {}},
+         {10, "Earth", true, 1.0f, true, no_background, 0, 0, {}},
+         {11, "Stage", true, 1.0f, true, no_background, 0, 0, {}},
+         {53, "Water", true, 1.0f, false, no_background, 0xF0, 15,
+          {{0, 0.9}, {0 | 1 << 16, 0.7}, {0 | 2 << 16, 0.8}, {1, 0.1}, {1 | 1 << 16, 0.3},
+           {1 | 2 << 16, 0.3}, {1 | 3 << 16, 2}, {1 | 4 << 16, 4}, {1 | 5 << 16, 7},
+           {1 | 6 << 16, 180}, {1 | 7 << 16, 400}, {1 | 8 << 16, 0.3}}},
+         {54, "Overlay", true, 1.0f, false, no_background, 0, 0, {}},
+         {43, "UI", true, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {42, "Mask", true, 0.4f, false, no_background, 0x10, 1, {}, 0, 0},
+         {44, "Pause", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {26, "OptionsBase", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {27, "Options", true, 1.0f, true, no_background, 0, 0, {}, 0, 0},
+         {28, "Controls", true, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+         {29, "InputConfirm", false, 1.0f, false, no_background, 0, 0, {}, 0, 0},
+     },
+     false,
+     {
+         {1, type_Rain, -22, 173},
+         {3, type_ParallaxBgW4B, -336, 845},
+         {10, type_Stage42Panel, 0, 1554},
+         {10, type_Stage42Panel, 9792, 1554},
+         {13, type_SceneryProp, 15471, 1067},
+         {14, type_Chain, 6883, 1225},
+         {16, type_FlagSocket, 18319, 1089},
+         {18, type_GroundW4, 0, 0},
+         {18, type_Collectible, 6642, 1362},
+         {19, type_TerrainW4, 0, 0},
+         {19, type_PipeEnemy, 12704, 1228},
+         {19, type_QuimboPlayer, 775, 1353},
+         {19, type_PipeEnemyAim, 12704, 1228},
+         {19, type_SpeedTimerEnd, 782, 1353},
+         {19, type_GrappleChain, 796, 1293},
+         {20, type_Water, 1, 1553},
+         {21, type_CameraZone, 5344, 1573},
+         {23, type_ScreenMask, 0, 0},
+         {22, type_Sticker, 236, 156},
      },
      type_InputGlyph},
 };

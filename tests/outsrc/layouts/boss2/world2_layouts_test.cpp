@@ -22,6 +22,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -478,19 +479,6 @@ constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
 constexpr int32_t first_overlay_layer = 14;
 
 using Points = std::vector<std::pair<double, double>>;
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
 
 int32_t count_of(const std::vector<FrameObject*>& objects, int32_t type) {
     return static_cast<int32_t>(std::count_if(objects.begin(), objects.end(),

@@ -16,10 +16,9 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 constexpr int32_t frame_1_1 = 8;
 

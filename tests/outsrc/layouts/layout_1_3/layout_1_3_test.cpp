@@ -23,6 +23,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 class FrameObject;
 FrameObject* create_Collectible_29(double x, double y);
@@ -90,27 +91,6 @@ constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLaye
                                           OverlayLayer::InputConfirm};
 // Placed rows of layers 0 to 12, "Smoke" (9) empty.
 constexpr int32_t placed_rows[] = {5, 1, 1, 7, 114, 186, 326, 9, 1057, 0, 276, 323, 83};
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout13Test : ::testing::Test {
     Frames& f = make_scene(0);

@@ -25,6 +25,7 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -47,22 +48,12 @@ constexpr int32_t frame_1_a = 11;
 constexpr int32_t layer_count = 20;
 constexpr int32_t first_overlay_layer = 13;
 
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
 // The layout's own instances of a layer, back to front (kept instances left out).
 std::vector<FrameObject*> placed_on(const Layer& layer) {
     std::vector<FrameObject*> out;
     FrameObject* o = layer.back();
     for (int32_t i = 0; i < layer.instance_count && o != nullptr; ++i, o = o->prev_in_layer) {
         if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
     }
     return out;
 }

@@ -20,6 +20,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -83,27 +84,6 @@ constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
 // Placements per layer 0 to 13, the tail left out.
 constexpr int32_t placed_per_layer[] = {3,   1, 27,  8,   0,   89,  10,
                                         129, 653, 0, 220, 228, 132, 219};
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout21Test : ::testing::Test {
     Frames& f = make_scene(0);

@@ -19,6 +19,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -83,27 +84,6 @@ constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
 // Placements per layer 0 to 13 and the tail each of them gets.
 constexpr int32_t placed_per_layer[] = {3, 1, 27, 8, 29, 38, 113, 23, 540, 0, 62, 42, 210, 128};
 constexpr int32_t tail_per_layer[] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 22, 0};
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 using Point = std::tuple<int32_t, double, double>;  // type, x, y
 

@@ -21,6 +21,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -81,27 +82,6 @@ constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLaye
 constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
 // Placements per layer 0 to 12, the tail left out.
 constexpr int32_t placed_per_layer[] = {5, 3, 12, 14, 1, 6, 41, 74, 1057, 0, 132, 125, 121};
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout31Test : ::testing::Test {
     Frames& f = make_scene(0);

@@ -18,10 +18,9 @@
 #include "runtime/layers/layer.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 // The layout's own instances on a layer, back to front: the dictionary instances that the first
 // layout of a run creates are kept between frames and left out.

@@ -18,6 +18,7 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 class FrameObject;
 // The level overlay set's rows under the names these layouts' descriptions give them.
@@ -39,8 +40,6 @@ FrameObject* create_ShadeStrip_58(double x, double y);
 FrameObject* create_ObjectType272_58(double x, double y);
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 constexpr int32_t none = -1;
 

@@ -16,10 +16,9 @@
 #include "runtime/layers/layer.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 bool is_dictionary(const FrameObject* o) {
     for (int32_t t : {320, 497, 458, 113, 420, 56}) {
@@ -198,7 +197,7 @@ TEST_F(SmallLayoutsTest, LayerSettingsAreTheStoredOnes) {
     };
     for (const Setting& e : settings) {
         SCOPED_TRACE(testing::Message() << e.frame << " " << e.layer);
-        if (f.frame_index != e.frame) enter(e.frame);
+        enter(e.frame);
         const int32_t index = f.layer_remap[layer_id_of_name(e.layer)];
         ASSERT_GE(index, 0);
         const Layer& l = f.layer(index);
@@ -236,7 +235,7 @@ TEST_F(SmallLayoutsTest, InstancesOfLayersHiddenAtStartAreNotOnAVisibleLayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " " << c.layer);
-        if (f.frame_index != c.frame) enter(c.frame);
+        enter(c.frame);
         const std::vector<FrameObject*> got = on(c.layer);
         ASSERT_FALSE(got.empty());
         for (FrameObject* o : got) {
@@ -338,9 +337,10 @@ TEST_F(SmallLayoutsTest, TellingRowsHaveTheirTypeAndPosition) {
         {37, "Menus", 3, type_DebugText, 120, 65.9506378174},
         {37, "Stickerbook", 11, type_DebugText, 119, 166},
     };
+    int32_t entered = -1;  // each layout is entered afresh: earlier tests may have changed it
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.frame << " " << r.layer << " " << r.at);
-        if (f.frame_index != r.frame) enter(r.frame);
+        if (entered != r.frame) enter(entered = r.frame);
         const std::vector<FrameObject*> got = on(r.layer);
         ASSERT_LT(r.at, got.size());
         EXPECT_EQ(got[r.at]->get_type_id(), r.type);

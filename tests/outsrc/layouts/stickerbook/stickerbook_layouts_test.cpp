@@ -17,14 +17,13 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 // The two page backgrounds.
 FrameObject* create_StickerbookBg_1(double x, double y);
 FrameObject* create_StickerbookBg_2(double x, double y);
 
 namespace {
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 // A layer's instances in draw order, without the instances kept between frames.
 std::vector<FrameObject*> placed_on(const Layer& layer) {

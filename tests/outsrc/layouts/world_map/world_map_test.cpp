@@ -16,12 +16,11 @@
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 // The layout's own instances of a layer, back to front (the kept dictionary instances that the
 // first layout of a run creates on layer 0 are left out).
@@ -30,14 +29,6 @@ std::vector<FrameObject*> placed(const Layer& layer) {
     FrameObject* o = layer.back();
     for (int32_t i = 0; i < layer.instance_count && o != nullptr; ++i, o = o->prev_in_layer) {
         if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& list, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : list) {
-        if (o->type_id == type) out.push_back(o);
     }
     return out;
 }

@@ -1,0 +1,402 @@
+// Layout "4-2" entered through the frame switch: frame settings, the 29 layers and the "Water"
+// effect, instances per layer and type, the rows the level fixes at their exact places, the
+// container tail and links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_4_2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
+
+namespace {
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    int32_t placed;  // placements, the container tail left out
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, 0, true, 1.0f, false, 0},
+    {"PX8", 64, 0.0500000007451, 0.0500000007451, true, 1.0f, false, 16},
+    {"PX7", 55, 0.070000000298, 0.449999988079, true, 1.0f, false, 2},
+    {"PX6", 46, 0.10000000149, 0.5, true, 1.0f, false, 8},
+    {"PX54", 65, 0.25, 0.600000023842, true, 1.0f, false, 6},
+    {"PX53", 59, 0.300000011921, 0.649999976158, true, 1.0f, false, 2},
+    {"PX52", 60, 0.40000000596, 0.75, true, 1.0f, false, 7},
+    {"distcolor", 66, 1, 1, true, 0.4f, false, 0},
+    {"PX5", 47, 0.449999988079, 0.800000011921, true, 1.0f, false, 27},
+    {"PX51", 67, 0.699999988079, 0.699999988079, true, 1.0f, false, 23},
+    {"OceanBG", 61, 1, 1, true, 1.0f, false, 5},
+    {"distcolor2", 68, 1, 1, true, 0.1f, false, 0},
+    {"PX4", 48, 0.800000011921, 0.800000011921, true, 1.0f, false, 19},
+    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, 28},
+    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, 131},
+    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, 85},
+    {"StageBG", 9, 1, 1, true, 1.0f, false, 879},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, 0},
+    {"Earth", 10, 1, 1, true, 1.0f, true, 88},
+    {"Stage", 11, 1, 1, true, 1.0f, true, 288},
+    {"Water", 53, 1, 1, true, 1.0f, false, 5},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, 183},
+    {"UI", 43, 0, 0, true, 1.0f, false, 95},
+    {"Mask", 42, 0, 0, true, 0.4f, false, 1},
+    {"Pause", 44, 0, 0, false, 1.0f, false, 29},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 7},
+    {"Options", 27, 0, 0, true, 1.0f, true, 50},
+    {"Controls", 28, 0, 0, true, 1.0f, false, 46},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 7},
+};
+
+constexpr int32_t stage_layer = 19;
+constexpr int32_t ui_layer = 22;
+
+struct Layout42Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 30;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 30);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout42Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "4-2");
+    EXPECT_EQ(f.width, 18976);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 18976);
+    EXPECT_EQ(f.grid_bottom, 3008);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_4_2ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 29);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 29);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("DISTCOLOR2")], 11);
+    const std::tuple<int32_t, uint8_t, uint8_t, uint8_t> backgrounds[] = {
+        {0, 124, 148, 132}, {7, 32, 63, 52}, {11, 102, 204, 204}};
+    for (int32_t i = 0; i < 29; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (18976, 3008).
+        EXPECT_EQ(l.grid.columns(), 77);
+        EXPECT_EQ(l.grid.rows(), 13);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        const auto* bg = std::find_if(std::begin(backgrounds), std::end(backgrounds),
+                                      [&](const auto& b) { return std::get<0>(b) == i; });
+        if (bg != std::end(backgrounds)) {
+            EXPECT_EQ(l.background_red, std::get<1>(*bg));
+            EXPECT_EQ(l.background_green, std::get<2>(*bg));
+            EXPECT_EQ(l.background_blue, std::get<3>(*bg));
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        // "Water" draws through chain 15 with twelve parameters, "Mask" through chain 1.
+        const uint64_t key = i == 20 ? 0xF0u : i == 23 ? 0x10u : 0u;
+        EXPECT_EQ(l.effect_key, key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, static_cast<int32_t>(key >> 4));
+        EXPECT_EQ(l.effect_params->used_count(), i == 20 ? 12 : 0);
+    }
+}
+
+TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
+    int32_t total = 0;
+    for (int32_t i = 0; i < 29; ++i) {
+        const size_t tail = i == stage_layer ? 17 : i == ui_layer ? 3 : 0;
+        EXPECT_EQ(in_z_order(f.layer(i)).size(), layers[i].placed + tail) << layers[i].name;
+        total += layers[i].placed;
+    }
+    EXPECT_EQ(total, 2037);
+    EXPECT_EQ(all_in_order().size(), 2057u);
+    // Per type, on the layers whose make-up the level fixes.
+    const std::tuple<int32_t, int32_t, size_t> per_type[] = {
+        {13, type_FissureWall, 6},       {13, type_TallHouse, 6},
+        {9, type_ParallaxWindow, 23},    {12, type_ParallaxWindow, 19},
+        {1, type_Rain, 16},              {10, type_Stage42Panel, 5},
+        {18, type_Collectible, 55},      {18, type_WoodenPost, 29},
+        {19, type_BreakableWall, 101},   {19, type_BuildingPart, 41},
+        {19, type_BreakableHouse, 24},   {19, type_Narling, 17},
+        {19, type_PanicNarling, 17},     {19, type_PipeEnemy, 15},
+        {19, type_FallingBlock, 13},     {19, type_FissureWall, 13},
+        {19, type_NarPlane, 12},         {19, type_CarrierArm, 12},
+        {19, type_FloatingDeck, 3},      {19, type_SecretTreasure, 2},
+        {19, type_PipeEnemyAim, 15},     {19, type_SpeedTimerEnd, 1},
+        {19, type_GrappleChain, 1},      {22, type_Sticker, 3},
+        {22, type_InputGlyph, 3},
+    };
+    for (const auto& [layer, type, count] : per_type) {
+        EXPECT_EQ(of_type(in_z_order(f.layer(layer)), type).size(), count)
+            << "layer " << layer << ", type " << type;
+    }
+    // Layers 22 to 28 carry the level overlay set's runs as they stand.
+    const OverlayLayer overlay[] = {OverlayLayer::UI,      OverlayLayer::Mask,
+                                    OverlayLayer::Pause,   OverlayLayer::OptionsBase,
+                                    OverlayLayer::Options, OverlayLayer::Controls,
+                                    OverlayLayer::InputConfirm};
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = 22 + j;
+        const LayoutRun run = level_overlay_run(overlay[j], index);
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        ASSERT_EQ(run.count, static_cast<size_t>(layers[index].placed));
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+}
+
+struct Fixed {
+    int32_t layer;
+    int32_t row;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+// Rows the level fixes: first and last rows, rows outside the layout, shared spots, the player
+// and mecha clusters, the biplanes, an enemy of each kind, the water and the goal.
+const Fixed fixed_rows[] = {
+    {1, 1, type_Rain, -22, 173},
+    {1, 13, type_Rain, 878, -14},
+    {1, 16, type_Rain, 1225, -5},
+    {3, 7, type_ParallaxBgW4B, -336, 845},
+    {8, 7, type_ParallaxBgW4A, 49, 1207},
+    {8, 27, type_ParallaxBgW4A, 49, 1207},
+    {10, 4, type_Stage42Panel, 13184, 1554},
+    {13, 7, type_SceneryProp, 15471, 1067},
+    {13, 15, type_FissureWall, 6226, 1183},
+    {13, 16, type_FissureWall, 6226, 1183},
+    {14, 1, type_Chain, 6883, 1225},
+    {14, 12, type_SceneryProp, 406, 1360},
+    {16, 294, type_Collectible, 5268, 1263},
+    {16, 337, type_FlagSocket, 18319, 1089},
+    {16, 677, type_Stage44DecorB, 10073, 1575},
+    {18, 1, type_GroundW4, 0, 0},
+    {18, 16, type_WoodenPost, 3701, 1277},
+    {18, 57, type_Collectible, 6928, 1586},
+    {18, 68, type_Collectible, 7664, 1586},
+    {18, 82, type_Collectible, 6642, 1362},
+    {19, 1, type_TerrainW4, 0, 0},
+    {19, 57, type_SecretWall, 5056, 1712},
+    {19, 115, type_LayoutFill, 0, 0},
+    {19, 184, type_BreakableHouse, 6846, 1253},
+    {19, 198, type_PipeEnemy, 12704, 1228},
+    {19, 213, type_NarPlane, 15082, 1438},
+    {19, 214, type_CarrierArm, 15082, 1000},
+    {19, 275, type_MechaSuit, 7053, 1423},
+    {19, 281, type_QuimboDrill, 782, 1353},
+    {19, 282, type_QuimboPlayer, 775, 1353},
+    {19, 288, type_Stage42Decor, 7076, 1863},
+    {20, 1, type_Water, 1, 1553},
+    {20, 4, type_WaterBody, 44, 1552},
+    {21, 1, type_CameraZone, 5344, 1573},
+};
+
+TEST_F(Layout42Test, FixedRowsStandAtTheirPlaces) {
+    for (const Fixed& p : fixed_rows) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
+        ASSERT_LE(p.row, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.row - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", row " << p.row;
+    }
+    // Every instance lies within the broadphase extent.
+    for (int32_t i = 0; i < 22; ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 18976 && o->y <= 3008)
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
+        }
+    }
+}
+
+TEST_F(Layout42Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 305u);
+    const double aims[15][2] = {{12704, 1228}, {12844, 1235}, {9103, 1265}, {8077, 1267},
+                                {9042, 1362},  {9502, 1364},  {14197, 1482}, {13876, 1482},
+                                {14849, 1482}, {15109, 1482}, {16131, 1482}, {11275, 1492},
+                                {16621, 1428}, {2816, 1328},  {12185, 1330}};
+    for (int32_t i = 0; i < 15; ++i) {
+        const FrameObject* o = stage[288 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(int32_t{type_PipeEnemyAim}, aims[i][0], aims[i][1]))
+            << i;
+    }
+    EXPECT_EQ(std::make_tuple(stage[303]->type_id, stage[303]->x, stage[303]->y),
+              std::make_tuple(int32_t{type_SpeedTimerEnd}, 782.0, 1353.0));
+    EXPECT_EQ(std::make_tuple(stage[304]->type_id, stage[304]->x, stage[304]->y),
+              std::make_tuple(int32_t{type_GrappleChain}, 796.0, 1293.0));
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const double stickers[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(int32_t{type_Sticker}, stickers[i][0], stickers[i][1]))
+            << i;
+    }
+}
+
+TEST_F(Layout42Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_PipeEnemyAim, type_PipeEnemy},
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleTarget},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {15, 1, 1, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+    // The drill placed beside the player group is no member of it.
+    const std::vector<FrameObject*> drills = of_type(all, type_QuimboDrill);
+    ASSERT_EQ(drills.size(), 1u);
+    for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+        EXPECT_EQ(drills[0]->children[slot], nullptr);
+    }
+}
+
+TEST_F(Layout42Test, DestroyingAMemberTakesItsWholeGroupAndNothingElse) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    const std::vector<FrameObject*> enemies = of_type(stage, type_PipeEnemy);
+    const std::vector<FrameObject*> aims = of_type(stage, type_PipeEnemyAim);
+    ASSERT_EQ(enemies.size(), 15u);
+    ASSERT_EQ(aims.size(), 15u);
+    enemies[3]->destroy();
+    for (size_t i = 0; i < 15; ++i) {
+        const bool gone = i == 3;
+        EXPECT_EQ((enemies[i]->flags & flag_destroyed) != 0, gone) << i;
+        EXPECT_EQ((aims[i]->flags & flag_destroyed) != 0, gone) << i;
+    }
+    // Any player-group member takes all five; the drill beside them stays.
+    of_type(stage, type_QuimboBox)[0]->destroy();
+    for (int32_t type : {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
+                         type_QuimboBox2}) {
+        EXPECT_NE(of_type(stage, type)[0]->flags & flag_destroyed, 0u) << type;
+    }
+    EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
+}
+
+TEST_F(Layout42Test, OnCreatedTriggersRunInPlacementOrder) {
+    const LayoutDesc& d = layout_desc_4_2();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    // 115 collectibles ("StageBG" then "Earth"), 17 narlings, the drill, 35 glyphs.
+    const TriggerRun expected[] = {{on_created_Collectible, 115},
+                                   {on_created_Narling, 17},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(28));
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout42Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), 29);
+}
+
+}  // namespace
