@@ -151,7 +151,8 @@ const TypeCount counts[] = {
     {overlay_layer, type_RespawnPoint, 26},
 };
 // Layers whose every type is listed above.
-constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer, stage_layer, overlay_layer};
+constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
+                                    stage_layer, overlay_layer};
 
 struct Placed {
     int32_t layer;
@@ -494,7 +495,9 @@ TEST_F(Layout3ATest, RestartingRebuildsTheSameLayout) {
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, double, double>> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) out.emplace_back(i, o->type_id, o->x, o->y);
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
         }
         return out;
     };
