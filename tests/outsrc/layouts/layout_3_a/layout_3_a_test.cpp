@@ -454,6 +454,31 @@ TEST_F(Layout3ATest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
     }
 }
 
+TEST_F(Layout3ATest, DestroyingOneMemberTakesItsWholeGroupOnly) {
+    // "Stage" positions from 1: the boxes, drill, player, camera, camera focus, the grapple parts
+    // and the reticle (298 to 307), then the speed-timer end and the grapple chain of the tail.
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 427u);
+    auto destroyed = [&](size_t position) {
+        return (stage.at(position - 1)->flags & flag_destroyed) != 0;
+    };
+    stage[298 - 1]->destroy();  // the player's second box
+    for (size_t p : {298u, 299u, 301u, 303u, 426u}) EXPECT_TRUE(destroyed(p)) << p;
+    // Not the drill, the camera, the grapple parts nor the grapple pair.
+    for (size_t p : {300u, 302u, 304u, 305u, 306u, 307u, 427u}) EXPECT_FALSE(destroyed(p)) << p;
+    stage[307 - 1]->destroy();  // the reticle takes its chain
+    EXPECT_TRUE(destroyed(427));
+    EXPECT_FALSE(destroyed(300));
+    // One sticker takes its own image and neither other pair.
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ui[96]->destroy();
+    for (size_t k = 0; k < ui.size(); ++k) {
+        const bool gone = (ui[k]->flags & flag_destroyed) != 0;
+        EXPECT_EQ(gone, ui[k] == ui[96] || ui[k] == ui[96]->children[0]) << k;
+    }
+    EXPECT_EQ(ui[96]->children[0]->type_id, type_StickerImage);
+}
+
 TEST_F(Layout3ATest, OnCreatedTriggersRunInPlacementOrder) {
     // The 126 collectibles ("StageBG", "Earth", "Stage"), the drill, then the overlay set's 35
     // glyphs; no container member has one.
