@@ -397,6 +397,36 @@ TEST_F(Layout3ATest, RepeatedRowsCopyTheirModelsWithTheirShift) {
     }
 }
 
+// Runs of rows of the second "StageBG" band (rows 298 to 593 of the layer) and the place they
+// stand in.
+struct PlaceRun {
+    int32_t first, last;  // rows of the band, from 1
+    double left, right, top, bottom;
+};
+
+const PlaceRun second_band_places[] = {
+    {1, 5, 7427, 13079, 2347, 2509},      {20, 26, 7427, 13079, 2347, 2509},
+    {34, 43, 7427, 13079, 2347, 2509},    {112, 118, 7427, 13079, 2347, 2509},
+    {12, 19, 7216, 13535, 2844, 2928},    {27, 33, 7216, 13535, 2844, 2928},
+    {102, 107, 7216, 13535, 2844, 2928},  {151, 153, 10505, 13162, 2535, 2757},
+    {255, 270, 13035, 14307, 800, 1151},  {275, 288, 13035, 14307, 800, 1151},
+    {177, 188, 160, 1277, 2264, 3059},    {191, 218, 160, 1277, 2264, 3059},
+    {219, 226, 1305, 3154, 1526, 1723},   {227, 234, 3333, 4013, 2830, 3095},
+    {168, 176, 5857, 6470, 2404, 2878},   {162, 162, 3516, 3516, 1353, 1353},
+};
+
+TEST_F(Layout3ATest, SecondStageBGBandRowsStandInTheirPlaces) {
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
+    ASSERT_EQ(stage_bg.size(), 593u);
+    for (const PlaceRun& p : second_band_places) {
+        for (int32_t row = p.first; row <= p.last; ++row) {
+            const FrameObject* o = stage_bg[297 + row - 1];
+            EXPECT_TRUE(o->x >= p.left && o->x <= p.right && o->y >= p.top && o->y <= p.bottom)
+                << "band row " << row << " at (" << o->x << ", " << o->y << ")";
+        }
+    }
+}
+
 TEST_F(Layout3ATest, TheTailComesLastOnItsLayers) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 427u);
