@@ -683,15 +683,6 @@ const LayoutPlacement overlay_run[] = {
 };
 static_assert(std::size(overlay_run) == 60);
 
-// A vehicle body with the vehicle and the two decor pieces riding it, completed at the body.
-const ContainerMember vehicle_members[] = {
-    {type_NarMobile, create_NarMobile_1},
-    {type_Stage32DecorB, create_Stage32DecorB_1},
-    {type_Stage32Decor, create_Stage32Decor_1},
-    {type_NarMobileBody, create_NarMobileBody_1},
-};
-const LayoutContainer vehicle = {vehicle_members, static_cast<int32_t>(std::size(vehicle_members))};
-
 }  // namespace
 
 void layout_init_3_Boss(Frames& f) {
@@ -719,7 +710,7 @@ void layout_init_3_Boss(Frames& f) {
         level_overlay_run(OverlayLayer::InputConfirm, 22),
     };
     static const LayoutContainer* const containers[] = {
-        &vehicle, &container_player, &container_grapple, &container_sticker,
+        &container_nar_mobile, &container_player, &container_grapple, &container_sticker,
     };
     static const LayoutDesc desc = {
         .frame_index = 27,

@@ -10,6 +10,10 @@ class FrameObject;
 FrameObject* create_CameraFocus_1(double x, double y);
 FrameObject* create_QuimboPlayer_1(double x, double y);
 FrameObject* create_SpeedTimerEnd_1(double x, double y);
+FrameObject* create_NarMobile_1(double x, double y);
+FrameObject* create_Stage32DecorB_1(double x, double y);
+FrameObject* create_Stage32Decor_1(double x, double y);
+FrameObject* create_NarMobileBody_1(double x, double y);
 FrameObject* create_QuimboBox_1(double x, double y);
 FrameObject* create_QuimboBox2_1(double x, double y);
 FrameObject* create_GrappleChain_1(double x, double y);
@@ -37,6 +41,8 @@ FrameObject* create_CargoTether_1(double x, double y);
 FrameObject* create_AirshipCargo_1(double x, double y);
 FrameObject* create_CopterSoldier_1(double x, double y);
 FrameObject* create_CopterParticles_1(double x, double y);
+FrameObject* create_CyclopsEyeBack_1(double x, double y);
+FrameObject* create_CyclopsEye_1(double x, double y);
 FrameObject* create_PipeEnemyAim_1(double x, double y);
 FrameObject* create_PipeEnemy_1(double x, double y);
 
@@ -106,6 +112,18 @@ const ContainerMember copter_soldier_members[] = {
     {type_CopterSoldier, create_CopterSoldier_1},
     {type_CopterParticles, create_CopterParticles_1},
 };
+const ContainerMember nar_mobile_members[] = {
+    {type_NarMobile, create_NarMobile_1},
+    {type_Stage32DecorB, create_Stage32DecorB_1},
+    {type_Stage32Decor, create_Stage32Decor_1},
+    {type_NarMobileBody, create_NarMobileBody_1},
+};
+
+// The eye's back sends itself behind the play field when it is created.
+const ContainerMember cyclops_eye_members[] = {
+    {type_CyclopsEyeBack, create_CyclopsEyeBack_1, on_created_to_layer_9},
+    {type_CyclopsEye, create_CyclopsEye_1},
+};
 
 const ContainerMember pipe_enemy_members[] = {
     {type_PipeEnemyAim, create_PipeEnemyAim_1},
@@ -134,4 +152,6 @@ const LayoutContainer container_mortar = container_of(mortar_members);
 const LayoutContainer container_palace_cook = container_of(palace_cook_members);
 const LayoutContainer container_cargo_tether = container_of(cargo_tether_members);
 const LayoutContainer container_copter_soldier = container_of(copter_soldier_members);
+const LayoutContainer container_cyclops_eye = container_of(cyclops_eye_members);
+const LayoutContainer container_nar_mobile = container_of(nar_mobile_members);
 const LayoutContainer container_pipe_enemy = container_of(pipe_enemy_members);

@@ -33,5 +33,11 @@ extern const LayoutContainer container_palace_cook;
 extern const LayoutContainer container_cargo_tether;
 // CopterSoldier, CopterParticles: an airborne soldier and its rotor emitter.
 extern const LayoutContainer container_copter_soldier;
+// NarMobile, Stage32DecorB, Stage32Decor, NarMobileBody: a vehicle body with the vehicle and the
+// two decor pieces riding it, completed at the body.
+extern const LayoutContainer container_nar_mobile;
 // PipeEnemyAim, PipeEnemy: a pipe enemy and the part it aims and looks with.
 extern const LayoutContainer container_pipe_enemy;
+// CyclopsEyeBack, CyclopsEye: a giant eye and the back it opens from, which its On created
+// trigger moves to layer 9.
+extern const LayoutContainer container_cyclops_eye;

@@ -1675,16 +1675,6 @@ const ContainerMember members_DrillRocketGlow[] = {
     {type_DrillRocketGlow, create_DrillRocketGlow_1},
     {type_DrillRocket, create_DrillRocket_1, on_created_DrillRocket},
 };
-const ContainerMember members_CopterSoldier[] = {
-    {type_CopterSoldier, create_CopterSoldier_1},
-    {type_CopterParticles, create_CopterParticles_1},
-};
-const ContainerMember members_NarMobile[] = {
-    {type_NarMobile, create_NarMobile_1},
-    {type_Stage32DecorB, create_Stage32DecorB_1},
-    {type_Stage32Decor, create_Stage32Decor_1},
-    {type_NarMobileBody, create_NarMobileBody_1},
-};
 const ContainerMember members_PipeEnemySight[] = {
     {type_PipeEnemySight, create_PipeEnemySight_1},
     {type_PipeEnemy, create_PipeEnemy_1},
@@ -1701,8 +1691,6 @@ const LayoutContainer with_AirshipSail = container_of(members_AirshipSail);
 const LayoutContainer with_WheelPlatform = container_of(members_WheelPlatform);
 const LayoutContainer with_Cart = container_of(members_Cart);
 const LayoutContainer with_DrillRocketGlow = container_of(members_DrillRocketGlow);
-const LayoutContainer with_CopterSoldier = container_of(members_CopterSoldier);
-const LayoutContainer with_NarMobile = container_of(members_NarMobile);
 const LayoutContainer with_PipeEnemySight = container_of(members_PipeEnemySight);
 const LayoutContainer with_NaroSkull = container_of(members_NaroSkull);
 const LayoutContainer with_Stage34Hatch = container_of(members_Stage34Hatch);
@@ -1712,11 +1700,11 @@ const LayoutContainer* const containers[] = {
     &with_WheelPlatform,
     &with_Cart,
     &with_DrillRocketGlow,
-    &with_CopterSoldier,
+    &container_copter_soldier,
     &container_airship_hull,
     &container_mortar,
     &container_player,
-    &with_NarMobile,
+    &container_nar_mobile,
     &container_knife_cook,
     &container_palace_cook,
     &container_grapple,

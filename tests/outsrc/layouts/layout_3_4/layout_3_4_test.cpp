@@ -1,0 +1,425 @@
+// Layout "3-4" entered through the frame switch: frame settings, the 22 layers, instances per
+// layer and type, the rows the level fixes at their exact places, the jelly field's coins and
+// blobs, the container tail and links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_3_4.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+#include "testdata/layout_3_4_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax;
+    bool visible;
+    float opacity;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, true, 1.0f},
+    {"PX7", 55, 0.0500000007451, true, 1.0f},
+    {"PX6", 46, 0.10000000149, true, 1.0f},
+    {"PX52", 60, 0.40000000596, true, 1.0f},
+    {"PX5", 47, 0.449999988079, true, 1.0f},
+    {"PX4", 48, 0.800000011921, true, 1.0f},
+    {"PX3", 49, 0.850000023842, true, 1.0f},
+    {"PX2", 50, 0.939999997616, true, 1.0f},
+    {"PX1", 51, 0.959999978542, true, 1.0f},
+    {"StageBG", 9, 1, true, 1.0f},
+    {"StageBG2", 58, 1, false, 1.0f},
+    {"Smoke", 52, 1, true, 0.75f},
+    {"Earth", 10, 1, true, 1.0f},
+    {"Stage", 11, 1, true, 1.0f},
+    {"Overlay", 54, 1, true, 1.0f},
+    {"Mask", 42, 0, true, 0.4f},
+    {"UI", 43, 0, true, 1.0f},
+    {"Pause", 44, 0, false, 1.0f},
+    {"OptionsBase", 26, 0, false, 1.0f},
+    {"Options", 27, 0, true, 1.0f},
+    {"Controls", 28, 0, true, 1.0f},
+    {"InputConfirm", 29, 0, false, 1.0f},
+};
+
+constexpr int32_t stage_bg_layer = 9;
+constexpr int32_t earth_layer = 12;
+constexpr int32_t stage_layer = 13;
+constexpr int32_t first_overlay_layer = 15;
+constexpr int32_t ui_layer = 16;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
+// Placements per layer 0 to 14, the tail left out.
+constexpr int32_t placed_per_layer[] = {0,   1, 1,  1,   4,   1,   25, 168,
+                                        20, 824, 35, 0, 138, 153, 165};
+
+std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
+
+// The layer's instances from back to front, which is placement order for a freshly built layout;
+// the dictionaries kept between frames are left out.
+std::vector<FrameObject*> in_z_order(Layer& layer) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
+         o = o->prev_in_layer) {
+        if ((o->flags & flag_global) == 0) out.push_back(o);
+    }
+    return out;
+}
+
+// The layer's instances in z order without the eye backs, which their On created trigger moves
+// from "Stage" to the back of "StageBG".
+std::vector<FrameObject*> without_eye_backs(Layer& layer) {
+    std::vector<FrameObject*> out = in_z_order(layer);
+    std::erase_if(out, [](const FrameObject* o) { return o->type_id == type_CyclopsEyeBack; });
+    return out;
+}
+
+std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
+    std::vector<FrameObject*> out;
+    for (FrameObject* o : objects) {
+        if (o->type_id == type) out.push_back(o);
+    }
+    return out;
+}
+
+struct Layout34Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 25;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 25);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout34Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "3-4");
+    EXPECT_EQ(f.width, 15872);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 16571);
+    EXPECT_EQ(f.grid_bottom, 3028);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    // "3-4ES" with "Global", "DataSetup" and the base sheet.
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_3_4ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 22);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 22);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("px52")], 3);
+    for (int32_t i = 0; i < 22; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (16571, 3028).
+        EXPECT_EQ(l.grid.columns(), 68);
+        EXPECT_EQ(l.grid.rows(), 13);
+        EXPECT_EQ(l.parallax_x, e.parallax);
+        EXPECT_EQ(l.parallax_y, e.parallax);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture, 0);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 120);
+            EXPECT_EQ(l.background_green, 145);
+            EXPECT_EQ(l.background_blue, 153);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        const bool mask = i == first_overlay_layer;
+        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
+    }
+}
+
+TEST_F(Layout34Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) listed[row.layer] += row.count;
+    // The tail: the two mortars' anchors on "StageBG"; on "Stage" the four rotor emitters, the
+    // speed-timer end and the grapple chain (the eye backs are left out).
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
+        std::vector<FrameObject*> on_layer = without_eye_backs(f.layer(i));
+        const size_t front = i == stage_bg_layer ? 2 : i == stage_layer ? 6 : 0;
+        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + front) << "layer " << i;
+        on_layer.resize(placed_per_layer[i]);
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : counts) {
+            if (row.layer != i) continue;
+            expected.push_back(row.type);
+            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+                << "layer " << i << ", type " << row.type;
+        }
+        for (FrameObject* o : on_layer) {
+            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                seen.push_back(o->type_id);
+            }
+        }
+        EXPECT_EQ(seen, expected) << "layer " << i;
+    }
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        EXPECT_EQ(run.count, overlay_run_sizes[j]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = index == ui_layer ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+    }
+    EXPECT_EQ(all_in_order().size(), 1785u);
+    // "Sky" holds only the dictionaries kept between frames; "Smoke" nothing.
+    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
+    EXPECT_EQ(f.layer(11).instance_count, 0);
+    // Collectibles: 145 on "StageBG" and 117 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(stage_bg_layer)), type_Collectible).size(), 145u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(earth_layer)), type_Collectible).size(), 117u);
+}
+
+TEST_F(Layout34Test, FixedRowsStandAtTheirPlaces) {
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(without_eye_backs(f.layer(i)));
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+    // Fractional positions stay exactly as written.
+    const std::vector<FrameObject*>& stage = by_layer[stage_layer];
+    EXPECT_EQ(stage[139]->x, 9375.99902344);
+    EXPECT_EQ(stage[140]->x, 9184.00097656);
+    EXPECT_EQ(stage[145]->x, 9431.00097656);
+    EXPECT_EQ(by_layer[1][0]->y, 135.329650879);
+}
+
+TEST_F(Layout34Test, EveryJellyBlobStandsJustAboveACoin) {
+    // On "StageBG" each blob is the next placement after its collectible, at its x and 4 or 5
+    // above it, but for the two extra blobs that repeat the blob placed five rows before them.
+    const std::vector<FrameObject*> all = without_eye_backs(f.layer(stage_bg_layer));
+    int32_t blobs = 0, repeats = 0;
+    for (size_t i = 1; i < all.size(); ++i) {
+        const FrameObject* blob = all[i];
+        if (blob->type_id != type_JellyBlob) continue;
+        ++blobs;
+        const FrameObject* coin = all[i - 1];
+        if (coin->type_id == type_JellyBlob) {
+            ++repeats;
+            ASSERT_GE(i, 5u);
+            EXPECT_EQ(std::make_tuple(blob->x, blob->y), std::make_tuple(all[i - 5]->x,
+                                                                         all[i - 5]->y));
+            continue;
+        }
+        EXPECT_EQ(coin->type_id, type_Collectible) << i;
+        EXPECT_EQ(blob->x, coin->x) << i;
+        const double rise = coin->y - blob->y;
+        EXPECT_TRUE(rise == 4 || rise == 5) << i << ": " << blob->x << ", " << blob->y;
+    }
+    EXPECT_EQ(blobs, 128 + 14);
+    EXPECT_EQ(repeats, 2);
+}
+
+TEST_F(Layout34Test, ContainerTailAndLinks) {
+    const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 159u);
+    // The tail on "Stage", in the order of its groups' first placed members.
+    const std::tuple<int32_t, double, double> stage_tail[] = {
+        {type_CopterParticles, 2601, 1539}, {type_CopterParticles, 2348, 1544},
+        {type_SpeedTimerEnd, 488, 2423},    {type_GrappleChain, 502, 2363},
+        {type_CopterParticles, 6370, 1077}, {type_CopterParticles, 4694, 1052}};
+    for (int32_t i = 0; i < 6; ++i) {
+        const FrameObject* o = stage[153 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
+    }
+    const std::vector<FrameObject*> stage_bg = without_eye_backs(f.layer(stage_bg_layer));
+    ASSERT_EQ(stage_bg.size(), 826u);
+    const std::tuple<int32_t, double, double> bg_tail[] = {{type_GrappleAnchor2, 6000, 1186},
+                                                           {type_GrappleAnchor2, 5152, 1186}};
+    for (int32_t i = 0; i < 2; ++i) {
+        const FrameObject* o = stage_bg[824 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), bg_tail[i]) << i;
+    }
+    // The eye backs, made after the two western emitters' groups in the eyes' order, at their
+    // eyes and on "Stage" or, once their trigger has moved them, "StageBG".
+    std::vector<FrameObject*> backs = of_type(in_z_order(f.layer(stage_bg_layer)),
+                                              type_CyclopsEyeBack);
+    if (backs.empty()) backs = of_type(in_z_order(f.layer(stage_layer)), type_CyclopsEyeBack);
+    ASSERT_EQ(backs.size(), 3u);
+    const double eyes[3][2] = {{3354, 1736}, {4222, 1736}, {15171, 1217}};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(backs[i]->x, eyes[i][0]) << i;
+        EXPECT_EQ(backs[i]->y, eyes[i][1]) << i;
+    }
+    // Each container: its members in slot order, and how many groups it has.
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_GrappleAnchor2, type_Mortar},
+        {type_CopterSoldier, type_CopterParticles},
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleAim},
+        {type_CyclopsEyeBack, type_CyclopsEye},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {2, 4, 1, 1, 3, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            // Partners stand at one point, but for the player group's own placements.
+            if (k != 2) EXPECT_EQ(by_member[0][g]->x, by_member[1][g]->x) << k << ", " << g;
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+    // The drill beside the player is in no container.
+    const std::vector<FrameObject*> drills = of_type(stage, type_QuimboDrill);
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0]->children[0], nullptr);
+}
+
+TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotTheDrill) {
+    const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
+    const std::vector<FrameObject*> player = of_type(stage, type_QuimboPlayer);
+    ASSERT_EQ(player.size(), 1u);
+    of_type(stage, type_QuimboBox)[0]->destroy();
+    for (int32_t type : {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
+                         type_QuimboBox2}) {
+        const std::vector<FrameObject*> members = of_type(stage, type);
+        ASSERT_EQ(members.size(), 1u) << type;
+        EXPECT_NE(members[0]->flags & flag_destroyed, 0u) << type;
+    }
+    EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
+    EXPECT_EQ(of_type(stage, type_GrappleAim)[0]->flags & flag_destroyed, 0u);
+}
+
+TEST_F(Layout34Test, OnCreatedTriggersRunInPlacementOrderThenTheEyeBacks) {
+    const LayoutDesc& d = layout_desc_3_4();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    const TriggerRun expected[] = {{on_created_Collectible, 262},
+                                   {on_created_Narling, 10},
+                                   {on_created_QuimboDrill, 1},
+                                   {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    // Only the eye back carries a trigger among container members: three calls in the tail.
+    int32_t with_trigger = 0;
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            const ContainerMember& member = d.containers[k]->members[m];
+            if (member.on_created == nullptr) continue;
+            ++with_trigger;
+            EXPECT_EQ(member.on_created, on_created_to_layer_9);
+            EXPECT_EQ(member.type_id, type_CyclopsEyeBack);
+        }
+    }
+    EXPECT_EQ(with_trigger, 1);
+    // The trigger slot keeps the last eye back, the partner of the eye at (15171, 1217).
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_CyclopsEyeBack);
+    EXPECT_EQ(last->x, 15171);
+    EXPECT_EQ(last->y, 1217);
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout34Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), 22);
+}
+
+}  // namespace

@@ -1,0 +1,471 @@
+// Layout "4-3" entered through the frame switch: frame settings and the 25 layers, instances per
+// layer and of the telling types, rows fixed at their exact places, the interleaved container
+// tail with its links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_4_3.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
+
+namespace {
+
+constexpr int32_t stage_bg_layer = 13;
+constexpr int32_t earth_layer = 15;
+constexpr int32_t stage_layer = 16;
+constexpr int32_t ui_layer = 18;
+constexpr int32_t layer_total = 25;
+
+struct TailRow {
+    int32_t type;
+    double x, y;
+    int32_t layer;
+};
+
+// The container tail in creation order: type, position and layer.
+const TailRow tail[] = {
+    {type_PipeEnemyGun, 15456, 1302, stage_layer},
+    {type_PipeEnemyGun, 15151, 1302, stage_layer},
+    {type_PipeEnemyGun, 15406, 1332, stage_layer},
+    {type_PipeEnemyGun, 4498, 1203, stage_layer},
+    {type_PipeEnemyGun, 4700, 1266, stage_layer},
+    {type_PipeEnemyGun, 4742, 1237, stage_layer},
+    {type_PipeEnemyGun, 4210, 1268, stage_layer},
+    {type_CopterParticles, 9400, 1002, stage_layer},
+    {type_CopterParticles, 9564, 993, stage_layer},
+    {type_CopterParticles, 9575, 1046, stage_layer},
+    {type_CopterParticles, 9424, 946, stage_layer},
+    {type_PipeEnemyGun, 10182, 1192, stage_layer},
+    {type_CarriedProp, 11149, 1396, stage_layer},
+    {type_CarriedProp, 10890, 1432, stage_layer},
+    {type_CarriedProp, 10833, 1365, stage_layer},
+    {type_CarriedProp, 10806, 1454, stage_layer},
+    {type_CarriedProp, 10706, 1463, stage_layer},
+    {type_CarriedProp, 10969, 1400, stage_layer},
+    {type_CarriedProp, 10965, 1464, stage_layer},
+    {type_CopterParticles, 10715, 906, stage_layer},
+    {type_CopterParticles, 10879, 837, stage_layer},
+    {type_CopterParticles, 10797, 1017, stage_layer},
+    {type_CopterParticles, 10750, 635, stage_layer},
+    {type_CopterParticles, 10905, 522, stage_layer},
+    {type_CopterParticles, 10832, 726, stage_layer},
+    {type_CarriedProp, 3090, 1333, stage_layer},
+    {type_CarriedProp, 2688, 1334, stage_layer},
+    {type_CarriedProp, 2419, 1300, stage_layer},
+    {type_PipeEnemyGun, 3221, 1222, stage_layer},
+    {type_CarriedProp, 6297, 1240, stage_layer},
+    {type_CarriedProp, 10201, 1222, stage_layer},
+    {type_SpeedTimerEnd, 603, 873, stage_layer},
+    {type_GrappleChain, 617, 813, stage_layer},
+    {type_Sticker, 459, 151, ui_layer},
+    {type_Sticker, 343, 146, ui_layer},
+    {type_Sticker, 236, 156, ui_layer},
+};
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    int32_t background[3];  // -1: no background fill
+    int32_t placed;         // placements of the layer's run(s), the tail left out
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, 0, true, 1.0f, false, {139, 185, 154}, 0},
+    {"PX7", 55, 0.0500000007451, 0.0500000007451, true, 1.0f, false, {-1}, 12},
+    {"PX6", 46, 0.10000000149, 0.10000000149, true, 1.0f, false, {-1}, 2},
+    {"PX53", 59, 0.300000011921, 0.300000011921, true, 1.0f, false, {-1}, 5},
+    {"PX52", 60, 0.40000000596, 0.40000000596, true, 1.0f, false, {-1}, 4},
+    {"distcolor", 66, 1, 1, true, 0.4f, false, {32, 63, 52}, 0},
+    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, {-1}, 6},
+    {"PX51", 67, 0.600000023842, 0.5, true, 1.0f, false, {-1}, 4},
+    {"distcolor2", 68, 1, 1, true, 0.2f, false, {59, 84, 73}, 0},
+    {"PX4", 48, 0.75, 0.75, true, 1.0f, false, {-1}, 23},
+    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, {-1}, 110},
+    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, {-1}, 357},
+    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, {-1}, 137},
+    {"StageBG", 9, 1, 1, true, 1.0f, false, {-1}, 358},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, {-1}, 0},
+    {"Earth", 10, 1, 1, true, 1.0f, true, {-1}, 15},
+    {"Stage", 11, 1, 1, true, 1.0f, true, {-1}, 343},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, {-1}, 112},
+    {"UI", 43, 0, 0, true, 1.0f, false, {-1}, 95},
+    {"Mask", 42, 0, 0, true, 0.4f, false, {-1}, 1},
+    {"Pause", 44, 0, 0, false, 1.0f, false, {-1}, 29},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, {-1}, 7},
+    {"Options", 27, 0, 0, true, 1.0f, true, {-1}, 50},
+    {"Controls", 28, 0, 0, true, 1.0f, false, {-1}, 46},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 7},
+};
+static_assert(std::size(layers) == layer_total);
+
+struct Layout43Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 31;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 31);
+    }
+};
+
+TEST_F(Layout43Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "4-3");
+    EXPECT_EQ(f.width, 17024);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -1098);
+    EXPECT_EQ(f.grid_top, -421);
+    EXPECT_EQ(f.grid_right, 17024);
+    EXPECT_EQ(f.grid_bottom, 3008);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_4_3ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), layer_total);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, layer_total);
+    // Lookups by name ignore case; a layer of other layouts falls back.
+    for (const char* name : {"stage", "STAGE", "Stage"}) {
+        EXPECT_EQ(f.find_layer_index(RuntimeString(name, std::strlen(name)), -7), 16) << name;
+    }
+    EXPECT_EQ(f.find_layer_index(RuntimeString("water", 5), -7), -7);
+    for (int32_t i = 0; i < layer_total; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-1098, -421) to (17024, 3008).
+        EXPECT_EQ(l.grid.columns(), 71);
+        EXPECT_EQ(l.grid.rows(), 14);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (e.background[0] >= 0) {
+            EXPECT_EQ(l.background_red, e.background[0]);
+            EXPECT_EQ(l.background_green, e.background[1]);
+            EXPECT_EQ(l.background_blue, e.background[2]);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        // Only "Mask" draws through an effect: key 16 on chain 1, without parameters.
+        const bool mask = i == 19;
+        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
+        EXPECT_EQ(l.effect_params->used_count(), 0);
+    }
+}
+
+TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
+    size_t total = 0;
+    for (int32_t i = 0; i < layer_total; ++i) {
+        const size_t tail_here = i == stage_layer ? 33 : i == ui_layer ? 3 : 0;
+        const size_t on_layer = in_z_order(f.layer(i)).size();
+        EXPECT_EQ(on_layer, layers[i].placed + tail_here) << layers[i].name;
+        total += on_layer;
+    }
+    EXPECT_EQ(total, 1759u);
+    // The interface layers carry the level overlay set as it stands.
+    const std::pair<OverlayLayer, int32_t> overlay[] = {
+        {OverlayLayer::UI, 18},          {OverlayLayer::Mask, 19},    {OverlayLayer::Pause, 20},
+        {OverlayLayer::OptionsBase, 21}, {OverlayLayer::Options, 22}, {OverlayLayer::Controls, 23},
+        {OverlayLayer::InputConfirm, 24}};
+    for (const auto& [which, index] : overlay) {
+        const LayoutRun run = level_overlay_run(which, index);
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        ASSERT_GE(on_layer.size(), run.count);
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(std::make_tuple(on_layer[k]->x, on_layer[k]->y),
+                      std::make_tuple(run.placements[k].x, run.placements[k].y))
+                << "layer " << index << " row " << k;
+        }
+    }
+    // Instances of the telling types per layer.
+    const std::tuple<int32_t, int32_t, size_t> counts[] = {
+        {10, type_TallHouse, 41},          {10, type_SceneryProp, 25},
+        {11, type_TallHouse, 113},         {11, type_LightGlow, 41},
+        {11, type_NeonSign, 14},           {11, type_Stage43Panel, 32},
+        {12, type_SceneryProp, 98},        {12, type_TestStageDecor, 18},
+        {stage_bg_layer, type_WarpPoint, 18}, {stage_bg_layer, type_Collectible, 8},
+        {stage_bg_layer, type_Narling, 5},    {stage_bg_layer, type_SceneryProp, 93},
+        {stage_bg_layer, type_TrolleyWheels, 18}, {earth_layer, type_Collectible, 10},
+        {stage_layer, type_WallDecal, 161},   {stage_layer, type_TrolleyCar, 9},
+        {stage_layer, type_PipeEnemy, 9},     {stage_layer, type_PipeEnemyGun, 9},
+        {stage_layer, type_CopterSoldier, 10}, {stage_layer, type_CopterParticles, 10},
+        {stage_layer, type_PalaceCook, 12},   {stage_layer, type_CarriedProp, 12},
+        {stage_layer, type_WaitingNarling, 20}, {stage_layer, type_BreakableWall, 33},
+        {ui_layer, type_Sticker, 3},
+    };
+    for (const auto& [layer, type, count] : counts) {
+        EXPECT_EQ(of_type(in_z_order(f.layer(layer)), type).size(), count)
+            << "layer " << layer << ", type " << type;
+    }
+}
+
+TEST_F(Layout43Test, FixedRowsStandAtTheirPlaces) {
+    struct Placed {
+        int32_t layer, position, type;
+        double x, y;
+    };
+    const Placed telling[] = {
+        {1, 4, type_Rain, -22, 173},
+        {2, 2, type_Sb13Tiles, 13, 265},
+        {9, 13, type_SceneryProp, 11517.1210938, 1047.14770508},
+        {9, 19, type_Stage12PanelC, 11336, 766},
+        {10, 2, type_RainSheet, -1098, -421},
+        {10, 110, type_SceneryProp, 13915, 929},
+        {11, 5, type_RainSheet, -95, -69},
+        {11, 63, type_TallHouse, 4290, 1182.5},
+        {11, 248, type_Stage42Particles, 9419, 1213},
+        {11, 332, type_SceneryProp, 2186, 1208},
+        {12, 2, type_ParallaxBgW2B, 5882, 1672},
+        {12, 137, type_WallDecal, 10599, 1471},
+        {stage_bg_layer, 45, type_WarpPoint, 656, 980},
+        {stage_bg_layer, 80, type_GoalFlag, 16568, 973},
+        {stage_bg_layer, 143, type_TrolleyWheels, 13342, 2607},
+        {stage_bg_layer, 358, type_LightGlow, 16416, 936},
+        {earth_layer, 1, type_GroundW4, 0, 0},
+        {stage_layer, 1, type_TerrainW4, 0, 0},
+        {stage_layer, 120, type_LayoutEffectFill, 0, 0},
+        {stage_layer, 254, type_TrolleyCar, 13248, 2550},
+        {stage_layer, 309, type_QuimboPlayer, 596, 873},
+        {stage_layer, 340, type_TestStageDecor, 9379, 1706},
+        {stage_layer, 343, type_LockonDrillZone, 6416, 1238},
+        {17, 1, type_CameraZone, 608, 864},
+    };
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+}
+
+TEST_F(Layout43Test, TheTailFollowsThePlacementOrderOfItsGroupsAndLinksEachGroup) {
+    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ASSERT_EQ(stage.size(), 343u + 33u);
+    ASSERT_EQ(ui.size(), 95u + 3u);
+    std::vector<FrameObject*> made;
+    made.insert(made.end(), stage.begin() + 343, stage.end());
+    made.insert(made.end(), ui.begin() + 95, ui.end());
+    ASSERT_EQ(made.size(), std::size(tail));
+    for (size_t i = 0; i < made.size(); ++i) {
+        const FrameObject* o = made[i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y, o->layer),
+                  std::make_tuple(tail[i].type, tail[i].x, tail[i].y, &f.layer(tail[i].layer)))
+            << "tail row " << i + 1;
+    }
+    // Every pair lists (slot 0, slot 1) in member order, whichever member came first; the rest
+    // of the slots stay empty.
+    struct Pair {
+        int32_t lead, second;
+        size_t groups;
+    };
+    const Pair pairs[] = {{type_PipeEnemyGun, type_PipeEnemy, 9},
+                          {type_CopterSoldier, type_CopterParticles, 10},
+                          {type_PalaceCook, type_CarriedProp, 12},
+                          {type_GrappleChain, type_GrappleReticle, 1},
+                          {type_StickerImage, type_Sticker, 3}};
+    for (const Pair& p : pairs) {
+        const std::vector<FrameObject*> on = p.lead == type_StickerImage ? ui : stage;
+        const std::vector<FrameObject*> leads = of_type(on, p.lead);
+        ASSERT_EQ(leads.size(), p.groups) << "type " << p.lead;
+        for (const FrameObject* lead : leads) {
+            const FrameObject* second = lead->children[1];
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(second->type_id, p.second);
+            EXPECT_EQ(std::make_tuple(second->x, second->y), std::make_tuple(lead->x, lead->y));
+            for (const FrameObject* member : {lead, second}) {
+                EXPECT_EQ(member->children[0], lead);
+                EXPECT_EQ(member->children[1], second);
+                for (size_t slot = 2; slot < frame_object_slots; ++slot) {
+                    EXPECT_EQ(member->children[slot], nullptr);
+                }
+            }
+        }
+    }
+    // The player group: five members in slot order, the end marker made at the boxes.
+    const int32_t player_types[] = {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd,
+                                    type_QuimboBox, type_QuimboBox2};
+    std::vector<FrameObject*> group;
+    for (int32_t type : player_types) {
+        const std::vector<FrameObject*> found = of_type(stage, type);
+        ASSERT_EQ(found.size(), 1u) << "type " << type;
+        group.push_back(found[0]);
+    }
+    EXPECT_EQ(std::make_tuple(group[2]->x, group[2]->y), std::make_tuple(603.0, 873.0));
+    for (const FrameObject* member : group) {
+        for (size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(member->children[slot], group[slot]);
+    }
+}
+
+TEST_F(Layout43Test, OnCreatedTriggersRunInPlacementOrder) {
+    // StageBG's coins then its Narlings, Earth's coins, the Narling and the drill of "Stage",
+    // then the overlay set's glyphs; no container member has one.
+    const LayoutDesc& d = layout_desc_4_3();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    std::vector<std::pair<double, double>> firsts;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            const LayoutPlacement& p = d.runs[r].placements[k];
+            if (p.on_created == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != p.on_created) {
+                seen.push_back({p.on_created, 0});
+                firsts.emplace_back(p.x, p.y);
+            }
+            ++seen.back().count;
+        }
+    }
+    const TriggerRun expected[] = {{on_created_Collectible, 8}, {on_created_Narling, 5},
+                                   {on_created_Collectible, 10}, {on_created_Narling, 1},
+                                   {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
+    const std::pair<double, double> expected_firsts[] = {{2896, 1426}, {5926, 1265}, {1290, 1280},
+                                                         {11052, 1357}, {603, 873}, {673, 344}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+        EXPECT_EQ(firsts[i], expected_firsts[i]) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    EXPECT_TRUE(d.groups_in_placement_order);
+    // The trigger slot keeps the last glyph, at (342, -36) on "InputConfirm".
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(24));
+    EXPECT_EQ(std::make_tuple(last->x, last->y), std::make_tuple(342.0, -36.0));
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout43Test, TheLevelsFiguresHold) {
+    // "PX2": each lit sign is followed by its glows at fixed offsets, so they are drawn over it.
+    const std::vector<FrameObject*> px2 = in_z_order(f.layer(11));
+    int32_t signs = 0;
+    for (size_t i = 0; i < px2.size(); ++i) {
+        const FrameObject* sign = px2[i];
+        if (sign->type_id != type_NeonSign) continue;
+        ++signs;
+        ASSERT_LT(i + 2, px2.size());
+        for (size_t g = 1; g <= 2; ++g) {
+            EXPECT_EQ(px2[i + g]->type_id, type_LightGlow) << sign->x;
+            EXPECT_LE(std::abs(px2[i + g]->x - sign->x), 11) << sign->x;
+            EXPECT_LE(std::abs(px2[i + g]->y - sign->y), 51) << sign->x;
+        }
+    }
+    EXPECT_EQ(signs, 14);
+    // Its wall blocks come first, with one silhouette among them (row 37), and the two late
+    // blocks at rows 150 and 151.
+    for (int32_t row = 2; row <= 39; ++row) {
+        const int32_t type = px2[row - 1]->type_id;
+        if (row == 37) {
+            EXPECT_EQ(type, type_TallHouse);
+        } else {
+            EXPECT_NE(type, type_TallHouse) << row;
+        }
+    }
+    for (const auto& [row, x] : {std::pair{150, 3662.0}, std::pair{151, 3924.0}}) {
+        EXPECT_EQ(std::make_tuple(px2[row - 1]->type_id, px2[row - 1]->x),
+                  std::make_tuple(int32_t{type_Stage43Panel}, x));
+    }
+    // Repeated figures: a poster wall 4098 to the right, a graffiti cluster at (+4530, -39) and
+    // its first four decals at (+503, -49).
+    const std::tuple<int32_t, int32_t, int32_t, double, double> repeats[] = {
+        {312, 334, 7, 4098, 0}, {249, 256, 7, 4530, -39}, {249, 88, 4, 503, -49}};
+    for (const auto& [from, to, count, dx, dy] : repeats) {
+        for (int32_t k = 0; k < count; ++k) {
+            const FrameObject* a = px2[from - 1 + k];
+            const FrameObject* b = px2[to - 1 + k];
+            EXPECT_EQ(std::make_tuple(b->type_id, b->x, b->y),
+                      std::make_tuple(a->type_id, a->x + dx, a->y + dy))
+                << "row " << to + k;
+        }
+    }
+    // "StageBG": each trolley car back has its two wheel sets 58 (57 for a column's top car)
+    // below it, 95 to its left and 93 to its right.
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
+    const std::vector<FrameObject*> wheels = of_type(stage_bg, type_TrolleyWheels);
+    for (const FrameObject* back : of_type(stage_bg, type_TrolleyCarBack)) {
+        const double drop = back->y == 1640 || back->y == 1736 ? 57 : 58;
+        for (const double dx : {-95.0, 93.0}) {
+            int32_t found = 0;
+            for (const FrameObject* w : wheels) {
+                found += w->x == back->x + dx && w->y == back->y + drop;
+            }
+            EXPECT_EQ(found, 1) << back->x << ", " << back->y << " " << dx;
+        }
+    }
+    // Two rubble pieces of one configuration a pixel apart are two instances.
+    EXPECT_EQ(std::make_tuple(stage_bg[237]->x, stage_bg[238]->x),
+              std::make_tuple(3653.0, 3654.0));
+    EXPECT_EQ(stage_bg[237]->type_id, type_SceneryProp);
+    EXPECT_EQ(stage_bg[238]->type_id, type_SceneryProp);
+    // "Stage": no wall decal between the east breakable walls' approach and the cooks' quarter,
+    // nor right of the last crack run.
+    for (const FrameObject* d : of_type(in_z_order(f.layer(stage_layer)), type_WallDecal)) {
+        EXPECT_FALSE(d->x > 9821 && d->x < 10279) << d->x;
+        EXPECT_TRUE(d->x >= 523 && d->x <= 16660 && d->y >= 1025 && d->y <= 1668)
+            << d->x << ", " << d->y;
+    }
+}
+
+TEST_F(Layout43Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), layer_total);
+}
+
+}  // namespace

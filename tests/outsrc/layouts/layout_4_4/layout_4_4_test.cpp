@@ -1,0 +1,433 @@
+// Layout "4-4" entered through the frame switch: frame settings, the 30 layers with their colour
+// washes and the water effect, instances per layer and type, the rows the level fixes at their
+// exact places, the container tail and links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_4_4.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/layouts/support/layout_checks.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+#include "testdata/layout_4_4_expect.inc"
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;
+    float opacity;
+    bool own_texture;
+    int32_t background[3];  // -1: no fill
+    uint64_t effect_key;
+    int32_t chain;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, 0, true, 1.0f, false, {53, 40, 79}, 0, 0},
+    {"PX7", 55, 0.0500000007451, 0.0500000007451, true, 1.0f, false, {-1}, 0, 0},
+    {"PX6", 46, 0.10000000149, 0.10000000149, true, 1.0f, false, {-1}, 0, 0},
+    {"PX60", 69, 0.300000011921, 0.20000000298, true, 1.0f, false, {-1}, 0, 0},
+    {"DistColor3", 70, 1, 1, true, 0.2f, false, {37, 0, 37}, 1, 0},
+    {"PX61", 71, 0.34999999404, 0.25, true, 1.0f, false, {-1}, 0, 0},
+    {"PX62", 72, 0.40000000596, 0.379999995232, true, 1.0f, false, {-1}, 0, 0},
+    {"DistColor2", 68, 1, 1, true, 0.2f, false, {51, 0, 51}, 1, 0},
+    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, {-1}, 0, 0},
+    {"DistColor", 66, 1, 1, true, 0.3f, false, {51, 0, 102}, 1, 0},
+    {"PX52", 60, 0.5, 0.5, true, 1.0f, false, {-1}, 0, 0},
+    {"PX53", 59, 0.550000011921, 0.550000011921, true, 1.0f, true, {-1}, 0, 0},
+    {"PX4", 48, 0.649999976158, 0.649999976158, true, 1.0f, false, {-1}, 0, 0},
+    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, {-1}, 0, 0},
+    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, {-1}, 0, 0},
+    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, {-1}, 0, 0},
+    {"StageBG", 9, 1, 1, true, 1.0f, false, {-1}, 0, 0},
+    {"Smoke", 52, 1, 1, true, 0.75f, false, {-1}, 0, 0},
+    {"Earth", 10, 1, 1, true, 1.0f, true, {-1}, 0, 0},
+    {"Stage", 11, 1, 1, true, 1.0f, true, {-1}, 0, 0},
+    {"Water", 53, 1, 1, true, 1.0f, false, {-1}, 240, 15},
+    {"Overlay", 54, 1, 1, true, 1.0f, false, {-1}, 0, 0},
+    {"Color", 73, 1, 1, true, 0.3f, false, {51, 0, 51}, 1, 0},
+    {"UI", 43, 0, 0, true, 1.0f, false, {-1}, 0, 0},
+    {"Mask", 42, 0, 0, true, 0.4f, false, {-1}, 16, 1},
+    {"Pause", 44, 0, 0, false, 1.0f, false, {-1}, 0, 0},
+    {"OptionsBase", 26, 0, 0, false, 1.0f, false, {-1}, 0, 0},
+    {"Options", 27, 0, 0, true, 1.0f, true, {-1}, 0, 0},
+    {"Controls", 28, 0, 0, true, 1.0f, false, {-1}, 0, 0},
+    {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 0, 0},
+};
+
+constexpr int32_t stage_layer = 19;
+constexpr int32_t water_layer = 20;
+constexpr int32_t first_overlay_layer = 23;
+constexpr int32_t ui_layer = 23;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
+// Placements per layer 0 to 22, the tail left out.
+constexpr int32_t placed_per_layer[] = {0,   12,  7,   9,  0,   19, 15, 0, 119, 0, 65, 61,
+                                        91,  117, 195, 121, 634, 0, 29, 336, 0, 144, 0};
+static_assert(std::size(placed_per_layer) == first_overlay_layer);
+
+struct Layout44Test : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 32;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 32);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout44Test, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "4-4");
+    EXPECT_EQ(f.width, 13824);
+    EXPECT_EQ(f.height, 3008);
+    EXPECT_EQ(f.grid_left, -1098);
+    EXPECT_EQ(f.grid_top, -429);
+    EXPECT_EQ(f.grid_right, 13824);
+    EXPECT_EQ(f.grid_bottom, 3921);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    // The level's own sheet, which brings "Global" with "DataSetup" and the base sheet.
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_4_4ES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 30);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 30);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("water")], 20);
+    EXPECT_EQ(f.layer_remap[5], -1);  // "bg": no layer of this level
+    for (int32_t i = 0; i < 30; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-1098, -429) to (13824, 3921).
+        EXPECT_EQ(l.grid.columns(), 59);
+        EXPECT_EQ(l.grid.rows(), 17);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (e.background[0] >= 0) {
+            EXPECT_EQ(l.background_red, e.background[0]);
+            EXPECT_EQ(l.background_green, e.background[1]);
+            EXPECT_EQ(l.background_blue, e.background[2]);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), i == water_layer ? 12 : 0);
+    }
+}
+
+TEST_F(Layout44Test, EachLayerHoldsItsTypesInTheirNumbers) {
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : counts) listed[row.layer] += row.count;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
+        // "Stage" ends with 11 rotor emitters, 9 pipe sights, the end marker and the chain.
+        const size_t tail = i == stage_layer ? 22 : 0;
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
+        on_layer.resize(placed_per_layer[i]);
+        for (const TypeCount& row : counts) {
+            if (row.layer != i) continue;
+            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+                << "layer " << i << ", type " << row.type;
+        }
+    }
+    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = first_overlay_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        EXPECT_EQ(run.count, overlay_run_sizes[j]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = index == ui_layer ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    EXPECT_EQ(all_in_order().size(), 2234u);
+    for (int32_t empty : {0, 4, 7, 9, 17, 20, 22}) {
+        EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
+    }
+}
+
+TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+    // The 62 collectibles of "StageBG" stand at four orders from 869 on, then at every second
+    // order from 1289 to 1323 and from 1383 to 1461 (the layer starts at order 831).
+    std::vector<int32_t> collectible_orders;
+    for (int32_t o = 869; o <= 872; ++o) collectible_orders.push_back(o);
+    for (int32_t o = 1289; o <= 1323; o += 2) collectible_orders.push_back(o);
+    for (int32_t o = 1383; o <= 1461; o += 2) collectible_orders.push_back(o);
+    ASSERT_EQ(collectible_orders.size(), 62u);
+    std::vector<int32_t> seen_orders;
+    for (size_t k = 0; k < by_layer[16].size(); ++k) {
+        if (by_layer[16][k]->type_id == type_Collectible) {
+            seen_orders.push_back(831 + static_cast<int32_t>(k));
+        }
+    }
+    EXPECT_EQ(seen_orders, collectible_orders);
+    // "Stage" (from order 1494) in its runs: the wall blocks, the horde around its leader, the
+    // Narlings between orders 1718 and 1805, the eleven copter soldiers in two runs.
+    struct Run {
+        int32_t first, last;  // placement orders
+        int32_t type;
+    };
+    const Run stage_runs[] = {
+        {1499, 1524, type_BreakableWall}, {1538, 1637, type_BreakableWall},
+        {1704, 1706, type_CopterSoldier}, {1720, 1727, type_Narling},
+        {1732, 1737, type_NarvogNpc},     {1738, 1738, type_NarHorde},
+        {1739, 1772, type_NarvogNpc},     {1806, 1813, type_CopterSoldier},
+    };
+    const std::vector<FrameObject*>& stage = by_layer[stage_layer];
+    for (const Run& r : stage_runs) {
+        for (int32_t o = r.first; o <= r.last; ++o) {
+            EXPECT_EQ(stage[o - 1494]->type_id, r.type) << "order " << o;
+        }
+    }
+    std::vector<int32_t> narling_orders;
+    for (size_t k = 0; k < stage.size(); ++k) {
+        if (stage[k]->type_id == type_Narling) narling_orders.push_back(1494 + int32_t(k));
+    }
+    ASSERT_EQ(narling_orders.size(), 17u);
+    EXPECT_EQ(narling_orders.front(), 1718);
+    EXPECT_EQ(narling_orders.back(), 1805);
+    // "PX52": after its panel, four copies of one set of eleven crowd figures with the same y,
+    // the copies 192 left, 191 right and 385 right of the first; the fourth copy has an extra
+    // figure at (6498, 254) before its last.
+    const std::vector<FrameObject*>& px52 = by_layer[10];
+    ASSERT_EQ(px52.size(), 65u);
+    const double shifts[] = {-192, 191, 385};
+    for (size_t c = 0; c < 3; ++c) {
+        for (size_t k = 0; k < 11; ++k) {
+            const FrameObject* a = px52[1 + k];
+            const FrameObject* b = px52[1 + 11 * (c + 1) + k + (c == 2 && k == 10 ? 1 : 0)];
+            EXPECT_EQ(std::make_tuple(b->type_id, b->x, b->y),
+                      std::make_tuple(a->type_id, a->x + shifts[c], a->y))
+                << "copy " << c << ", figure " << k;
+        }
+    }
+    EXPECT_EQ(std::make_pair(px52[44]->x, px52[44]->y), std::make_pair(6498.0, 254.0));
+    // "PX5": the 110 crowd figures (placements 4 to 113) stand between y 240 and 248, in nine
+    // blocks by their left edges 5425, 5515, 5337, 5250, 5603, 5691, 5779, 5155 and 5869.
+    const std::vector<FrameObject*>& px5 = by_layer[8];
+    for (size_t k = 3; k < 113; ++k) {
+        EXPECT_EQ(px5[k]->type_id, type_NarvogCrowd) << k;
+        EXPECT_TRUE(px5[k]->y >= 240 && px5[k]->y <= 248) << k;
+        const double edges[] = {5425, 5515, 5337, 5250, 5603, 5691, 5779, 5155, 5869};
+        const double left = edges[(k - 3) / 13];
+        EXPECT_TRUE(px5[k]->x >= left && px5[k]->x < left + 87) << k << ": " << px5[k]->x;
+    }
+    // The crowd figure with the fractional position keeps the doubles as written; the two
+    // silhouettes at one point on "PX60" draw the wider one, created second, in front.
+    const FrameObject* figure = by_layer[8][4];
+    EXPECT_EQ(figure->x, 5475.79003906);
+    EXPECT_EQ(figure->y, 244.014877319);
+    const FrameObject* back = by_layer[3][0];
+    const FrameObject* front = by_layer[3][1];
+    EXPECT_EQ(std::make_pair(back->x, back->y), std::make_pair(front->x, front->y));
+    EXPECT_LT(back->z_key, front->z_key);
+    // Nothing is kept into a fresh run: each layer's first placement gets the back key.
+    EXPECT_EQ(by_layer[1][0]->z_key, 0x7FFFFFFFu);
+    EXPECT_EQ(by_layer[1][1]->z_key, 0x7FFFFFFFu + 100000u);
+    EXPECT_EQ(by_layer[16].back()->z_key, 0x7FFFFFFFu + 633u * 100000u);
+}
+
+TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
+    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 358u);
+    // In the placement order of the groups' first members: each created member at the member it
+    // completes; the end marker at the player group's "QuimboBox2", not at the player.
+    constexpr int32_t copter = type_CopterParticles, sight = type_PipeEnemySight;
+    const std::tuple<int32_t, double, double> tail[] = {
+        {copter, 1271, 2303},  {copter, 1610, 2335},  {copter, 1518, 2378},
+        {sight, 5962, 2096},   {sight, 1170, 2675},   {sight, 10276, 1198},
+        {sight, 10596, 1196},  {sight, 4684, 2517},   {sight, 5424, 2613},
+        {sight, 5642, 2711},   {sight, 5929, 2547},   {sight, 6008, 2547},
+        {copter, 10762, 392},  {copter, 11023, 482},  {copter, 10787, 535},
+        {copter, 10994, 691},  {copter, 10759, 703},  {copter, 11010, 800},
+        {copter, 10748, 901},  {copter, 11021, 911},  {type_SpeedTimerEnd, 307, 1678},
+        {type_GrappleChain, 321, 1618},
+    };
+    static_assert(std::size(tail) == 22);
+    for (size_t i = 0; i < std::size(tail); ++i) {
+        const FrameObject* o = stage[336 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), tail[i]) << i;
+    }
+    // Every created emitter and sight stands at its partner, which holds it in its slot.
+    for (size_t i = 0; i < 20; ++i) {
+        const FrameObject* o = stage[336 + i];
+        const FrameObject* partner = o->children[o->type_id == copter ? 0 : 1];
+        ASSERT_NE(partner, nullptr) << i;
+        EXPECT_EQ(std::make_pair(partner->x, partner->y), std::make_pair(o->x, o->y)) << i;
+    }
+    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const std::vector<FrameObject*> images = of_type(ui, type_StickerImage);
+    ASSERT_EQ(images.size(), 3u);
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, images[i]->x);
+        EXPECT_EQ(o->y, images[i]->y);
+    }
+}
+
+TEST_F(Layout44Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    struct ContainerExpect {
+        std::vector<int32_t> members;
+        size_t groups;
+    };
+    const ContainerExpect containers[] = {
+        {{type_CopterSoldier, type_CopterParticles}, 11},
+        // The sight's slot comes first, though its type id is the larger.
+        {{type_PipeEnemySight, type_PipeEnemy}, 9},
+        {{type_Elevator, type_Lift}, 2},
+        {{type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
+          type_QuimboBox2},
+         1},
+        {{type_GrappleChain, type_LevelSprite82}, 1},
+        {{type_StickerImage, type_Sticker}, 3},
+    };
+    size_t stores = 0;
+    for (size_t k = 0; k < std::size(containers); ++k) {
+        const std::vector<int32_t>& members = containers[k].members;
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), containers[k].groups) << "type " << type;
+        }
+        for (size_t g = 0; g < containers[k].groups; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                    stores += slot < members.size();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(stores, 129u);  // 27 groups
+}
+
+TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
+    // Collectibles of "StageBG" then "Earth", the Narlings and the drill of "Stage", then the
+    // overlay set's glyphs: 134 in all; no container member has one.
+    const LayoutDesc& d = layout_desc_4_4();
+    std::vector<LayoutTrigger> order;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            if (LayoutTrigger t = d.runs[r].placements[k].on_created) order.push_back(t);
+        }
+    }
+    ASSERT_EQ(order.size(), 134u);
+    auto count = [&](LayoutTrigger t) { return std::count(order.begin(), order.end(), t); };
+    EXPECT_EQ(count(on_created_Collectible), 81);
+    EXPECT_EQ(count(on_created_Narling), 17);
+    EXPECT_EQ(count(on_created_QuimboDrill), 1);
+    EXPECT_EQ(count(on_created_InputGlyph), 35);
+    // Every collectible comes before the first playfield enemy, every glyph after the last.
+    const auto last_collectible = std::find(order.rbegin(), order.rend(), on_created_Collectible);
+    const auto first_glyph = std::find(order.begin(), order.end(), on_created_InputGlyph);
+    EXPECT_EQ(order.rend() - last_collectible, 81);
+    EXPECT_EQ(first_glyph - order.begin(), 99);
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(29));  // the glyph of order 2206 on "InputConfirm"
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout44Test, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double, uint32_t>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i)))
+                out.emplace_back(i, o->type_id, o->x, o->y, o->z_key);
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), 30);
+}
+
+}  // namespace
