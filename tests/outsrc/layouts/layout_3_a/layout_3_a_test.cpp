@@ -20,6 +20,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -198,27 +199,6 @@ const Placed telling[] = {
     {overlay_layer, 1, type_WaterParallaxNear, -20, -120},
     {mask_layer, 1, type_ScreenMask, 0, 0},
 };
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-// The layer's instances from back to front, which is placement order for a freshly built layout;
-// the dictionaries kept between frames are left out.
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout3ATest : ::testing::Test {
     Frames& f = make_scene(0);
