@@ -1,0 +1,545 @@
+// Layout "3-A" entered through the frame switch: frame settings, the 22 layers, instances per
+// layer and type, the rows the level fixes at their exact places, the collectibles and their
+// jelly blobs, the container tail and links, and the On created triggers in placement order.
+#include "outsrc/layouts/layout_3_a.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/objects/effect_params.h"
+#include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
+
+namespace {
+
+struct LayerExpect {
+    const char* name;
+    int32_t id;
+    double parallax;
+    bool visible;
+    float opacity;
+    bool own_texture;
+};
+
+const LayerExpect layers[] = {
+    {"Sky", 41, 0, true, 1.0f, false},
+    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
+    {"PX6", 46, 0.10000000149, true, 1.0f, false},
+    {"PX53", 59, 0.20000000298, true, 1.0f, false},
+    {"PX52", 60, 0.5, true, 1.0f, false},
+    {"PX5", 47, 0.649999976158, true, 1.0f, false},
+    {"PX4", 48, 0.800000011921, true, 1.0f, false},
+    {"PX3", 49, 0.850000023842, true, 1.0f, false},
+    {"PX2", 50, 0.939999997616, true, 1.0f, true},
+    {"PX1", 51, 0.959999978542, true, 1.0f, true},
+    {"StageBG", 9, 1, true, 1.0f, true},
+    {"Smoke", 52, 1, true, 0.75f, false},
+    {"Earth", 10, 1, true, 1.0f, true},
+    {"Stage", 11, 1, true, 1.0f, true},
+    {"Overlay", 54, 1, true, 1.0f, false},
+    {"Mask", 42, 0, true, 0.4f, false},
+    {"UI", 43, 0, true, 1.0f, false},
+    {"Pause", 44, 0, false, 1.0f, false},
+    {"OptionsBase", 26, 0, false, 1.0f, false},
+    {"Options", 27, 0, true, 1.0f, true},
+    {"Controls", 28, 0, true, 1.0f, false},
+    {"InputConfirm", 29, 0, false, 1.0f, false},
+};
+
+constexpr int32_t stage_bg_layer = 10;
+constexpr int32_t earth_layer = 12;
+constexpr int32_t stage_layer = 13;
+constexpr int32_t overlay_layer = 14;
+constexpr int32_t mask_layer = 15;
+constexpr int32_t ui_layer = 16;
+constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
+                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
+                                          OverlayLayer::Options,     OverlayLayer::Controls,
+                                          OverlayLayer::InputConfirm};
+// Placements per layer, the tail left out.
+constexpr int32_t placed_per_layer[] = {0,   1,    1,   7,  3, 5,  25, 15, 50, 98, 593,
+                                        0,   1023, 425, 96, 1, 95, 29, 7,  50, 46, 7};
+
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+// Every type of every layer the level places itself (layers 1 to 14).
+const TypeCount counts[] = {
+    {1, type_CommonTilesD, 1},
+    {2, type_CommonTilesB, 1},
+    {3, type_ParallaxBgW3A, 1},
+    {3, type_Stage3APanel, 6},
+    {4, type_Stage3APanel, 3},
+    {5, type_Stage3APanel, 5},
+    {6, type_Stage3APanel, 24},
+    {6, type_WaterParallaxFar, 1},
+    {7, type_ThemeDecor, 3},
+    {7, type_WaterParallaxFar, 1},
+    {7, type_Stage3APanel, 11},
+    {8, type_ThemeDecor, 41},
+    {8, type_GroundFill, 9},
+    {9, type_ThemeDecor, 55},
+    {9, type_WaterParallaxNear, 1},
+    {9, type_GroundFill, 28},
+    {9, type_WallDecal, 1},
+    {9, type_CommonPanel, 6},
+    {9, type_Stage44Decor, 6},
+    {9, type_SceneryProp, 1},
+    // "StageBG": its two bands together.
+    {stage_bg_layer, type_ThemeDecor, 174 + 195},
+    {stage_bg_layer, type_GroundFill, 29 + 26},
+    {stage_bg_layer, type_PinnedGrapplePoint, 21},
+    {stage_bg_layer, type_WarpPoint, 17 + 1},
+    {stage_bg_layer, type_SceneryProp, 12 + 18},
+    {stage_bg_layer, type_WallDecal, 11 + 6},
+    {stage_bg_layer, type_Breakable, 9 + 39},
+    {stage_bg_layer, type_CheckpointPost, 6},
+    {stage_bg_layer, type_GrapplePoint, 4},
+    {stage_bg_layer, type_CheckpointTrigger, 3},
+    {stage_bg_layer, type_Checkpoint, 3},
+    {stage_bg_layer, type_Collectible, 3 + 2},
+    {stage_bg_layer, type_Scenery, 2 + 1},
+    {stage_bg_layer, type_FlagSocket, 1},
+    {stage_bg_layer, type_Flag, 1},
+    {stage_bg_layer, type_GoalFlag, 1},
+    {stage_bg_layer, type_Tent, 5},
+    {stage_bg_layer, type_JumpThruPlatform, 2},
+    {stage_bg_layer, type_NpcCharacter, 1},
+    // "Earth": its three bands of falling pieces, the dirt map, the origin tile, two emitters.
+    {earth_layer, type_Breakable3A, 337 + 341 + 331},
+    {earth_layer, type_Collectible, 10},
+    {earth_layer, type_DirtW3, 1},
+    {earth_layer, type_OriginTile, 1},
+    {earth_layer, type_CommonParticlesB, 1},
+    {earth_layer, type_CommonParticles, 1},
+    {stage_layer, type_GroundW3, 1},
+    {stage_layer, type_OriginTile, 1},
+    {stage_layer, type_BreakableWall, 34},
+    {stage_layer, type_Bomb, 43},
+    {stage_layer, type_SecretWall, 4},
+    {stage_layer, type_Collectible, 111},
+    {stage_layer, type_JellyBlob, 111},
+    {stage_layer, type_QuimboBox2, 1},
+    {stage_layer, type_QuimboBox, 1},
+    {stage_layer, type_QuimboDrill, 1},
+    {stage_layer, type_QuimboPlayer, 1},
+    {stage_layer, type_Camera, 1},
+    {stage_layer, type_CameraFocus, 1},
+    {stage_layer, type_GrappleClawFront, 1},
+    {stage_layer, type_GrappleClaw, 1},
+    {stage_layer, type_GrappleTether, 1},
+    {stage_layer, type_GrappleReticle, 1},
+    {stage_layer, type_ThemeDecor, 110},
+    {overlay_layer, type_WaterParallaxNear, 1},
+    {overlay_layer, type_CameraZone, 31},
+    {overlay_layer, type_PitZone, 12},
+    {overlay_layer, type_RespawnZone, 26},
+    {overlay_layer, type_RespawnPoint, 26},
+};
+// Layers whose every type is listed above.
+constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
+                                    stage_layer, overlay_layer};
+
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
+
+// Rows the level fixes: each layer's first row, the backdrops drawn over an earlier row, the
+// fractional positions, the start of each "Stage" block and the player start.
+const Placed telling[] = {
+    {1, 1, type_CommonTilesD, -229.260375977, 135.329650879},
+    {2, 1, type_CommonTilesB, -153.666931152, 246.128417969},
+    {3, 1, type_ParallaxBgW3A, -161, -10},
+    {3, 7, type_Stage3APanel, 2776, 60},
+    {6, 1, type_Stage3APanel, 7632, 1873},
+    {6, 2, type_WaterParallaxFar, -60, -100},
+    {7, 1, type_ThemeDecor, -234, 849},
+    {7, 2, type_WaterParallaxFar, -40, -100},
+    {9, 1, type_ThemeDecor, -65, 876},
+    {9, 2, type_WaterParallaxNear, -169, -144},
+    {9, 12, type_WallDecal, 8110, 2614},
+    {9, 94, type_Stage44Decor, 12652, 812.000244141},
+    {9, 95, type_SceneryProp, 6111, 2625},
+    {earth_layer, 1, type_Breakable3A, 3448, 2363},
+    {earth_layer, 342, type_Breakable3A, 6774, 2424},
+    {earth_layer, 683, type_Breakable3A, 11443, 2486},
+    {stage_layer, 1, type_GroundW3, 0, 0},
+    {stage_layer, 2, type_OriginTile, 0, 0},
+    {stage_layer, 37, type_Bomb, 8116, 2529},
+    {stage_layer, 44, type_SecretWall, 1264, 2688},
+    {stage_layer, 76, type_Collectible, 8351, 2650},
+    {stage_layer, 77, type_JellyBlob, 8351, 2646},
+    {stage_layer, 298, type_QuimboBox2, 307, 2798},
+    {stage_layer, 299, type_QuimboBox, 307, 2798},
+    {stage_layer, 300, type_QuimboDrill, 307, 2798},
+    {stage_layer, 301, type_QuimboPlayer, 300, 2798},
+    {stage_layer, 302, type_Camera, 312, 2767},
+    {stage_layer, 303, type_CameraFocus, 326, 2767},
+    {stage_layer, 307, type_GrappleReticle, 321, 2738},
+    {stage_layer, 308, type_SecretWall, 13792, 1136},
+    {stage_layer, 425, type_Bomb, 9705, 2806},
+    {overlay_layer, 1, type_WaterParallaxNear, -20, -120},
+    {mask_layer, 1, type_ScreenMask, 0, 0},
+};
+
+struct Layout3ATest : ::testing::Test {
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = 26;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, 26);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+TEST_F(Layout3ATest, FrameSettingsAndLayers) {
+    EXPECT_EQ(text(f.current_frame->name), "3-A");
+    EXPECT_EQ(f.width, 14592);
+    EXPECT_EQ(f.height, 3136);
+    EXPECT_EQ(f.grid_left, -641);
+    EXPECT_EQ(f.grid_top, -199);
+    EXPECT_EQ(f.grid_right, 15475);
+    EXPECT_EQ(f.grid_bottom, 3306);
+    EXPECT_TRUE(f.unbounded_scrolling);
+    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
+              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
+                  (1u << sheet_3_AES));
+    EXPECT_EQ(f.layout_effect_bits, 0u);
+    ASSERT_NE(f.layout_effect_params, nullptr);
+    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+
+    ASSERT_EQ(f.layer_count(), 22);
+    int32_t mapped = 0;
+    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+    EXPECT_EQ(mapped, 22);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
+    EXPECT_EQ(f.layer_remap[layer_id_of_name("px53")], 3);
+    for (int32_t i = 0; i < 22; ++i) {
+        const LayerExpect& e = layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        // 256-unit cells over (-641, -199) to (15475, 3306).
+        EXPECT_EQ(l.grid.columns(), 63);
+        EXPECT_EQ(l.grid.rows(), 14);
+        EXPECT_EQ(l.parallax_x, e.parallax);
+        EXPECT_EQ(l.parallax_y, e.parallax);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        EXPECT_EQ(l.visible != 0, e.visible);
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (i == 0) {
+            EXPECT_EQ(l.background_red, 120);
+            EXPECT_EQ(l.background_green, 145);
+            EXPECT_EQ(l.background_blue, 153);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        // Only "Mask" draws through an effect: 1, without parameters.
+        const bool mask = i == mask_layer;
+        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
+        EXPECT_EQ(l.effect_params->used_count(), 0);
+    }
+}
+
+TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
+    for (int32_t i = 0; i < 22; ++i) {
+        // "Stage" ends with the speed-timer end marker and the grapple chain, "UI" with the
+        // three stickers of the tail.
+        const size_t tail = i == stage_layer ? 2 : i == ui_layer ? 3 : 0;
+        EXPECT_EQ(in_z_order(f.layer(i)).size(), placed_per_layer[i] + tail) << "layer " << i;
+    }
+    EXPECT_EQ(all_in_order().size(), 2582u);
+    for (const TypeCount& row : counts) {
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(row.layer));
+        if (row.layer == stage_layer) on_layer.resize(placed_per_layer[stage_layer]);
+        EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+    }
+    for (int32_t layer : fully_listed) {
+        int32_t listed = 0;
+        for (const TypeCount& row : counts) listed += row.layer == layer ? row.count : 0;
+        EXPECT_EQ(listed, placed_per_layer[layer]) << "layer " << layer;
+    }
+    // The interface layers hold the overlay set's runs at their places.
+    for (int32_t j = 0; j < 7; ++j) {
+        const int32_t index = mask_layer + j;
+        const LayoutRun run = level_overlay_run(overlay_order[j], index);
+        EXPECT_EQ(static_cast<int32_t>(run.count), placed_per_layer[index]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        ASSERT_GE(on_layer.size(), run.count) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+}
+
+TEST_F(Layout3ATest, FixedRowsStandAtTheirPlaces) {
+    for (const Placed& p : telling) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+    // Every placement lies inside the grid bounds.
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 15475 && o->y <= 3306)
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
+        }
+    }
+}
+
+TEST_F(Layout3ATest, EveryStageCollectibleHasItsJellyBlobRightAfterIt) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    int32_t pairs = 0, five = 0;
+    for (size_t i = 75; i < 75 + 222; i += 2) {
+        const FrameObject* coin = stage[i];
+        const FrameObject* blob = stage[i + 1];
+        ASSERT_EQ(coin->type_id, type_Collectible) << i;
+        ASSERT_EQ(blob->type_id, type_JellyBlob) << i;
+        ++pairs;
+        const double rise = coin->y - blob->y;
+        EXPECT_TRUE(rise == 4 || rise == 5) << coin->x << ", " << coin->y;
+        five += rise == 5;
+        // Pair 59 alone has its blob one to the right.
+        EXPECT_EQ(blob->x - coin->x, pairs == 59 ? 1 : 0) << "pair " << pairs;
+    }
+    EXPECT_EQ(pairs, 111);
+    EXPECT_EQ(five, 33);
+}
+
+// Sets of rows the level builds by copying earlier rows with a fixed shift: positions on their
+// layer, from 1.
+struct Repeat {
+    int32_t layer;
+    int32_t first_repeat, first_model, count;
+    double dx, dy;
+};
+
+const Repeat repeats[] = {
+    // The east end of "Earth" repeats the westmost column of falling pieces.
+    {earth_layer, 682 + 169, 7, 122, 12391, -166},
+    // Column 1 of the first "Earth" band repeats the head of column B.
+    {earth_layer, 333, 132, 7, 4999, 984},
+    // The second checkpoint of "StageBG" copies the first whole.
+    {stage_bg_layer, 190, 185, 5, 4853, -237},
+};
+
+TEST_F(Layout3ATest, RepeatedRowsCopyTheirModelsWithTheirShift) {
+    for (const Repeat& r : repeats) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(r.layer));
+        for (int32_t k = 0; k < r.count; ++k) {
+            const FrameObject* a = on_layer.at(r.first_repeat - 1 + k);
+            const FrameObject* m = on_layer.at(r.first_model - 1 + k);
+            EXPECT_EQ(std::make_tuple(a->type_id, a->x, a->y),
+                      std::make_tuple(m->type_id, m->x + r.dx, m->y + r.dy))
+                << "layer " << r.layer << ", position " << r.first_repeat + k;
+        }
+    }
+}
+
+// Runs of rows of the second "StageBG" band (rows 298 to 593 of the layer) and the place they
+// stand in.
+struct PlaceRun {
+    int32_t first, last;  // rows of the band, from 1
+    double left, right, top, bottom;
+};
+
+const PlaceRun second_band_places[] = {
+    {1, 5, 7427, 13079, 2347, 2509},      {20, 26, 7427, 13079, 2347, 2509},
+    {34, 43, 7427, 13079, 2347, 2509},    {112, 118, 7427, 13079, 2347, 2509},
+    {12, 19, 7216, 13535, 2844, 2928},    {27, 33, 7216, 13535, 2844, 2928},
+    {102, 107, 7216, 13535, 2844, 2928},  {151, 153, 10505, 13162, 2535, 2757},
+    {255, 270, 13035, 14307, 800, 1151},  {275, 288, 13035, 14307, 800, 1151},
+    {177, 188, 160, 1277, 2264, 3059},    {191, 218, 160, 1277, 2264, 3059},
+    {219, 226, 1305, 3154, 1526, 1723},   {227, 234, 3333, 4013, 2830, 3095},
+    {168, 176, 5857, 6470, 2404, 2878},   {162, 162, 3516, 3516, 1353, 1353},
+};
+
+TEST_F(Layout3ATest, SecondStageBGBandRowsStandInTheirPlaces) {
+    const std::vector<FrameObject*> stage_bg = in_z_order(f.layer(stage_bg_layer));
+    ASSERT_EQ(stage_bg.size(), 593u);
+    for (const PlaceRun& p : second_band_places) {
+        for (int32_t row = p.first; row <= p.last; ++row) {
+            const FrameObject* o = stage_bg[297 + row - 1];
+            EXPECT_TRUE(o->x >= p.left && o->x <= p.right && o->y >= p.top && o->y <= p.bottom)
+                << "band row " << row << " at (" << o->x << ", " << o->y << ")";
+        }
+    }
+}
+
+TEST_F(Layout3ATest, TheTailComesLastOnItsLayers) {
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 427u);
+    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 307, 2798},
+                                                              {type_GrappleChain, 321, 2738}};
+    for (int32_t i = 0; i < 2; ++i) {
+        const FrameObject* o = stage[425 + i];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
+    }
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+TEST_F(Layout3ATest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
+    const std::vector<FrameObject*> all = all_in_order();
+    const std::vector<std::vector<int32_t>> containers = {
+        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
+        {type_GrappleChain, type_GrappleReticle},
+        {type_StickerImage, type_Sticker},
+    };
+    const size_t groups[] = {1, 1, 3};
+    for (size_t k = 0; k < containers.size(); ++k) {
+        const std::vector<int32_t>& members = containers[k];
+        std::vector<std::vector<FrameObject*>> by_member;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
+        }
+        for (size_t g = 0; g < groups[k]; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                }
+            }
+        }
+    }
+    // The drill and the camera belong to no container.
+    for (int32_t type : {int32_t{type_QuimboDrill}, int32_t{type_Camera}}) {
+        const FrameObject* o = of_type(all, type).at(0);
+        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+            EXPECT_EQ(o->children[slot], nullptr) << type;
+        }
+    }
+}
+
+TEST_F(Layout3ATest, DestroyingOneMemberTakesItsWholeGroupOnly) {
+    // "Stage" positions from 1: the boxes, drill, player, camera, camera focus, the grapple parts
+    // and the reticle (298 to 307), then the speed-timer end and the grapple chain of the tail.
+    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
+    ASSERT_EQ(stage.size(), 427u);
+    auto destroyed = [&](size_t position) {
+        return (stage.at(position - 1)->flags & flag_destroyed) != 0;
+    };
+    stage[298 - 1]->destroy();  // the player's second box
+    for (size_t p : {298u, 299u, 301u, 303u, 426u}) EXPECT_TRUE(destroyed(p)) << p;
+    // Not the drill, the camera, the grapple parts nor the grapple pair.
+    for (size_t p : {300u, 302u, 304u, 305u, 306u, 307u, 427u}) EXPECT_FALSE(destroyed(p)) << p;
+    stage[307 - 1]->destroy();  // the reticle takes its chain
+    EXPECT_TRUE(destroyed(427));
+    EXPECT_FALSE(destroyed(300));
+    // One sticker takes its own image and neither other pair.
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
+    ui[96]->destroy();
+    for (size_t k = 0; k < ui.size(); ++k) {
+        const bool gone = (ui[k]->flags & flag_destroyed) != 0;
+        EXPECT_EQ(gone, ui[k] == ui[96] || ui[k] == ui[96]->children[0]) << k;
+    }
+    EXPECT_EQ(ui[96]->children[0]->type_id, type_StickerImage);
+}
+
+TEST_F(Layout3ATest, OnCreatedTriggersRunInPlacementOrder) {
+    // The 126 collectibles ("StageBG", "Earth", "Stage"), the drill, then the overlay set's 35
+    // glyphs; no container member has one.
+    const LayoutDesc& d = layout_desc_3_A();
+    struct TriggerRun {
+        LayoutTrigger trigger;
+        int32_t count;
+    };
+    std::vector<TriggerRun> seen;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            LayoutTrigger t = d.runs[r].placements[k].on_created;
+            if (t == nullptr) continue;
+            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
+            ++seen.back().count;
+        }
+    }
+    const TriggerRun expected[] = {
+        {on_created_Collectible, 126}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
+        EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    }
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
+        }
+    }
+    // Every trigger sees its own instance: the slot keeps the last glyph, on "InputConfirm".
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, type_InputGlyph);
+    EXPECT_EQ(last->layer, &f.layer(21));
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+TEST_F(Layout3ATest, RestartingRebuildsTheSameLayout) {
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->x, o->y);
+            }
+        }
+        return out;
+    };
+    const auto first = snapshot();
+    enter();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(f.layer_count(), 22);
+}
+
+}  // namespace
