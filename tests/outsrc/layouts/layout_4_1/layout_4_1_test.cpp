@@ -22,6 +22,7 @@
 #include "runtime/frames/frames.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
+#include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
 
@@ -78,25 +79,6 @@ constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLaye
                                           OverlayLayer::Pause,       OverlayLayer::OptionsBase,
                                           OverlayLayer::Options,     OverlayLayer::Controls,
                                           OverlayLayer::InputConfirm};
-
-std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
-
-std::vector<FrameObject*> in_z_order(Layer& layer) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o = layer.back(); o != nullptr && !layer.is_ring_end(o);
-         o = o->prev_in_layer) {
-        if ((o->flags & flag_global) == 0) out.push_back(o);
-    }
-    return out;
-}
-
-std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& objects, int32_t type) {
-    std::vector<FrameObject*> out;
-    for (FrameObject* o : objects) {
-        if (o->type_id == type) out.push_back(o);
-    }
-    return out;
-}
 
 struct Layout41Test : ::testing::Test {
     Frames& f = make_scene(0);
