@@ -25,6 +25,9 @@ FrameObject* create_NarlingSpawnerPartA_1(double x, double y);
 FrameObject* create_NarlingSpawnerPartB_1(double x, double y);
 FrameObject* create_NarlingSpawnerPartC_1(double x, double y);
 FrameObject* create_Elevator_1(double x, double y);
+FrameObject* create_WheelPlatform_1(double x, double y);
+FrameObject* create_WheelSocket_1(double x, double y);
+FrameObject* create_WheelPlatformB_1(double x, double y);
 FrameObject* create_Lift_1(double x, double y);
 FrameObject* create_KnifeCook_1(double x, double y);
 FrameObject* create_ChefKnife_1(double x, double y);
@@ -74,6 +77,12 @@ const ContainerMember narling_spawner_members[] = {
     {type_NarlingSpawnerPartB, create_NarlingSpawnerPartB_1},
     {type_NarlingSpawnerPartC, create_NarlingSpawnerPartC_1},
     {type_NarlingSpawnerPartA, create_NarlingSpawnerPartA_1},
+};
+
+const ContainerMember wheel_gate_members[] = {
+    {type_WheelPlatform, create_WheelPlatform_1},
+    {type_WheelSocket, create_WheelSocket_1},
+    {type_WheelPlatformB, create_WheelPlatformB_1},
 };
 
 const ContainerMember lift_members[] = {
@@ -153,6 +162,7 @@ const LayoutContainer container_grapple = {grapple_members,
 const LayoutContainer container_sticker = {sticker_members,
                                            static_cast<int32_t>(std::size(sticker_members))};
 const LayoutContainer container_narling_spawner = container_of(narling_spawner_members);
+const LayoutContainer container_wheel_gate = container_of(wheel_gate_members);
 const LayoutContainer container_lift = container_of(lift_members);
 const LayoutContainer container_knife_cook = container_of(knife_cook_members);
 const LayoutContainer container_airship_hull = container_of(airship_hull_members);

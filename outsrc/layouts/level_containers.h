@@ -15,6 +15,9 @@ extern const LayoutContainer container_sticker;
 // NarlingSpawner, NarlingSpawnerPartB, NarlingSpawnerPartC, NarlingSpawnerPartA: a spawner and
 // its three swaying parts.
 extern const LayoutContainer container_narling_spawner;
+// WheelPlatform, WheelSocket, WheelPlatformB: a wheel gate, placed as its socket; the two platforms
+// are moved onto the point the socket holds when the layout starts.
+extern const LayoutContainer container_wheel_gate;
 // Elevator, Lift: a lift completed by an elevator at its position.
 extern const LayoutContainer container_lift;
 // KnifeCook, ChefKnife: a cook and the knife it carries.

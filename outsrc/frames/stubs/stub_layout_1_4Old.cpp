@@ -1,5 +1,0 @@
-// Stand-in for the layout initialiser of level 1-4Old, until they are built.
-#include "outsrc/frames/frame_table.h"
-#include "outsrc/frames/stubs/stand_in.h"
-
-STAND_IN_LAYOUT(1_4Old)
