@@ -3,9 +3,10 @@
 // breakable walls, to the goal flag at the far right, with water over the lower reaches. No event
 // asks for it by index or name; it is reached only by selecting frame 36. The rows are in
 // layout_1_4old_background.inc ("Sky" to "PX1"), layout_1_4old_stage_bg.inc ("StageBG" and
-// "Earth"), layout_1_4old_playfield.inc ("Stage") and layout_1_4old_front.inc ("Water" to
-// "Pause"). Positions not fixed by the level were chosen within the layout's per-layer ranges
-// (each .inc file says how), with each type's configurations in order.
+// "Earth"), layout_1_4old_playfield.inc ("Stage") and layout_1_4old_front.inc ("Water" and
+// "Overlay"); "Mask", "UI" and "Pause" carry the level overlay set. Positions not fixed by the
+// level were chosen within the layout's per-layer ranges (each .inc file says how), with each
+// type's configurations in order.
 #include "outsrc/layouts/layout_1_4old.h"
 
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
 #include "outsrc/layouts/level_containers.h"
+#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/sheet_includes.h"
@@ -64,51 +66,52 @@ static_assert(std::size(layers) == 19);
 #include "outsrc/layouts/layout_1_4old_playfield.inc"
 #include "outsrc/layouts/layout_1_4old_stage_bg.inc"
 
-// "PX4", "Smoke" and "Silhouette" hold nothing.
-const LayoutRun runs[] = {
-    {0, sky_run, std::size(sky_run)},
-    {1, sky_mask_run, std::size(sky_mask_run)},
-    {2, px7_run, std::size(px7_run)},
-    {3, px6_run, std::size(px6_run)},
-    {4, px5_run, std::size(px5_run)},
-    {6, px3_run, std::size(px3_run)},
-    {7, px2_run, std::size(px2_run)},
-    {8, px1_run, std::size(px1_run)},
-    {9, stage_bg_run, std::size(stage_bg_run)},
-    {11, earth_run, std::size(earth_run)},
-    {12, stage_run, std::size(stage_run)},
-    {13, water_run, std::size(water_run)},
-    {14, overlay_run, std::size(overlay_run)},
-    {16, mask_run, std::size(mask_run)},
-    {17, ui_run, std::size(ui_run)},
-    {18, pause_run, std::size(pause_run)},
-};
-
 // The groups are completed in the placement order of their placed members: wheel gate 1, the
 // spawner, the grapple target, wheel gate 2, the player, then the three sticker images of "UI".
 const LayoutContainer* const containers[] = {&container_wheel_gate, &container_narling_spawner,
                                              &container_grapple, &container_player,
                                              &container_sticker};
 
-const LayoutDesc desc = {.frame_index = 36,
-                         .width = 7432,
-                         .height = 2528,
-                         .left = -641,
-                         .top = -590,
-                         .right = 7521,
-                         .bottom = 2550,
-                         .unbounded_scrolling = true,
-                         .layers = layers,
-                         .layer_count = std::size(layers),
-                         .include_sheet = sheet_1_4ES_include,
-                         .runs = runs,
-                         .run_count = std::size(runs),
-                         .containers = containers,
-                         .container_count = std::size(containers),
-                         .groups_in_placement_order = true};
-
 }  // namespace
 
-const LayoutDesc& layout_desc_1_4Old() { return desc; }
+const LayoutDesc& layout_desc_1_4Old() {
+    // "PX4", "Smoke" and "Silhouette" hold nothing; "Mask", "UI" and "Pause" carry the level
+    // overlay set.
+    static const LayoutRun runs[] = {
+        {0, sky_run, std::size(sky_run)},
+        {1, sky_mask_run, std::size(sky_mask_run)},
+        {2, px7_run, std::size(px7_run)},
+        {3, px6_run, std::size(px6_run)},
+        {4, px5_run, std::size(px5_run)},
+        {6, px3_run, std::size(px3_run)},
+        {7, px2_run, std::size(px2_run)},
+        {8, px1_run, std::size(px1_run)},
+        {9, stage_bg_run, std::size(stage_bg_run)},
+        {11, earth_run, std::size(earth_run)},
+        {12, stage_run, std::size(stage_run)},
+        {13, water_run, std::size(water_run)},
+        {14, overlay_run, std::size(overlay_run)},
+        level_overlay_run(OverlayLayer::Mask, 16),
+        level_overlay_run(OverlayLayer::UI, 17),
+        level_overlay_run(OverlayLayer::Pause, 18),
+    };
+    static const LayoutDesc desc = {.frame_index = 36,
+                                    .width = 7432,
+                                    .height = 2528,
+                                    .left = -641,
+                                    .top = -590,
+                                    .right = 7521,
+                                    .bottom = 2550,
+                                    .unbounded_scrolling = true,
+                                    .layers = layers,
+                                    .layer_count = std::size(layers),
+                                    .include_sheet = sheet_1_4ES_include,
+                                    .runs = runs,
+                                    .run_count = std::size(runs),
+                                    .containers = containers,
+                                    .container_count = std::size(containers),
+                                    .groups_in_placement_order = true};
+    return desc;
+}
 
-void layout_init_1_4Old(Frames& f) { build_layout(f, desc); }
+void layout_init_1_4Old(Frames& f) { build_layout(f, layout_desc_1_4Old()); }

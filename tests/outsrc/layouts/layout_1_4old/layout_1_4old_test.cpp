@@ -14,6 +14,7 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
@@ -223,6 +224,21 @@ TEST_F(Layout14OldTest, EachLayerHoldsItsRowsAndItsTypesInTheirNumbers) {
         EXPECT_TRUE(o->layer == &f.layer(9) || o->layer == &f.layer(11));
     }
     EXPECT_EQ(of_type(all, type_InputGlyph).size(), 5u);
+    // "Mask", "UI" and "Pause" carry the level overlay set's runs as they stand.
+    const LayoutDesc& d = layout_desc_1_4Old();
+    const std::tuple<OverlayLayer, int32_t> overlay[] = {
+        {OverlayLayer::Mask, 16}, {OverlayLayer::UI, 17}, {OverlayLayer::Pause, 18}};
+    for (const auto& [which, layer] : overlay) {
+        const LayoutRun shared = level_overlay_run(which, layer);
+        int32_t found = 0;
+        for (int32_t r = 0; r < d.run_count; ++r) {
+            if (d.runs[r].layer != layer) continue;
+            ++found;
+            EXPECT_EQ(d.runs[r].placements, shared.placements) << "layer " << layer;
+            EXPECT_EQ(d.runs[r].count, shared.count) << "layer " << layer;
+        }
+        EXPECT_EQ(found, 1) << "layer " << layer;
+    }
 }
 
 TEST_F(Layout14OldTest, FixedRowsStandAtTheirPlaces) {
