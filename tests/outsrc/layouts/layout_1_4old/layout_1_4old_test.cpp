@@ -249,6 +249,12 @@ TEST_F(Layout14OldTest, FixedRowsStandAtTheirPlaces) {
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
             << "layer " << p.layer << ", row " << p.position;
     }
+    // The seven shading pieces close "PX2", drawn over every other row of that layer.
+    const std::vector<FrameObject*> px2 = in_z_order(f.layer(7));
+    ASSERT_EQ(px2.size(), 97u);
+    for (size_t i = 0; i < px2.size(); ++i) {
+        EXPECT_EQ(px2[i]->type_id == type_GroundFill, i >= 90) << "row " << i + 1;
+    }
     // The 16 rain sheets hold consecutive creation numbers in row order.
     const std::vector<FrameObject*> rain = in_z_order(f.layer(0));
     for (size_t i = 1; i < rain.size(); ++i) {
