@@ -1660,11 +1660,6 @@ const ContainerMember members_AirshipSail[] = {
     {type_AirshipSail, create_AirshipSail_1, on_created_select_Airship},
     {type_Stage1ABreakable, create_Stage1ABreakable_1, on_created_to_layer_10},
 };
-const ContainerMember members_WheelPlatform[] = {
-    {type_WheelPlatform, create_WheelPlatform_1},
-    {type_WheelSocket, create_WheelSocket_1},
-    {type_SwitchBlock, create_SwitchBlock_1},
-};
 const ContainerMember members_Cart[] = {
     {type_Cart, create_Cart_1},
     {type_DropThrough, create_DropThrough_1},
@@ -1680,14 +1675,13 @@ const ContainerMember members_NaroSkull[] = {
     {type_NaroSkullPartner, create_NaroSkullPartner_1},
 };
 const LayoutContainer with_AirshipSail = container_of(members_AirshipSail);
-const LayoutContainer with_WheelPlatform = container_of(members_WheelPlatform);
 const LayoutContainer with_Cart = container_of(members_Cart);
 const LayoutContainer with_DrillRocketGlow = container_of(members_DrillRocketGlow);
 const LayoutContainer with_NaroSkull = container_of(members_NaroSkull);
 const LayoutContainer* const containers[] = {
     &with_AirshipSail,
     &container_lift,
-    &with_WheelPlatform,
+    &container_wheel_gate,
     &with_Cart,
     &with_DrillRocketGlow,
     &container_copter_soldier,
