@@ -26,13 +26,7 @@
 
 namespace {
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
-struct Placed {
+struct TellingRow {
     int32_t layer;
     int32_t type;
     double x, y;
@@ -198,7 +192,7 @@ const TypeCount planes_counts[] = {
     {13, type_SoupPot, 5},
 };
 // Telling placements per layer, in placement order (other instances may lie between them).
-const Placed planes_telling[] = {
+const TellingRow planes_telling[] = {
     {8, type_WarpPoint, 384, 2528},           // WarpPoint 1, start marker, instance text "Start"
     {8, type_Door, 3616, 2589},               // Door 7, metal door
     {8, type_Door, 3840, 2589},               // Door 8, metal door
@@ -330,7 +324,7 @@ const TypeCount boss_counts[] = {
     {13, type_ObjectType371, 1},
     {13, type_MenuText, 1},
 };
-const Placed boss_telling[] = {
+const TellingRow boss_telling[] = {
     {8, type_WormBody, 992, 879},          // WormBody 3, number 4
     {8, type_WormBody, 992, 789},          // WormBody 1, number 3
     {8, type_WormBody, 992, 701},          // WormBody 2, number 2
@@ -427,7 +421,7 @@ struct LayoutCase {
     int32_t layer_count;
     const TypeCount* counts;
     size_t count_rows;
-    const Placed* telling;
+    const TellingRow* telling;
     size_t telling_rows;
     const std::pair<double, double>* zones;
     size_t zone_count;
@@ -629,7 +623,7 @@ TEST_P(World2LayoutTest, TellingPlacementsComeInOrderAtTheirPositions) {
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(layer));
         size_t at = 0;
         for (size_t r = 0; r < c.telling_rows; ++r) {
-            const Placed& p = c.telling[r];
+            const TellingRow& p = c.telling[r];
             if (p.layer != layer) continue;
             while (at < on_layer.size() && !(on_layer[at]->type_id == p.type &&
                                              on_layer[at]->x == p.x && on_layer[at]->y == p.y)) {

@@ -167,12 +167,6 @@ TEST_F(Level11, FrameSettingsAndTheTwentyTwoLayers) {
 }
 
 // How many instances of a type a layer holds (its tail included).
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
 const TypeCount type_counts[] = {
     {0, type_Rain, 3},
     {1, type_ScreenMask, 1},

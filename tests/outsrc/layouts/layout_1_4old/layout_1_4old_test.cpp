@@ -60,11 +60,6 @@ const LayerExpect layers[] = {
 };
 
 // Row counts per layer and object type that the level fixes.
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
 const TypeCount type_counts[] = {
     {0, type_Rain, 16},          {1, type_ScreenMask, 1},    {2, type_Stage14OldDecor, 4},
     {3, type_Stage14OldDecor, 5}, {4, type_Stage14OldDecor, 11}, {6, type_DriftTiles, 1},
@@ -79,12 +74,6 @@ const TypeCount type_counts[] = {
 };
 
 // Rows the level fixes: layer, place on that layer counting from 1, type, position.
-struct Placed {
-    int32_t layer;
-    int32_t position;
-    int32_t type;
-    double x, y;
-};
 const Placed fixed_rows[] = {
     {0, 1, type_Rain, 669, 283},
     {0, 15, type_Rain, -331, -15},

@@ -29,13 +29,7 @@
 
 namespace {
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
-struct Placed {
+struct TellingRow {
     int32_t layer;
     int32_t index;  // on its layer from the back, 0-based
     int32_t type;
@@ -228,7 +222,7 @@ TEST_F(Layout1ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
 }
 
 TEST_F(Layout1ATest, TellingRowsStandAtTheirPlaceInDrawOrder) {
-    for (const Placed& t : telling) {
+    for (const TellingRow& t : telling) {
         const std::vector<FrameObject*> here = on(t.layer);
         ASSERT_LT(static_cast<size_t>(t.index), here.size()) << t.layer << " / " << t.index;
         const FrameObject* o = here[static_cast<size_t>(t.index)];
@@ -283,7 +277,7 @@ TEST_F(Layout1ATest, EveryStageBackgroundCoinRidesInItsOwnBlob) {
 TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
     const std::vector<FrameObject*> stage = on(11);
     ASSERT_EQ(stage.size(), 277u + 38u);
-    for (const Placed& t : stage_tail) {
+    for (const TellingRow& t : stage_tail) {
         const FrameObject* o = stage[static_cast<size_t>(t.index)];
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(t.type, t.x, t.y))
             << "index " << t.index;

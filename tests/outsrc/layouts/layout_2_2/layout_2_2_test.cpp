@@ -25,12 +25,6 @@
 
 namespace {
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
 #include "testdata/layout_2_2_expect.inc"
 
 struct LayerExpect {

@@ -27,19 +27,6 @@
 
 namespace {
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
-struct Placed {
-    int32_t layer;
-    int32_t position;  // on its layer, from 1, in placement order
-    int32_t type;
-    double x, y;
-};
-
 #include "testdata/layout_2_4_expect.inc"
 
 struct LayerExpect {

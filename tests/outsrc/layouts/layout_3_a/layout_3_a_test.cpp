@@ -72,12 +72,6 @@ constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLaye
 constexpr int32_t placed_per_layer[] = {0,   1,    1,   7,  3, 5,  25, 15, 50, 98, 593,
                                         0,   1023, 425, 96, 1, 95, 29, 7,  50, 46, 7};
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
 // Every type of every layer the level places itself (layers 1 to 14).
 const TypeCount counts[] = {
     {1, type_CommonTilesD, 1},
@@ -154,13 +148,6 @@ const TypeCount counts[] = {
 // Layers whose every type is listed above.
 constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
                                     stage_layer, overlay_layer};
-
-struct Placed {
-    int32_t layer;
-    int32_t position;  // on its layer, from 1, in placement order
-    int32_t type;
-    double x, y;
-};
 
 // Rows the level fixes: each layer's first row, the backdrops drawn over an earlier row, the
 // fractional positions, the start of each "Stage" block and the player start.

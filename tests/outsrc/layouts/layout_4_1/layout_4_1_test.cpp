@@ -26,12 +26,6 @@
 
 namespace {
 
-struct TypeCount {
-    int32_t layer;
-    int32_t type;
-    int32_t count;
-};
-
 #include "testdata/layout_4_1_expect.inc"
 
 struct LayerExpect {

@@ -208,7 +208,7 @@ TEST_F(MiscLayoutsTest, TestStageLayersKeepTheirSplitParallaxAndCaseFreeNames) {
     EXPECT_EQ(f.get_layer_index(53, 0xffff), 14);  // "Water", empty
 }
 
-struct TypeCount {
+struct FrameTypeCount {
     int32_t frame;
     int32_t layer;
     int32_t type;
@@ -216,7 +216,7 @@ struct TypeCount {
 };
 
 TEST_F(MiscLayoutsTest, InstancesPerTypeOnTheirLayers) {
-    const TypeCount rows[] = {
+    const FrameTypeCount rows[] = {
         {38, 0, type_CommonTilesD, 1},      {38, 2, type_FadeCover, 1},
         {38, 5, type_ThemeDecor, 21},       {38, 8, type_Breakable, 28},
         {38, 8, type_Scenery, 61},          {38, 8, type_JumpThruPlatform, 36},
@@ -239,7 +239,7 @@ TEST_F(MiscLayoutsTest, InstancesPerTypeOnTheirLayers) {
         {57, 0, type_MaskStrip, 8},         {57, 0, type_MenuText, 3},
     };
     int32_t current = -1;
-    for (const TypeCount& r : rows) {
+    for (const FrameTypeCount& r : rows) {
         if (r.frame != current) enter(current = r.frame);
         EXPECT_EQ(static_cast<int32_t>(of_type(f.layer(r.layer), r.type).size()), r.count)
             << "frame " << r.frame << " layer " << r.layer << " type " << r.type;

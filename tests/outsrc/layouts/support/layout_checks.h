@@ -1,5 +1,5 @@
-// Small readers the layout tests share: a layer's placed instances in draw order and a filter by
-// object type.
+// What the layout tests share: the rows of their expected counts and fixed placements, a layer's
+// placed instances in draw order and a filter by object type.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,21 @@
 #include "runtime/layers/layer.h"
 #include "runtime/objects/frame_object.h"
 #include "runtime/text/runtime_string.h"
+
+// Instances of one object type expected on one layer.
+struct TypeCount {
+    int32_t layer;
+    int32_t type;
+    int32_t count;
+};
+
+// An instance the layout places at a fixed place in its layer's order.
+struct Placed {
+    int32_t layer;
+    int32_t position;  // on its layer, from 1, in placement order
+    int32_t type;
+    double x, y;
+};
 
 inline std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
