@@ -17,11 +17,12 @@
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
+#include "support/source_path.h"
 
 namespace {
 
 std::vector<std::string> read_lines(const char* file) {
-    std::string path = __FILE__;
+    std::string path = test_source_path(__FILE__);
     path = path.substr(0, path.find_last_of('/')) + "/testdata/" + file;
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << path;

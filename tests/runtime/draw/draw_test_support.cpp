@@ -1,5 +1,7 @@
 #include "runtime/draw/draw_test_support.h"
 
+#include "support/source_path.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -33,7 +35,7 @@ std::unique_ptr<render::Image> make_image(int w, int h, const std::vector<uint32
 
 namespace {
 std::string golden_path(const std::string& name, const char* test_file) {
-    std::string here = test_file;
+    std::string here = test_source_path(test_file);
     return here.substr(0, here.rfind('/')) + "/testdata/" + name + ".png";
 }
 }  // namespace
