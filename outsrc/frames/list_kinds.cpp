@@ -5,6 +5,12 @@
 
 #include "outsrc/frames/frame_table.h"
 #include "runtime/frames/frames.h"
+#include "runtime/kinds/particles/particles.h"
+#include "runtime/kinds/quads/quad_kinds.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/kinds/sprite_font/sprite_font.h"
+#include "runtime/kinds/tilemap/tilemap.h"
+#include "services/dictionary/dictionary_object.h"
 
 namespace {
 // Object types by kind; every type id not listed, and every family but the two tile-map ones, is
@@ -78,6 +84,30 @@ static_assert(count_kind(ListKind::sprite, object_type_count, instance_list_coun
 ListKind list_kind(int32_t id) {
     if (id < 0 || id >= instance_list_count) return ListKind::unused;
     return list_kinds[static_cast<size_t>(id)];
+}
+
+FrameObject* kind_null_instance(ListKind kind) {
+    switch (kind) {
+        case ListKind::sprite:
+            return &null_sprite_object();
+        case ListKind::tiled_background:
+            return &null_tiled_background();
+        case ListKind::particles:
+            return &null_particles();
+        case ListKind::nine_patch:
+            return &null_nine_patch();
+        case ListKind::tilemap:
+            return &null_tilemap();
+        case ListKind::sprite_font:
+            return &null_sprite_font();
+        case ListKind::dictionary:
+            return &dictionary_null_instance();
+        case ListKind::text:
+            return &null_text_object();
+        case ListKind::unused:
+            break;
+    }
+    return &null_frame_object();
 }
 
 void frames_init_lists(Frames&) {

@@ -198,3 +198,13 @@ Pool<Particles>& particles_pool() {
     static Pool<Particles> pool;
     return pool;
 }
+
+Particles& null_particles() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static Particles* instance = [] {
+        auto* o = new Particles(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}

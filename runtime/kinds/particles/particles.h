@@ -78,3 +78,5 @@ public:
 };
 
 Pool<Particles>& particles_pool();
+// The kind's null instance: built on first use, made null, kept for the run.
+Particles& null_particles();

@@ -291,3 +291,33 @@ Pool<TextObject>& text_object_pool() {
     static Pool<TextObject> pool;
     return pool;
 }
+
+TiledBackground& null_tiled_background() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static TiledBackground* instance = [] {
+        auto* o = new TiledBackground(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}
+
+NinePatch& null_nine_patch() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static NinePatch* instance = [] {
+        auto* o = new NinePatch(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}
+
+TextObject& null_text_object() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static TextObject* instance = [] {
+        auto* o = new TextObject(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}

@@ -84,3 +84,8 @@ public:
 Pool<TiledBackground>& tiled_background_pool();
 Pool<NinePatch>& nine_patch_pool();
 Pool<TextObject>& text_object_pool();
+
+// The null instances of the three kinds: built on first use, made null, kept for the run.
+TiledBackground& null_tiled_background();
+NinePatch& null_nine_patch();
+TextObject& null_text_object();

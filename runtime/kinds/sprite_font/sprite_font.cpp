@@ -321,3 +321,13 @@ Pool<SpriteFont>& sprite_font_pool() {
     static Pool<SpriteFont> pool;
     return pool;
 }
+
+SpriteFont& null_sprite_font() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static SpriteFont* instance = [] {
+        auto* o = new SpriteFont(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}

@@ -90,3 +90,5 @@ private:
 };
 
 Pool<SpriteFont>& sprite_font_pool();
+// The kind's null instance: built on first use, made null, kept for the run.
+SpriteFont& null_sprite_font();

@@ -91,3 +91,13 @@ Pool<Tilemap>& tilemap_pool() {
     static Pool<Tilemap> pool;
     return pool;
 }
+
+Tilemap& null_tilemap() {
+    // Built once and kept for the whole run, so it outlives every static that reads it.
+    static Tilemap* instance = [] {
+        auto* o = new Tilemap(0, 0, -1);
+        o->make_null();
+        return o;
+    }();
+    return *instance;
+}

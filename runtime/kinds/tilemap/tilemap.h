@@ -34,3 +34,5 @@ public:
 };
 
 Pool<Tilemap>& tilemap_pool();
+// The kind's null instance: built on first use, made null, kept for the run.
+Tilemap& null_tilemap();
