@@ -94,4 +94,7 @@ void ensure_keys(Frames& f, int32_t type_id, const DefaultKey (&rows)[N]) {
 
 void data_setup_settings_defaults(Frames& f) { ensure_keys(f, type_Settings, settings_defaults); }
 
-void start_of_layout_DataSetup(Frames& f) { data_setup_settings_defaults(f); }
+void start_of_layout_DataSetup(Frames& f) {
+    data_setup_settings_defaults(f);
+    data_setup_interface_texts(f);
+}

@@ -8,3 +8,7 @@ class Frames;
 void start_of_layout_DataSetup(Frames& f);
 // Its first section: the 46 option, binding and save-slot summary defaults of `Settings`.
 void data_setup_settings_defaults(Frames& f);
+// Its third section: the English interface texts of `TextDictionary`, with the sticker names
+// (data_setup_sticker_names) run between the interface words and the control names.
+void data_setup_interface_texts(Frames& f);
+void data_setup_sticker_names(Frames& f);

@@ -38,8 +38,12 @@ void dictionary_text(RuntimeString& out, const RuntimeString& key) {
     }
 }
 
+// A language file that could not be read arrives empty (the file layer has logged it): the
+// dictionary keeps the texts it holds, the English defaults at least, rather than losing them
+// all and showing "0" in every label.
 void load_received_text(Frames& f) {
     const RuntimeString& received = ajax().last_data();
+    if (received.empty()) return;
     Pick all(f, type_TextDictionary);
     all.each([&](FrameObject& o) { static_cast<DictionaryObject&>(o).load_json(received); });
 }

@@ -1,6 +1,7 @@
-// Starts the built game as a player would (from a folder holding the executable and the default
-// archive, with the debug log on), waits for the first frame to be set and drawn, closes its
-// window through the window system and checks how it ended and what it left behind.
+// Starts the built game as a player would (from a folder holding the executable, the default
+// archive and the English language file, with the debug log on), waits for the first frame to be
+// set and drawn, closes its window through the window system and checks how it ended and what it
+// left behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -48,6 +49,7 @@ public:
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
             setenv("TARVOKIN_SHOW_DEBUGGER", "1", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("TARVOKIN_FORCE_LANGUAGE", "english", 1);
             // A message box would wait for a player that is not there; headless, it is logged.
             setenv("TARVOKIN_HEADLESS", "1", 1);
             // Closing the display unloads Mesa's software driver, which leaks a few blocks;
@@ -203,6 +205,7 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
     fs::create_directories(home);
     fs::create_symlink(fs::path(TARVOKIN_GAME_FOLDER) / "tarvokin", game / "tarvokin");
     fs::create_symlink(fs::path(TARVOKIN_GAME_FOLDER) / "Assets.dat", game / "Assets.dat");
+    fs::create_symlink(fs::path(TARVOKIN_GAME_FOLDER) / "english.txt", game / "english.txt");
 
     GameProcess run(game, home);
     ASSERT_GT(run.pid(), 0);
@@ -230,6 +233,9 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
     const size_t setting = out.find("Setting frame: 0\n");
     EXPECT_NE(setting, std::string::npos) << out;
     EXPECT_GT(out.find("Frame set: Title Cards\n"), setting);
+    // The first layout asks for the language file of the game folder, which is there.
+    EXPECT_NE(out.find("AJAX: Request file: 2 english.txt"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Could not load file"), std::string::npos) << out;
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         EXPECT_EQ(out.find(report), std::string::npos) << out;
     for (const char* written : {"waitlog.txt", "missingshaders.txt"})

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "services/ajax/ajax.h"
 #include "services/dictionary/dictionary_object.h"
 #include "services/storage/local_storage.h"
+#include "tools/language_file/language_file.h"
 
 namespace {
 
@@ -532,6 +536,73 @@ TEST_F(TitleCardsTest, InTheMainMenuTheFileFillsTheTextDictionary) {
     ASSERT_GE(list.instance_count, 2);
     texts = static_cast<DictionaryObject*>(list.storage[1].instance);
     EXPECT_EQ(texts->get(RuntimeString("Start"))->text().view(), "Comenzar");
+}
+
+// A game folder holding the English language file as the build writes it; the working
+// directory while the object lives, as the game folder is for the game.
+class GameFolderWithEnglishFile {
+public:
+    GameFolderWithEnglishFile() {
+        namespace fs = std::filesystem;
+        previous_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "language-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        std::ofstream(path_ / "english.txt", std::ios::binary) << english_language_file();
+        fs::current_path(path_);
+    }
+    ~GameFolderWithEnglishFile() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::filesystem::path previous_, path_;
+};
+
+std::string dictionary_text(int32_t type, const char* key) {
+    InstanceList& list = instance_lists[type];
+    if (list.instance_count < 2) return "(no dictionary)";
+    const Value* v = static_cast<DictionaryObject*>(list.storage[1].instance)->get(RuntimeString(key));
+    return v->is_text() ? std::string(v->text().view()) : "(number)";
+}
+
+TEST_F(TitleCardsTest, AMissingLanguageFileKeepsTheEnglishTextsAndTheGameFolderFileLoads) {
+    GameFolderWithEnglishFile folder;
+    const std::string english_notice =
+        "This game uses an autosave feature.\nDo not close the game while this icon is visible.";
+    // No file for the system's language: the failed read is logged, the notice and the texts
+    // stay the English defaults.
+    {
+        LogCapture log;
+        f.SystemLanguage = text_german;
+        ASSERT_TRUE(the_manager.set_frame(0));
+        f.current_frame->on_start(f);
+        ajax().complete_requests();
+        EXPECT_NE(log.text().find("Could not load file ./german.txt"), std::string::npos);
+    }
+    EXPECT_EQ(static_cast<SpriteObject&>(first(type_LanguageScreen)).frame, 6) << "German chosen";
+    EXPECT_EQ(dictionary_text(type_TextDictionary, "Start"), "Start");
+    EXPECT_EQ(dictionary_text(type_TextDictionary, "CurrentLanguage"), "English");
+    EXPECT_EQ(static_cast<SpriteFont&>(first(type_UIText)).text.view(), english_notice);
+
+    // English: the file the build puts in the game folder is read and fills the dictionary.
+    {
+        LogCapture log;
+        f.SystemLanguage = text_english;
+        ASSERT_TRUE(the_manager.set_frame(0));
+        f.current_frame->on_start(f);
+        InstanceList& list = instance_lists[type_TextDictionary];
+        ASSERT_GE(list.instance_count, 2);
+        auto* texts = static_cast<DictionaryObject*>(list.storage[1].instance);
+        texts->clear();  // so every text below comes from the file
+        ajax().complete_requests();
+        EXPECT_NE(log.text().find("AJAX: Request file: 2 english.txt"), std::string::npos);
+        EXPECT_EQ(log.text().find("Could not load file"), std::string::npos) << log.text();
+        EXPECT_EQ(texts->size(), 197u);
+    }
+    EXPECT_EQ(dictionary_text(type_TextDictionary, "Start"), "Start");
+    EXPECT_EQ(dictionary_text(type_TextDictionary, "Sticker110"), "Junk 4");
+    EXPECT_EQ(static_cast<SpriteFont&>(first(type_UIText)).text.view(), english_notice);
 }
 
 std::vector<bool> fullscreen_requests;
