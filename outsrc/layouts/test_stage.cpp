@@ -342,7 +342,7 @@ FrameObject* create_GrappleAnchor2_1(double x, double y);
 FrameObject* create_GrappleArc_1(double x, double y);
 FrameObject* create_GrappleChain_1(double x, double y);
 FrameObject* create_GrappleHook_1(double x, double y);
-FrameObject* create_GrappleHookFollower_3(double x, double y);
+FrameObject* create_GrappleHookFollower_1(double x, double y);
 FrameObject* create_GrapplePoint_1(double x, double y);
 FrameObject* create_GrapplePoint_2(double x, double y);
 FrameObject* create_GroundFill_1(double x, double y);
@@ -907,7 +907,7 @@ const LayoutPlacement stage_bg_run[] = {
     {create_Stage24Tiles_2, 1049, 192},
     {create_Stage24Tiles_1, 1710, 311},
     {create_SoupPot_6, 2532, 680},
-    {create_GrappleHookFollower_3, -207, 200},
+    {create_GrappleHookFollower_1, -207, 200},
     {create_EarthBlock_1, 704, 905},
     {create_EarthBlock_1, 754, 917},
     {create_EarthBlock_1, 734, 929},
