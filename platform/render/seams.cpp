@@ -46,6 +46,12 @@ void install_frame_seams() {
   platform_seams.draw_frame = [] {
     if (g_frame_open && g_draw_frame) g_draw_frame();
   };
+  // Drawing passes leave the last layer's view translation behind; nothing drawn after the frame
+  // (the frame end's canvas blit) may inherit it.
+  platform_seams.reset_draw_offset = [] {
+    renderer().view_x = 0.0f;
+    renderer().view_y = 0.0f;
+  };
   platform_seams.present = [] {
     end_frame();
     g_frame_open = false;

@@ -1,13 +1,15 @@
 // The calls the main loop makes into the platform, renderer, audio, store and extension
 // services, gathered in one table so the runtime builds and runs without them. Every entry
-// starts as a no-op (or the documented neutral answer); the program's entry installs the real
-// ones, tests install recording fakes.
+// starts as a no-op (or the documented neutral answer) unless the runtime owns it (the clock, the
+// one-tick trigger reset); the program's entry installs the real ones, tests install recording
+// fakes.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/language/language.h"
 #include "runtime/manager/frame_timer.h"
+#include "runtime/manager/one_tick_triggers.h"
 
 struct PlatformSeams {
     // Start-up and shut-down.
@@ -30,7 +32,7 @@ struct PlatformSeams {
     uint32_t (*controller_buttons)() = [] { return 0u; };  // button mask of controller 1
     void (*gamepad_update)() = [] {};
     void (*ajax_complete_requests)() = [] {};
-    void (*trigger_reset)() = [] {};  // the extension's one-tick trigger reset
+    void (*trigger_reset)() = reset_one_tick_triggers;  // the extension's one-tick state
     void (*local_storage_update)() = [] {};
     void (*map_mouse_position)(int32_t& x, int32_t& y) = [](int32_t&, int32_t&) {};
     bool (*is_update_suspended)() = [] { return false; };

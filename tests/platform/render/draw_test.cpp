@@ -4,6 +4,7 @@
 
 #include "platform/render/effects.h"
 #include "platform/render/seams.h"
+#include "runtime/manager/manager.h"
 #include "runtime/manager/platform_seams.h"
 #include "runtime/objects/effect_params.h"
 #include "platform/render/shaders.h"
@@ -484,6 +485,44 @@ TEST_F(ResetTest, MainLoopSeamsSkipTheDrawingOfAFrameThatCouldNotBegin) {
   EXPECT_EQ(w, 640);
   EXPECT_EQ(h, 360);
   platform_seams = saved;
+  set_time_in_frame_source(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+float g_offset_at_present[2] = {-1.0f, -1.0f};
+void (*g_present)() = nullptr;
+
+TEST_F(ResetTest, TheMainLoopPresentsWithTheDrawOffsetBackAtZero) {
+  PlatformSeams saved = platform_seams;
+  Manager saved_manager = the_manager;
+  // A drawing pass that ends on a scrolled layer leaves that layer's offset behind.
+  platform_seams.draw_frame = [] {
+    renderer().view_x = 40.0f;
+    renderer().view_y = -12.0f;
+  };
+  install_frame_seams();
+  g_present = platform_seams.present;
+  platform_seams.present = [] {
+    g_offset_at_present[0] = renderer().view_x;
+    g_offset_at_present[1] = renderer().view_y;
+    g_present();
+  };
+  // No game tick: the step goes straight to drawing.
+  platform_seams.is_update_suspended = [] { return true; };
+  platform_seams.get_time = [] { return 0.0; };
+  platform_seams.sleep_seconds = [](double) {};
+  for (int step = 0; step < 2; ++step) {
+    g_offset_at_present[0] = g_offset_at_present[1] = -1.0f;
+    ASSERT_TRUE(the_manager.step());
+    EXPECT_EQ(g_offset_at_present[0], 0.0f) << step;
+    EXPECT_EQ(g_offset_at_present[1], 0.0f) << step;
+  }
+  EXPECT_FALSE(frame_is_open());
+  platform_seams = saved;
+  the_manager = saved_manager;
   set_time_in_frame_source(nullptr);
 }
 

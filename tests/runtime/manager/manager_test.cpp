@@ -6,6 +6,7 @@
 
 #include "runtime/frames/frames.h"
 #include "runtime/manager/manager.h"
+#include "runtime/manager/one_tick_triggers.h"
 #include "runtime/manager/platform_seams.h"
 #include "runtime/support/test_scene.h"
 
@@ -186,6 +187,43 @@ TEST_F(ManagerTest, EndingAndHiddenStepsSkipTheirTail) {
         ASSERT_NE(late, calls.end()) << c.name;
         EXPECT_EQ(std::vector<std::string>(late + 1, calls.end()), c.tail) << c.name;
     }
+}
+
+// What the events of each tick saw of the one-tick state.
+struct TriggerView {
+    double value0, value1;
+    uint32_t bits;
+    bool operator==(const TriggerView&) const = default;
+};
+std::vector<TriggerView> trigger_views;
+
+struct TriggerWatchingFrame : RecordingFrame {
+    void run_events(Frames&) override {
+        const OneTickTriggers& t = one_tick_triggers();
+        trigger_views.push_back({t.values[0], t.values[1], t.bits});
+        // An event sets a value: it holds for the rest of this tick only.
+        one_tick_triggers().values[1] = 7.0;
+    }
+};
+
+TEST_F(ManagerTest, TheLoopClearsTheOneTickStateAndKeepsATriggerForItsCountdown) {
+    platform_seams.trigger_reset = PlatformSeams{}.trigger_reset;  // the loop's own hook
+    TriggerWatchingFrame watching;
+    the_frames.current_frame = &watching;
+    OneTickTriggers& t = one_tick_triggers();
+    t = OneTickTriggers{};
+    t.values[0] = 3.0;  // left over from before the first step
+    t.bits = 0x3;
+    t.fire(0, 3);
+    t.fire(1, 1);
+    trigger_views.clear();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(the_manager.step());
+    const std::vector<TriggerView> expected = {
+        {-1, -1, 0x3}, {-1, -1, 0x1}, {-1, -1, 0x1}, {-1, -1, 0x0}, {-1, -1, 0x0}};
+    EXPECT_EQ(trigger_views, expected);
+    EXPECT_EQ(t.values[1], 7.0) << "until the next step";
+    the_frames.current_frame = &recording_frames[0];
+    t = OneTickTriggers{};
 }
 
 TEST_F(ManagerTest, StateLoadRerunsTheUpdateWithTheSameTimeStep) {
