@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/files/asset_archive.h"
@@ -116,6 +117,28 @@ size_t MemoryImageSource::read_record(uint32_t id, size_t at, size_t n, uint8_t*
   return count;
 }
 
+namespace {
+
+// Block formats are stored in whole blocks: the rectangle and the texture both grow to the next
+// multiple of the block size (4 x 4 for format 2; format 3 names its own in pixel bytes 4 and 5).
+std::string pad_to_blocks(Image* image) {
+  int32_t bw = 4, bh = 4;
+  if (image->format == 3) {
+    if (image->pixel_bytes < 6) return "pixel data too short for its block size";
+    bw = image->pixels[4];
+    bh = image->pixels[5];
+    if (bw == 0 || bh == 0) return "block size of zero";
+  }
+  const int32_t w = (int32_t(image->rect_width) + bw - 1) / bw * bw;
+  const int32_t h = (int32_t(image->rect_height) + bh - 1) / bh * bh;
+  if (w > INT16_MAX || h > INT16_MAX) return "padded size out of range";
+  image->rect_width = image->texture_width = int16_t(w);
+  image->rect_height = image->texture_height = int16_t(h);
+  return {};
+}
+
+}  // namespace
+
 std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
   image->pixels.reset();
   image->pixel_bytes = 0;
@@ -132,13 +155,16 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
   int32_t length = int32_t(read_u32(after_points + 1));
   uint32_t unpacked = read_u32(after_points + 5);
   uint32_t format = format_byte & 0x7F;
-  if (format > 1) return "format " + num(format) + " cannot be drawn";
+  if (format > 3) return "format " + num(format) + " is no image format";
+  const bool block_format = format >= 2;
   if (length < 4) return "length field below 4";
   size_t compressed = size_t(length) - 4;
   if (compressed > size - header) return "compressed data runs past the record";
   if (tw < 0 || th < 0) return "negative texture size";
+  // Block formats carry their own layout: their size says nothing of the texture's.
   uint64_t expected = uint64_t(tw) * uint64_t(th) * (format == 0 ? 4 : 1);
-  if (unpacked != expected) return "unpacked size does not match the texture";
+  if (!block_format && unpacked != expected) return "unpacked size does not match the texture";
+  if (block_format && (x2 < x1 || y2 < y1)) return "negative rectangle of a block format";
   // Deflate expands at most 1032 to 1: a larger claim is damage, refused before allocating it.
   if (uint64_t(unpacked) > uint64_t(compressed) * 1032 + 64) return "unpacked size beyond what the data can hold";
 
@@ -166,13 +192,17 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
   if (compressed == 0) return {};  // stored without data: fully transparent
   int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(image->pixels.get()), int(unpacked),
                                     reinterpret_cast<const char*>(r + header), int(compressed));
+  std::string why;
   if (got < 0 || uint32_t(got) != unpacked) {
-    std::string why = got < 0 ? std::string(stbi_failure_reason()) : "inflated data is short";
+    why = got < 0 ? std::string(stbi_failure_reason()) : "inflated data is short";
+  } else if (block_format) {
+    why = pad_to_blocks(image);
+  }
+  if (!why.empty()) {
     image->pixels.reset();
     image->pixel_bytes = 0;
-    return why;
   }
-  return {};
+  return why;
 }
 
 void Image::load() {

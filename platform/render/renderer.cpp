@@ -181,7 +181,16 @@ void free_texture(uint32_t slot) {
 
 uint32_t create_texture(const uint8_t* pixels, uint32_t format, int width, int height) {
   RendererState& s = g_state;
-  if (!pixels || format > 1 || width <= 0 || height <= 0 || !s.device) return kWhiteTexture;
+  if (format > 1) {
+    // Block formats have no upload here: told once per format, the caller gets no texture.
+    static bool told[128] = {};
+    if (!told[format & 127]) {
+      told[format & 127] = true;
+      log_text("Could not create texture: unknown format " + num_u(format) + "\n");
+    }
+    return kWhiteTexture;
+  }
+  if (!pixels || width <= 0 || height <= 0 || !s.device) return kWhiteTexture;
   uint32_t slot = alloc_texture_slot();
   if (slot == kNoTexture) return kWhiteTexture;
   D3DFORMAT f = format == 0 ? D3DFMT_A8R8G8B8 : D3DFMT_A8;

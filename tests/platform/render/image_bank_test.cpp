@@ -52,6 +52,50 @@ TEST(ImageRecord, DecodesGeometryPointsAndPixels) {
   EXPECT_EQ(image.flags & kImageRepeat, 0);
 }
 
+// A block-format record of a 30 x 17 rectangle inside a 40 x 20 image.
+Bytes block_record(uint8_t format, const Bytes& pixels) {
+  ImageItem item;
+  item.width = 40;
+  item.height = 20;
+  item.rect_x = 5;
+  item.rect_y = 1;
+  item.rect_width = 30;
+  item.rect_height = 17;
+  item.format = format;
+  item.pixels = pixels;
+  return archive_writer::encode_image(item);
+}
+
+// Block formats are stored in whole blocks: the rectangle and the texture grow to them.
+TEST(ImageRecord, BlockFormatsPadTheRectangleToWholeBlocks) {
+  struct Case {
+    const char* name;
+    uint8_t format;
+    Bytes pixels;
+    int16_t width, height;
+  } cases[] = {
+      {"format 2: blocks of 4 x 4", 2, Bytes(64, 0x5A), 32, 20},
+      {"format 3: blocks of 6 x 6", 3, {1, 2, 3, 4, 6, 6, 7, 8, 9}, 30, 18},
+      {"format 3: blocks of 7 x 5", 3, {0, 0, 0, 0, 7, 5}, 35, 20},
+  };
+  for (const Case& c : cases) {
+    Bytes record = block_record(c.format, c.pixels);
+    Image image;
+    ImagePoint points[kImagePoints];
+    image.points = points;
+    ASSERT_EQ(decode_image_record(record.data(), record.size(), &image), "") << c.name;
+    EXPECT_EQ(image.format, c.format) << c.name;
+    EXPECT_EQ(image.rect_x, 5) << c.name;
+    EXPECT_EQ(image.rect_width, c.width) << c.name;
+    EXPECT_EQ(image.texture_width, c.width) << c.name;
+    EXPECT_EQ(image.rect_height, c.height) << c.name;
+    EXPECT_EQ(image.texture_height, c.height) << c.name;
+    EXPECT_EQ(image.width, 40) << c.name << ": the full size stays";
+    ASSERT_EQ(image.pixel_bytes, c.pixels.size()) << c.name;
+    EXPECT_EQ(std::memcmp(image.pixels.get(), c.pixels.data(), c.pixels.size()), 0) << c.name;
+  }
+}
+
 // Each damaged record is refused with its reason and leaves no pixels; none is read beyond.
 TEST(ImageRecord, DamagedRecordsAreRefused) {
   auto with = [](auto change) {
@@ -79,8 +123,16 @@ TEST(ImageRecord, DamagedRecordsAreRefused) {
          std::memcpy(&r[tail + 5], &claim, 4);
        }),
        "beyond what the data can hold"},
-      {"format 2", with([&](ImageItem&, Bytes& r) { r[tail] = 2; }), "format 2 cannot be drawn"},
-      {"format 3", with([&](ImageItem&, Bytes& r) { r[tail] = 0x83; }), "format 3 cannot be drawn"},
+      {"format 4", with([&](ImageItem&, Bytes& r) { r[tail] = 0x84; }), "format 4 is no image format"},
+      {"format 3 with a block width of 0", block_record(3, {0, 0, 0, 0, 0, 6, 9, 9}),
+       "block size of zero"},
+      {"format 3 without its block size", block_record(3, {1, 2, 3, 4, 5}),
+       "too short for its block size"},
+      {"format 2 with a negative rectangle", with([&](ImageItem&, Bytes& r) {
+         r[tail] = 2;
+         r[12] = 1;  // right edge left of the left edge
+       }),
+       "negative rectangle"},
       {"stream cut short", with([&](ImageItem&, Bytes& r) { r.resize(r.size() - 6); }),
        "compressed data runs past"},
       {"header cut short", with([](ImageItem&, Bytes& r) { r.resize(30); }), "record cut short"},
@@ -216,6 +268,29 @@ TEST_F(ImageBankTest, RepeatFlagWrapsAndAlphaImagesUpload) {
   EXPECT_EQ(px[0], (Pixel{0, 0, 0, 255}));        // alpha 255 covers the white
   EXPECT_EQ(px[1], (Pixel{255, 255, 255, 255}));  // alpha 0 leaves it
   target.pop();
+}
+
+TEST_F(ImageBankTest, BlockFormatImagesLoadButGetNoTextureAndDrawNothing) {
+  put(0, block_record(2, Bytes(64, 0x5A)));
+  put(1, block_record(3, {1, 2, 3, 4, 6, 6, 7, 8, 9}));
+  preload_image_bank();
+  EXPECT_TRUE(logged("Preloaded images: 10256\n"));
+  EXPECT_EQ(count_logged("Could not create texture: unknown format 2\n"), 1);
+  EXPECT_EQ(count_logged("Could not create texture: unknown format 3\n"), 1);
+  EXPECT_FALSE(logged("Could not load image 0\n"));
+  EXPECT_FALSE(logged("Could not load image 1\n"));
+  RenderTarget target;
+  begin_target(target, 8, 8);
+  for (uint32_t id : {0u, 1u}) {
+    Image* image = get_image(id);
+    EXPECT_EQ(image->texture, kNoTexture) << id;
+    EXPECT_EQ(image->rect_height, id == 0 ? 20 : 18) << id;
+    image->draw(4, 4, 0xFFFFFFFF, 0, 1, 1);
+    image->draw(4, 4, 0xFFFFFFFF, 30, 2, 1);
+  }
+  for (const Pixel& p : read_target(target)) ASSERT_EQ(p, (Pixel{0, 0, 0, 0}));
+  target.pop();
+  EXPECT_EQ(count_logged("Could not create texture: unknown format 2\n"), 1) << "told once";
 }
 
 TEST_F(ImageBankTest, FailedImageLogsDrawsNothingAndRetries) {
