@@ -601,5 +601,8 @@ extern const EventFunctionRow title_cards_event_rows[] = {
     {titlecards_studio_logo_full, sheet_line_texts[sheet_TitleCardsES]},
     {titlecards_studio_end, sheet_line_texts[sheet_TitleCardsES]},
     {titlecards_to_main_menu, sheet_line_texts[sheet_TitleCardsES]},
+    // Called directly by the body when a pad connects.
+    {titlecards_detect_controller, sheet_line_texts[sheet_TitleCardsES]},
 };
 extern const size_t title_cards_event_rows_count = std::size(title_cards_event_rows);
+static_assert(std::size(title_cards_event_rows) == sheet_event_row_counts[sheet_TitleCardsES]);
