@@ -230,6 +230,9 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
     const size_t setting = out.find("Setting frame: 0\n");
     EXPECT_NE(setting, std::string::npos) << out;
     EXPECT_GT(out.find("Frame set: Title Cards\n"), setting);
+    // The game's sound table is installed before the bank is built.
+    EXPECT_NE(out.find("Number of sounds: 267\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Invalid name: "), std::string::npos) << out;
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         EXPECT_EQ(out.find(report), std::string::npos) << out;
     for (const char* written : {"waitlog.txt", "missingshaders.txt"})
