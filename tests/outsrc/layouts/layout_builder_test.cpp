@@ -25,7 +25,7 @@ constexpr int32_t type_m0 = 510, type_m1 = 511, type_m2 = 512;  // one container
 constexpr int32_t type_p0 = 520, type_p1 = 521;                  // a second container's
 
 // Every fixture creator and trigger appends to the stand-in record, so one list shows the order
-// of the creators, the triggers and the start-of-layout and state-load stand-ins.
+// of the creators, the triggers and the start-of-layout dispatcher.
 Calls& record() { return stand_in_calls(); }
 
 std::string number(double v) {
@@ -486,13 +486,14 @@ TEST_F(LayoutBuilderTest, ReenteringRebuildsEveryLayerFromNothing) {
 
 TEST_F(LayoutBuilderTest, AStateLoadRequestIsLoadedAfterTheStartEventsAndFlaggedForTheVisit) {
     s.state_load_requested = 1;
-    build_layout(f, small);
+    {
+        LogCapture log;
+        build_layout(f, small);
+        EXPECT_NE(log.text().find("loading state from startup...\n"), std::string::npos);
+    }
     EXPECT_EQ(s.state_loaded, 1);
     EXPECT_EQ(s.state_load_requested, 0);
-    const Calls got = fixture_record();
-    ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(Calls(got.end() - 2, got.end()),
-              (Calls{"run_start_of_layout_events", "load_state_at_start"}));
+    EXPECT_EQ(fixture_record().back(), "run_start_of_layout_events");
     leave();
 
     build_layout(f, small);
