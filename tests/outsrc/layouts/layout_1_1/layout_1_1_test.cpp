@@ -460,20 +460,4 @@ TEST_F(Level11, OnCreatedTriggersRunForTheirTypesAfterTheTail) {
     EXPECT_EQ(f.event_depth, 0);
 }
 
-TEST_F(Level11, ReenteringBuildsTheSameLevelAgain) {
-    std::vector<std::vector<std::pair<double, double>>> first;
-    for (int32_t i = 0; i < 22; ++i) {
-        first.emplace_back();
-        for (FrameObject* o : on(i)) first.back().emplace_back(o->x, o->y);
-    }
-    enter();
-    for (int32_t i = 0; i < 22; ++i) {
-        std::vector<std::pair<double, double>> again;
-        for (FrameObject* o : on(i)) again.emplace_back(o->x, o->y);
-        EXPECT_EQ(again, first[static_cast<size_t>(i)]) << i;
-    }
-    EXPECT_EQ(s.state_loaded, 0);
-    EXPECT_EQ(s.state_load_requested, 0);
-}
-
 }  // namespace

@@ -316,46 +316,6 @@ TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     }
 }
 
-TEST_F(Layout12Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_NarlingSpawner, type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTargetMarker},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {1, 1, 2, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            EXPECT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                if (g >= by_member[m].size()) continue;
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() && g < by_member[slot].size() ? by_member[slot][g]
-                                                                            : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each grapple chain stands at its own target marker.
-    std::vector<FrameObject*> markers = of_type(all, type_GrappleTargetMarker);
-    ASSERT_EQ(markers.size(), 2u);
-    for (FrameObject* m : markers) {
-        EXPECT_EQ(m->children[0]->x, m->x);
-        EXPECT_EQ(m->children[0]->y, m->y);
-    }
-}
-
 TEST_F(Layout12Test, OnCreatedTriggersRunInPlacementOrder) {
     // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between the
     // fourth and the fifth, then the overlay set's glyphs; no container member has one.
@@ -394,21 +354,6 @@ TEST_F(Layout12Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->type_id, type_InputGlyph);
     EXPECT_EQ(last->layer, &f.layer(20));
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout12Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
 }
 
 }  // namespace

@@ -283,42 +283,6 @@ TEST_F(Layout14OldTest, TheTailFollowsThePlacementOrderOfItsGroups) {
     }
 }
 
-TEST_F(Layout14OldTest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_WheelPlatform, type_WheelSocket, type_WheelPlatformB},
-        {type_NarlingSpawner, type_SpawnerSwayPart2, type_SpawnerSwayPart3, type_SpawnerSwayPart1},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {2, 1, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // The drill stands beside the player but belongs to no group.
-    const std::vector<FrameObject*> drill = of_type(all, type_QuimboDrill);
-    ASSERT_EQ(drill.size(), 1u);
-    EXPECT_EQ(drill[0]->children[0], nullptr);
-}
-
 TEST_F(Layout14OldTest, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
     const LayoutDesc& d = layout_desc_1_4Old();
     struct TriggerRun {
@@ -360,21 +324,6 @@ TEST_F(Layout14OldTest, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs)
     EXPECT_EQ(last->type_id, type_InputGlyph);
     EXPECT_EQ(last->layer, &f.layer(18));
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout14OldTest, EnteringAgainRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->creation_number, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    for (int32_t empty : {5, 10, 15}) EXPECT_EQ(f.layer(empty).instance_count, 0) << empty;
 }
 
 }  // namespace

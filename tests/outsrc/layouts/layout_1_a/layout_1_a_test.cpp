@@ -274,6 +274,17 @@ TEST_F(Layout1ATest, EveryStageBackgroundCoinRidesInItsOwnBlob) {
     }
 }
 
+// Every member holds its whole group in slot order; the slots past the group stay empty.
+void expect_group(const std::vector<FrameObject*>& group) {
+    for (FrameObject* member : group) {
+        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+            FrameObject* want = slot < group.size() ? group[slot] : nullptr;
+            EXPECT_EQ(member->children[slot], want)
+                << "member " << member->type_id << ", slot " << slot;
+        }
+    }
+}
+
 TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
     const std::vector<FrameObject*> stage = on(11);
     ASSERT_EQ(stage.size(), 277u + 38u);
@@ -289,45 +300,14 @@ TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
         EXPECT_EQ(std::make_tuple(ui[95 + k]->type_id, ui[95 + k]->x, ui[95 + k]->y),
                   std::make_tuple(type_Sticker, stickers[k][0], stickers[k][1]));
     }
-}
-
-// Every member holds its whole group in slot order; the slots past the group stay empty.
-void expect_group(const std::vector<FrameObject*>& group) {
-    for (FrameObject* member : group) {
-        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-            FrameObject* want = slot < group.size() ? group[slot] : nullptr;
-            EXPECT_EQ(member->children[slot], want)
-                << "member " << member->type_id << ", slot " << slot;
-        }
-    }
-}
-
-TEST_F(Layout1ATest, GroupMembersHoldTheirWholeGroup) {
-    const std::vector<FrameObject*> everything = all();
-    // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
-    // behind), each soldier with its emitter, each hull with its panel, each image with its
-    // sticker.
-    const std::pair<int32_t, int32_t> pairs[] = {{type_CargoTether, type_AirshipCargo},
-                                                 {type_CopterSoldier, type_CopterParticles},
-                                                 {type_AirshipHull, type_AirshipPanel},
-                                                 {type_GrappleChain, type_GrappleTarget},
-                                                 {type_StickerImage, type_Sticker}};
-    const size_t groups[] = {6, 27, 6, 1, 3};
-    for (size_t k = 0; k < std::size(pairs); ++k) {
-        const std::vector<FrameObject*> a = of_type(everything, pairs[k].first);
-        const std::vector<FrameObject*> b = of_type(everything, pairs[k].second);
-        ASSERT_EQ(a.size(), groups[k]) << k;
-        ASSERT_EQ(b.size(), groups[k]) << k;
-        for (size_t g = 0; g < groups[k]; ++g) expect_group({a[g], b[g]});
-    }
     // The first tether (on "Stage") and the first cargo (on "Earth", placed long before).
     const FrameObject* tether = of_type(on(11), type_CargoTether)[0];
     EXPECT_EQ(std::make_tuple(tether->x, tether->y), std::make_tuple(15481.0, 345.0));
     EXPECT_EQ(std::make_tuple(tether->children[1]->x, tether->children[1]->y),
               std::make_tuple(15479.0, 467.0));
     EXPECT_EQ(tether->children[1]->layer, &f.layer(10));
-    // The player's five: camera focus, player, speed-timer end and the two boxes.
-    const std::vector<FrameObject*> stage = on(11);
+    // The player's five: camera focus, player, speed-timer end and the two boxes. (The pairs of
+    // every container, by placement order, are checked with every level's containers.)
     FrameObject* player = of_type(stage, type_QuimboPlayer)[0];
     expect_group({stage[304], player, stage[305], stage[306], stage[307]});
 }
@@ -385,19 +365,6 @@ TEST_F(Layout1ATest, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(std::make_tuple(s.trigger_instance->x, s.trigger_instance->y),
               std::make_tuple(342.0, -36.0));
     EXPECT_FALSE(s.state_loaded);
-}
-
-TEST_F(Layout1ATest, ReenteringBuildsTheSameLayoutAgain) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : on(i)) out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
 }
 
 }  // namespace

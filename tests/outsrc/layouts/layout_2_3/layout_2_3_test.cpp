@@ -278,57 +278,6 @@ TEST_F(Layout23Test, TheTailFollowsTheOrderItsGroupsWerePlaced) {
     }
 }
 
-TEST_F(Layout23Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    struct ContainerExpect {
-        std::vector<int32_t> members;
-        size_t groups;
-    };
-    const ContainerExpect containers[] = {
-        {{type_KnifeCook, type_ChefKnife}, 15},
-        {{type_NarlingSpawner, type_SpawnerPiece3, type_SpawnerPiece4, type_SpawnerPiece2}, 5},
-        {{type_CopterSoldier, type_CopterParticles}, 4},
-        {{type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
-          type_QuimboBox2},
-         1},
-        {{type_GrappleChain, type_GrappleTarget}, 1},
-        {{type_NarCook, type_ThrownKnife}, 4},
-        {{type_StickerImage, type_Sticker}, 3},
-    };
-    for (size_t k = 0; k < std::size(containers); ++k) {
-        const ContainerExpect& c = containers[k];
-        // The n-th instance of each member type, in layer and draw order, is in group n.
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : c.members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), c.groups) << "type " << type;
-        }
-        for (size_t g = 0; g < c.groups; ++g) {
-            for (size_t m = 0; m < c.members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < c.members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each knife stands at its cook, each particle emitter at its soldier.
-    for (FrameObject* knife : of_type(all, type_ChefKnife)) {
-        ASSERT_NE(knife->children[0], nullptr);
-        EXPECT_EQ(knife->x, knife->children[0]->x);
-        EXPECT_EQ(knife->y, knife->children[0]->y);
-    }
-    for (FrameObject* p : of_type(all, type_CopterParticles)) {
-        ASSERT_NE(p->children[0], nullptr);
-        EXPECT_EQ(p->x, p->children[0]->x);
-        EXPECT_EQ(p->y, p->children[0]->y);
-    }
-}
-
 TEST_F(Layout23Test, OnCreatedTriggersRunInPlacementOrder) {
     // Collectibles of "StageBG" then "Earth", then the drill, then the overlay set's glyphs; the
     // knives of the tail follow, the only container members with a trigger.
@@ -372,20 +321,6 @@ TEST_F(Layout23Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(point_of(last), Point(type_ChefKnife, 7157, 2558));
     EXPECT_EQ(last->layer, &f.layer(12));
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout23Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
 }
 
 }  // namespace

@@ -295,43 +295,6 @@ TEST_F(Layout2ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     }
 }
 
-TEST_F(Layout2ATest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_CopterSoldier, type_CopterParticles},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {7, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each soldier is paired with the emitter standing on it, not with one of another soldier.
-    for (const FrameObject* soldier : of_type(all, type_CopterSoldier)) {
-        const FrameObject* emitter = soldier->children[1];
-        ASSERT_NE(emitter, nullptr);
-        EXPECT_EQ(std::make_tuple(emitter->x, emitter->y), std::make_tuple(soldier->x, soldier->y));
-    }
-}
-
 TEST_F(Layout2ATest, OnCreatedTriggersRunInPlacementOrder) {
     // The collectibles of "StageBG" then "Earth", the drill and the Narling of "Stage", then the
     // overlay set's glyphs; no container member has one.
@@ -375,24 +338,6 @@ TEST_F(Layout2ATest, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->layer, &f.layer(21));
     EXPECT_EQ(last->x, 342);
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout2ATest, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
-    // "Sky" holds only the dictionaries kept between frames; "Smoke" stays empty.
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
-    EXPECT_EQ(f.layer(10).instance_count, 0);
 }
 
 TEST_F(Layout2ATest, AStateLoadRequestHoldsForTheVisitAndIsCleared) {

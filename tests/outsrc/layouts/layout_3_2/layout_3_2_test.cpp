@@ -295,47 +295,6 @@ TEST_F(Layout32Test, TheTailInterleavesItsGroupsInPlacementOrder) {
     }
 }
 
-TEST_F(Layout32Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    // Groups pair the n-th instance of each member type: the bodies in placement order
-    // (2073, 7615, 24881, 5297), their completions in tail order.
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {4, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each vehicle's completions stand at its body.
-    const std::vector<FrameObject*> bodies = of_type(all, type_NarMobileBody);
-    for (const FrameObject* body : bodies) {
-        for (size_t slot = 0; slot < 3; ++slot) {
-            EXPECT_EQ(body->children[slot]->x, body->x);
-            EXPECT_EQ(body->children[slot]->y, body->y);
-        }
-    }
-}
-
 TEST_F(Layout32Test, OnCreatedTriggersRunInPlacementOrder) {
     // Collectibles of "StageBG" then "Earth", the four Narlings of "Stage", then the drill,
     // then the overlay set's glyphs; no container member has one.
@@ -386,21 +345,6 @@ TEST_F(Layout32Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->type_id, type_InputGlyph);
     EXPECT_EQ(last->layer, &f.layer(21));
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout32Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
 }
 
 }  // namespace

@@ -244,7 +244,9 @@ TEST_F(Layout34Test, EveryJellyBlobStandsJustAboveACoin) {
     EXPECT_EQ(repeats, 2);
 }
 
-TEST_F(Layout34Test, ContainerTailAndLinks) {
+// The tail of the containers and the eye backs at their places; the links of every group are
+// checked with every level's containers.
+TEST_F(Layout34Test, ContainerTailAndEyeBacksStandAtTheirPlaces) {
     const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 159u);
     // The tail on "Stage", in the order of its groups' first placed members.
@@ -276,42 +278,6 @@ TEST_F(Layout34Test, ContainerTailAndLinks) {
         EXPECT_EQ(backs[i]->y, eyes[i][1]) << i;
     }
     // Each container: its members in slot order, and how many groups it has.
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_GrappleAnchor2, type_Mortar},
-        {type_CopterSoldier, type_CopterParticles},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleAim},
-        {type_CyclopsEyeBack, type_CyclopsEye},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {2, 4, 1, 1, 3, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            // Partners stand at one point, but for the player group's own placements.
-            if (k != 2) EXPECT_EQ(by_member[0][g]->x, by_member[1][g]->x) << k << ", " << g;
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // The drill beside the player is in no container.
-    const std::vector<FrameObject*> drills = of_type(stage, type_QuimboDrill);
-    ASSERT_EQ(drills.size(), 1u);
-    EXPECT_EQ(drills[0]->children[0], nullptr);
 }
 
 TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotTheDrill) {
@@ -372,21 +338,6 @@ TEST_F(Layout34Test, OnCreatedTriggersRunInPlacementOrderThenTheEyeBacks) {
     EXPECT_EQ(last->x, 15171);
     EXPECT_EQ(last->y, 1217);
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout34Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
 }
 
 }  // namespace

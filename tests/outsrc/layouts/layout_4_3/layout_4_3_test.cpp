@@ -452,20 +452,4 @@ TEST_F(Layout43Test, TheLevelsFiguresHold) {
     }
 }
 
-TEST_F(Layout43Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) {
-                out.emplace_back(i, o->type_id, o->x, o->y);
-            }
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), layer_total);
-}
-
 }  // namespace

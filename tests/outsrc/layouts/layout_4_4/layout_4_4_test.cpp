@@ -327,48 +327,6 @@ TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     }
 }
 
-TEST_F(Layout44Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    struct ContainerExpect {
-        std::vector<int32_t> members;
-        size_t groups;
-    };
-    const ContainerExpect containers[] = {
-        {{type_CopterSoldier, type_CopterParticles}, 11},
-        // The sight's slot comes first, though its type id is the larger.
-        {{type_PipeEnemySight, type_PipeEnemy}, 9},
-        {{type_Elevator, type_Lift}, 2},
-        {{type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
-          type_QuimboBox2},
-         1},
-        {{type_GrappleChain, type_LevelSprite82}, 1},
-        {{type_StickerImage, type_Sticker}, 3},
-    };
-    size_t stores = 0;
-    for (size_t k = 0; k < std::size(containers); ++k) {
-        const std::vector<int32_t>& members = containers[k].members;
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), containers[k].groups) << "type " << type;
-        }
-        for (size_t g = 0; g < containers[k].groups; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                    stores += slot < members.size();
-                }
-            }
-        }
-    }
-    EXPECT_EQ(stores, 129u);  // 27 groups
-}
-
 TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
     // Collectibles of "StageBG" then "Earth", the Narlings and the drill of "Stage", then the
     // overlay set's glyphs: 134 in all; no container member has one.
@@ -400,21 +358,6 @@ TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->type_id, type_InputGlyph);
     EXPECT_EQ(last->layer, &f.layer(29));  // the glyph of order 2206 on "InputConfirm"
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout44Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double, uint32_t>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y, o->z_key);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 30);
 }
 
 }  // namespace
