@@ -1,6 +1,7 @@
 // Level "1-1" (frame 8) entered through the frame switch: its frame settings and 22 layers, what
 // each layer holds per object type, the rows whose place the level's design fixes, the tail that
 // completes the container groups, the links between group members and the On created triggers.
+// Entering again is checked for every level in level_layouts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

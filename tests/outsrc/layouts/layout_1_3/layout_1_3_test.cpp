@@ -1,7 +1,7 @@
 // Layout "1-3" entered through the frame switch: frame settings and the layer-name table, the 20
-// layers, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail completed in the placement order of its groups, the links, and the On created
-// triggers.
+// layers, instances per layer and type, the rows the level fixes at their exact places and the
+// container tail completed in the placement order of its groups. Entering again, the group links
+// and the On created triggers are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_3.h"
 
 #include <gtest/gtest.h>
@@ -415,51 +415,6 @@ TEST_F(Layout13Test, TheTailFollowsThePlacementOrderOfItsGroups) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout13Test, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
-    const LayoutDesc& d = layout_desc_1_3();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // 41 collectibles of "StageBG" then 230 of "Earth", the drill, then 35 glyphs.
-    const TriggerRun expected[] = {
-        {on_created_Collectible, 271}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // Every placed collectible carries the trigger, and only those.
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const bool collectible = on_layer[k]->type_id == type_Collectible;
-            EXPECT_EQ(d.runs[r].placements[k].on_created == on_created_Collectible, collectible)
-                << "layer " << d.runs[r].layer << " row " << k + 1;
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(19));
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Layout "1-4Old" entered through the frame switch: frame settings and the layer-name table, the
 // 19 layers with the water shader's parameters, instances per layer and type, the rows the level
-// fixes at their exact places, the container tail in the placement order of its groups, the
-// links, and the On created triggers.
+// fixes at their exact places and the container tail in the placement order of its groups.
+// Entering again, the group links and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"
 
 #include <gtest/gtest.h>
@@ -281,49 +282,6 @@ TEST_F(Layout14OldTest, TheTailFollowsThePlacementOrderOfItsGroups) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout14OldTest, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
-    const LayoutDesc& d = layout_desc_1_4Old();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {
-        {on_created_Collectible, 229}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 5}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Every row of a triggered type carries its trigger, and only those.
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const int32_t type = on_layer[k]->type_id;
-            const LayoutTrigger want = type == type_Collectible  ? on_created_Collectible
-                                       : type == type_QuimboDrill ? on_created_QuimboDrill
-                                       : type == type_InputGlyph  ? on_created_InputGlyph
-                                                                  : nullptr;
-            EXPECT_EQ(d.runs[r].placements[k].on_created, want)
-                << "layer " << d.runs[r].layer << " row " << k + 1;
-        }
-    }
-    // The trigger slot keeps the last glyph, on "Pause".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(18));
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

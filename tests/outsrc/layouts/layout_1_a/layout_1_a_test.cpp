@@ -1,7 +1,8 @@
-// Layout "1-A" (frame 11) entered through the frame switch: frame settings and the twenty
-// layers, instances per layer and type, the rows the level fixes at their exact places, the
-// coins in their jelly blobs, the container tail and links (the tether and cargo pairs across
-// two layers among them), and the On created triggers in placement order.
+// Layout "1-A" (frame 11) entered through the frame switch: frame settings and the twenty layers,
+// instances per layer and type, the rows the level fixes at their exact places, the coins in their
+// jelly blobs and the container tail (the tether and cargo pairs across two layers among them).
+// Entering again, the group links and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_a.h"
 
 #include <gtest/gtest.h>
@@ -325,46 +326,6 @@ TEST_F(Layout1ATest, DestroyingOneMemberTakesItsWholeGroupOnly) {
     }
     for (size_t k : {304u, 305u, 306u}) EXPECT_NE(stage[k]->flags & flag_destroyed, 0u) << k;
     EXPECT_EQ(stage[308]->flags & flag_destroyed, 0u);  // the grapple chain
-}
-
-TEST_F(Layout1ATest, OnCreatedTriggersRunInPlacementOrder) {
-    const LayoutDesc& d = layout_desc_1_A();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // Coins of "StageBG" and "Earth", the six cargo, the Earth coins behind the first wall and
-    // on the airships, the painting soldier, the drill, the six tethers, the overlay's glyphs.
-    const TriggerRun expected[] = {{on_created_Collectible, 225}, {on_created_to_layer_10, 6},
-                                   {on_created_Collectible, 12},  {on_created_Narling, 1},
-                                   {on_created_QuimboDrill, 1},   {on_created_select_Airship, 6},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    ASSERT_NE(s.trigger_instance, nullptr);
-    EXPECT_EQ(s.trigger_instance->type_id, type_InputGlyph);
-    EXPECT_EQ(s.trigger_instance->layer, &f.layer(19));
-    EXPECT_EQ(std::make_tuple(s.trigger_instance->x, s.trigger_instance->y),
-              std::make_tuple(342.0, -36.0));
-    EXPECT_FALSE(s.state_loaded);
 }
 
 }  // namespace

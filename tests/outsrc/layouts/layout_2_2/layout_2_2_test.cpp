@@ -1,6 +1,7 @@
 // Layout "2-2" entered through the frame switch: frame settings, the 21 layers, instances per
-// layer and type, the rows the level fixes at their exact places, the container tail and links,
-// and the On created triggers in placement order.
+// layer and type, the rows the level fixes at their exact places and the container tail. Entering
+// again, the group links and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_2.h"
 
 #include <gtest/gtest.h>
@@ -372,45 +373,6 @@ TEST_F(Layout22Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout22Test, OnCreatedTriggersRunInPlacementOrder) {
-    // The collectibles of "StageBG" and "Earth", the drill of "Stage", then the overlay set's
-    // glyphs; no partner has one.
-    const LayoutDesc& d = layout_desc_2_2();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 399},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm", at (342, -36).
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(20));
-    EXPECT_EQ(last->x, 342);
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Layout "2-3" entered through the frame switch: frame settings, the 21 layers with their
-// effects, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail in the order its groups were placed, the links, and the On created triggers.
+// Layout "2-3" entered through the frame switch: frame settings, the 21 layers with their effects,
+// instances per layer and type, the rows the level fixes at their exact places and the container
+// tail in the order its groups were placed. Entering again, the group links and the On created
+// triggers are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_3.h"
 
 #include <gtest/gtest.h>
@@ -276,51 +277,6 @@ TEST_F(Layout23Test, TheTailFollowsTheOrderItsGroupsWerePlaced) {
         EXPECT_EQ(o->x, ui[88 + i]->x);
         EXPECT_EQ(o->y, ui[88 + i]->y);
     }
-}
-
-TEST_F(Layout23Test, OnCreatedTriggersRunInPlacementOrder) {
-    // Collectibles of "StageBG" then "Earth", then the drill, then the overlay set's glyphs; the
-    // knives of the tail follow, the only container members with a trigger.
-    const LayoutDesc& d = layout_desc_2_3();
-    EXPECT_TRUE(d.groups_in_placement_order);
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 52},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    int32_t with_trigger = 0;
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            const ContainerMember& member = d.containers[k]->members[m];
-            if (member.on_created == nullptr) continue;
-            ++with_trigger;
-            EXPECT_EQ(member.type_id, type_ChefKnife);
-            EXPECT_EQ(member.on_created, on_created_ChefKnife);
-        }
-    }
-    EXPECT_EQ(with_trigger, 1);
-    // The trigger slot keeps the last knife of the tail, the one at cook 1044.
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(point_of(last), Point(type_ChefKnife, 7157, 2558));
-    EXPECT_EQ(last->layer, &f.layer(12));
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

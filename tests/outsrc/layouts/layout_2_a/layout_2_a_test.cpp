@@ -1,7 +1,7 @@
-// Layout "2-A" entered through the frame switch: frame settings, the 22 layers with their
-// effects, instances per layer and type, the rows the level fixes at their exact places, the
-// earth layer's spans, the container tail and links, and the On created triggers in placement
-// order.
+// Layout "2-A" entered through the frame switch: frame settings, the 22 layers with their effects,
+// instances per layer and type, the rows the level fixes at their exact places, the earth layer's
+// spans and the container tail. Entering again, the group links and the On created triggers are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_a.h"
 
 #include <gtest/gtest.h>
@@ -293,51 +293,6 @@ TEST_F(Layout2ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout2ATest, OnCreatedTriggersRunInPlacementOrder) {
-    // The collectibles of "StageBG" then "Earth", the drill and the Narling of "Stage", then the
-    // overlay set's glyphs; no container member has one.
-    const LayoutDesc& d = layout_desc_2_A();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutPlacement& p = d.runs[r].placements[k];
-            if (p.on_created == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != p.on_created) {
-                seen.push_back({p.on_created, 0});
-            }
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 163},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_Narling, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Every collectible of the layout carries its trigger and no other type does.
-    const std::vector<FrameObject*> all = all_in_order();
-    EXPECT_EQ(of_type(all, type_Collectible).size(), 163u);
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(21));
-    EXPECT_EQ(last->x, 342);
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 TEST_F(Layout2ATest, AStateLoadRequestHoldsForTheVisitAndIsCleared) {

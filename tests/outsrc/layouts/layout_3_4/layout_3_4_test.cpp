@@ -1,6 +1,7 @@
 // Layout "3-4" entered through the frame switch: frame settings, the 22 layers, instances per
 // layer and type, the rows the level fixes at their exact places, the jelly field's coins and
-// blobs, the container tail and links, and the On created triggers in placement order.
+// blobs and the container tail. Entering again, the group links and the On created triggers are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 
 #include <gtest/gtest.h>
@@ -293,51 +294,6 @@ TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotThe
     }
     EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
     EXPECT_EQ(of_type(stage, type_GrappleAim)[0]->flags & flag_destroyed, 0u);
-}
-
-TEST_F(Layout34Test, OnCreatedTriggersRunInPlacementOrderThenTheEyeBacks) {
-    const LayoutDesc& d = layout_desc_3_4();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 262},
-                                   {on_created_Narling, 10},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Only the eye back carries a trigger among container members: three calls in the tail.
-    int32_t with_trigger = 0;
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            const ContainerMember& member = d.containers[k]->members[m];
-            if (member.on_created == nullptr) continue;
-            ++with_trigger;
-            EXPECT_EQ(member.on_created, on_created_to_layer_9);
-            EXPECT_EQ(member.type_id, type_CyclopsEyeBack);
-        }
-    }
-    EXPECT_EQ(with_trigger, 1);
-    // The trigger slot keeps the last eye back, the partner of the eye at (15171, 1217).
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_CyclopsEyeBack);
-    EXPECT_EQ(last->x, 15171);
-    EXPECT_EQ(last->y, 1217);
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Layout "4-2" entered through the frame switch: frame settings, the 29 layers and the "Water"
-// effect, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail and links, and the On created triggers in placement order.
+// effect, instances per layer and type, the rows the level fixes at their exact places and the
+// container tail. Entering again, the group links and the On created triggers are checked for
+// every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
 #include <gtest/gtest.h>
@@ -307,43 +308,6 @@ TEST_F(Layout42Test, DestroyingAMemberTakesItsWholeGroupAndNothingElse) {
         EXPECT_NE(of_type(stage, type)[0]->flags & flag_destroyed, 0u) << type;
     }
     EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
-}
-
-TEST_F(Layout42Test, OnCreatedTriggersRunInPlacementOrder) {
-    const LayoutDesc& d = layout_desc_4_2();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // 115 collectibles ("StageBG" then "Earth"), 17 narlings, the drill, 35 glyphs.
-    const TriggerRun expected[] = {{on_created_Collectible, 115},
-                                   {on_created_Narling, 17},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(28));
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 }  // namespace

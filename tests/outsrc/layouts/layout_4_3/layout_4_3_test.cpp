@@ -1,6 +1,7 @@
 // Layout "4-3" entered through the frame switch: frame settings and the 25 layers, instances per
-// layer and of the telling types, rows fixed at their exact places, the interleaved container
-// tail with its links, and the On created triggers in placement order.
+// layer and of the telling types, rows fixed at their exact places and the interleaved container
+// tail with its links. Entering again and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
 
 #include <gtest/gtest.h>
@@ -332,53 +333,6 @@ TEST_F(Layout43Test, TheTailFollowsThePlacementOrderOfItsGroupsAndLinksEachGroup
     for (const FrameObject* member : group) {
         for (size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(member->children[slot], group[slot]);
     }
-}
-
-TEST_F(Layout43Test, OnCreatedTriggersRunInPlacementOrder) {
-    // StageBG's coins then its Narlings, Earth's coins, the Narling and the drill of "Stage",
-    // then the overlay set's glyphs; no container member has one.
-    const LayoutDesc& d = layout_desc_4_3();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    std::vector<std::pair<double, double>> firsts;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutPlacement& p = d.runs[r].placements[k];
-            if (p.on_created == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != p.on_created) {
-                seen.push_back({p.on_created, 0});
-                firsts.emplace_back(p.x, p.y);
-            }
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 8}, {on_created_Narling, 5},
-                                   {on_created_Collectible, 10}, {on_created_Narling, 1},
-                                   {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
-    const std::pair<double, double> expected_firsts[] = {{2896, 1426}, {5926, 1265}, {1290, 1280},
-                                                         {11052, 1357}, {603, 873}, {673, 344}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-        EXPECT_EQ(firsts[i], expected_firsts[i]) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    EXPECT_TRUE(d.groups_in_placement_order);
-    // The trigger slot keeps the last glyph, at (342, -36) on "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(24));
-    EXPECT_EQ(std::make_tuple(last->x, last->y), std::make_tuple(342.0, -36.0));
-    EXPECT_FALSE(frame_state(f).state_loaded);
 }
 
 TEST_F(Layout43Test, TheLevelsFiguresHold) {

@@ -1,6 +1,7 @@
 // Layout "4-4" entered through the frame switch: frame settings, the 30 layers with their colour
 // washes and the water effect, instances per layer and type, the rows the level fixes at their
-// exact places, the container tail and links, and the On created triggers in placement order.
+// exact places, the container tail and the On created triggers. Entering again and the group links
+// are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
