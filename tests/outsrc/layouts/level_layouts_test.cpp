@@ -1,6 +1,6 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
-// again rebuilds it the same way, the members of each container hold their whole group in slot
-// order, and the On created triggers run in placement order. What is particular to one level
+// sets up its frame and entering again rebuilds it the same way, the members of each container
+// hold their whole group in slot order, and the On created triggers run in placement order. What is particular to one level
 // stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_1_2.h"
 #include "outsrc/layouts/layout_1_3.h"
 #include "outsrc/layouts/layout_1_4old.h"
@@ -79,7 +80,12 @@ struct LevelCase {
     const char* name;
     int32_t frame;
     int32_t layer_count;
-    // Entering again.
+    // The frame its entry sets up.
+    const char* title;
+    int32_t width, height;
+    int32_t grid[4];         // left, top, right, bottom
+    int32_t own_sheet = -1;  // the level's own event sheet, if it has one
+    // What entering again shows.
     std::vector<int32_t> empty_layers = {};     // set up and left without instances
     std::vector<int32_t> unplaced_layers = {};  // hold none of the level's own instances
     // Containers; none: the level's own file checks its groups.
@@ -116,10 +122,16 @@ constexpr LastTriggered last_glyph_at(int32_t layer) {
 }
 
 const LevelCase levels[] = {
-    {.name = "L1_1", .frame = 8, .layer_count = 22},
+    {.name = "L1_1",
+     .frame = 8,
+     .layer_count = 22,
+     .title = "1-1", .width = 13000, .height = 3008,
+     .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES},
     {.name = "L1_2",
      .frame = 9,
      .layer_count = 21,
+     .title = "1-2", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 4226},
      .empty_layers = {9},  // "Smoke"
      .containers = {{{type_NarlingSpawner, type_SpawnerDanglerB, type_SpawnerDanglerC,
                       type_SpawnerDanglerA},
@@ -136,6 +148,8 @@ const LevelCase levels[] = {
     {.name = "L1_3",
      .frame = 10,
      .layer_count = 20,
+     .title = "1-3", .width = 3000, .height = 12992,
+     .grid = {-641, -199, 3000, 12992}, .own_sheet = sheet_1_3ES,
      .empty_layers = {9},
      .containers = {{{type_CopterSoldier, type_CopterParticles}, 14},
                     {{type_Elevator, type_Lift}, 3},
@@ -152,6 +166,8 @@ const LevelCase levels[] = {
     {.name = "L1_4Old",
      .frame = 36,
      .layer_count = 19,
+     .title = "1-4Old", .width = 7432, .height = 2528,
+     .grid = {-641, -590, 7521, 2550}, .own_sheet = sheet_1_4ES,
      .empty_layers = {5, 10, 15},
      .containers = {{{type_WheelPlatform, type_WheelSocket, type_WheelPlatformB}, 2},
                     {{type_NarlingSpawner, type_SpawnerSwayPart2, type_SpawnerSwayPart3,
@@ -173,6 +189,8 @@ const LevelCase levels[] = {
     {.name = "L1_A",
      .frame = 11,
      .layer_count = 20,
+     .title = "1-A", .width = 17984, .height = 1856,
+     .grid = {-641, -199, 17984, 2062},
      .containers = {{{type_CargoTether, type_AirshipCargo}, 6},
                     {{type_CopterSoldier, type_CopterParticles}, 27},
                     {{type_AirshipHull, type_AirshipPanel}, 6},
@@ -192,6 +210,8 @@ const LevelCase levels[] = {
     {.name = "L2_1",
      .frame = 14,
      .layer_count = 21,
+     .title = "2-1", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 3008},
      .empty_layers = {4, 9},  // "PX4" and "Smoke"
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleChainEnd}, 1}, {stickers, 3}},
      .layout = layout_desc_2_1,
@@ -200,6 +220,8 @@ const LevelCase levels[] = {
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
+     .title = "2-2", .width = 16480, .height = 3008,
+     .grid = {-641, -199, 16608, 4554}, .own_sheet = sheet_2_2ES,
      .empty_layers = {9},
      .containers = {{{type_PalaceCook, type_CarriedProp}, 3},
                     {player, 1},
@@ -211,6 +233,8 @@ const LevelCase levels[] = {
     {.name = "L2_3",
      .frame = 16,
      .layer_count = 21,
+     .title = "2-3", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 3008},
      .containers = {{{type_KnifeCook, type_ChefKnife}, 15},
                     {{type_NarlingSpawner, type_SpawnerPiece3, type_SpawnerPiece4,
                       type_SpawnerPiece2},
@@ -231,6 +255,8 @@ const LevelCase levels[] = {
     {.name = "L2_4",
      .frame = 17,
      .layer_count = 22,
+     .title = "2-4", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13088, 4878},
      .empty_layers = {9},
      .containers = {{player, 1},
                     {{type_PalaceCook, type_CarriedProp}, 6},
@@ -248,6 +274,8 @@ const LevelCase levels[] = {
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
+     .title = "2-A", .width = 12992, .height = 1568,
+     .grid = {-790, -266, 25586, 1722}, .own_sheet = sheet_2_AES,
      .empty_layers = {10},    // "Smoke"
      .unplaced_layers = {0},  // "Sky" holds only the kept dictionaries
      .containers = {{{type_CopterSoldier, type_CopterParticles}, 7},
@@ -262,6 +290,8 @@ const LevelCase levels[] = {
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
+     .title = "3-1", .width = 8000, .height = 9984,
+     .grid = {-3418, -3694, 8386, 10080},
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
      .layout = layout_desc_3_1,
      .triggers = {{coins, 367, true, 3286, 7478}, {narlings, 7}, {drill, 1}, {glyphs, 35}},
@@ -269,6 +299,8 @@ const LevelCase levels[] = {
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
+     .title = "3-2", .width = 35965, .height = 3008,
+     .grid = {-641, -199, 36004, 3028},
      .containers = {{{type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody},
                      4},
                     {player, 1},
@@ -285,6 +317,8 @@ const LevelCase levels[] = {
     {.name = "L3_4",
      .frame = 25,
      .layer_count = 22,
+     .title = "3-4", .width = 15872, .height = 3008,
+     .grid = {-641, -199, 16571, 3028}, .own_sheet = sheet_3_4ES,
      .containers = {{{type_GrappleAnchor2, type_Mortar}, 2},
                     {{type_CopterSoldier, type_CopterParticles}, 4},
                     {player, 1},
@@ -303,6 +337,8 @@ const LevelCase levels[] = {
     {.name = "L3_A",
      .frame = 26,
      .layer_count = 22,
+     .title = "3-A", .width = 14592, .height = 3136,
+     .grid = {-641, -199, 15475, 3306}, .own_sheet = sheet_3_AES,
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleReticle}, 1}, {stickers, 3}},
      .unlinked_types = {type_QuimboDrill, type_Camera},
      .layout = layout_desc_3_A,
@@ -311,6 +347,8 @@ const LevelCase levels[] = {
     {.name = "L4_1",
      .frame = 29,
      .layer_count = 22,
+     .title = "4-1", .width = 13024, .height = 3008,
+     .grid = {-1098, -421, 13692, 3102}, .own_sheet = sheet_4_1ES,
      .layout = layout_desc_4_1,
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
@@ -318,6 +356,8 @@ const LevelCase levels[] = {
     {.name = "L4_2",
      .frame = 30,
      .layer_count = 29,
+     .title = "4-2", .width = 18976, .height = 3008,
+     .grid = {-641, -199, 18976, 3008}, .own_sheet = sheet_4_2ES,
      .containers = {{{type_PipeEnemyAim, type_PipeEnemy}, 15},
                     {player, 1},
                     {{type_GrappleChain, type_GrappleTarget}, 1},
@@ -329,6 +369,8 @@ const LevelCase levels[] = {
     {.name = "L4_3",
      .frame = 31,
      .layer_count = 25,
+     .title = "4-3", .width = 17024, .height = 3008,
+     .grid = {-1098, -421, 17024, 3008}, .own_sheet = sheet_4_3ES,
      .layout = layout_desc_4_3,
      // StageBG's coins then its Narlings, Earth's coins, the Narling and the drill of "Stage",
      // then the overlay set's glyphs.
@@ -343,6 +385,8 @@ const LevelCase levels[] = {
     {.name = "L4_4",
      .frame = 32,
      .layer_count = 30,
+     .title = "4-4", .width = 13824, .height = 3008,
+     .grid = {-1098, -429, 13824, 3921}, .own_sheet = sheet_4_4ES,
      .containers = {{{type_CopterSoldier, type_CopterParticles}, 11},
                     {{type_PipeEnemySight, type_PipeEnemy}, 9},
                     {{type_Elevator, type_Lift}, 2},
@@ -353,6 +397,8 @@ const LevelCase levels[] = {
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
+     .title = "4-A", .width = 13000, .height = 3008,
+     .grid = {-1403, -478, 13182, 3921},
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
      .unlinked_types = {type_QuimboDrill},
      .layout = layout_desc_4_A,
@@ -375,6 +421,30 @@ protected:
         f.update(1.0 / 60.0);
         ASSERT_EQ(f.frame_index, GetParam().frame);
     }
+    // The frame settings an entry sets up: title, size, grid bounds, scrolling, the sheets the
+    // level runs ("Global" with "DataSetup", the base sheet and the level's own), no layout
+    // effect, and one layer for every mapped layer id.
+    void expect_frame_settings() {
+        const LevelCase& c = GetParam();
+        EXPECT_EQ(text(f.current_frame->name), c.title);
+        EXPECT_EQ(f.width, c.width);
+        EXPECT_EQ(f.height, c.height);
+        EXPECT_EQ(f.grid_left, c.grid[0]);
+        EXPECT_EQ(f.grid_top, c.grid[1]);
+        EXPECT_EQ(f.grid_right, c.grid[2]);
+        EXPECT_EQ(f.grid_bottom, c.grid[3]);
+        EXPECT_TRUE(f.unbounded_scrolling);
+        uint32_t sheets = (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global);
+        if (c.own_sheet >= 0) sheets |= 1u << c.own_sheet;
+        EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask, sheets);
+        EXPECT_EQ(f.layout_effect_bits, 0u);
+        ASSERT_NE(f.layout_effect_params, nullptr);
+        EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+        EXPECT_EQ(f.layer_count(), c.layer_count);
+        int32_t mapped = 0;
+        for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+        EXPECT_EQ(mapped, c.layer_count);
+    }
     std::vector<FrameObject*> all_in_order() {
         std::vector<FrameObject*> out;
         for (int32_t i = 0; i < f.layer_count(); ++i) {
@@ -387,11 +457,12 @@ protected:
 
 std::string case_name(const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; }
 
-using LevelReentering = LevelLayout;
+using LevelEntering = LevelLayout;
 
-// Every instance comes back on its layer at its place in the draw order, with its type, its
-// creation number, its position and its z key.
-TEST_P(LevelReentering, RebuildsTheSameLayout) {
+// Entering sets up the level's frame, and entering again sets it up the same way: every instance
+// comes back on its layer at its place in the draw order, with its type, its creation number, its
+// position and its z key.
+TEST_P(LevelEntering, SetsUpItsFrameAndRebuildsTheSameLayoutWhenEnteredAgain) {
     const LevelCase& c = GetParam();
     auto snapshot = [&] {
         std::vector<std::tuple<int32_t, int32_t, int32_t, double, double, uint32_t>> out;
@@ -402,17 +473,18 @@ TEST_P(LevelReentering, RebuildsTheSameLayout) {
         }
         return out;
     };
+    expect_frame_settings();
     const auto first = snapshot();
     enter();
+    expect_frame_settings();
     EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), c.layer_count);
     for (int32_t i : c.empty_layers) EXPECT_EQ(f.layer(i).instance_count, 0) << "layer " << i;
     for (int32_t i : c.unplaced_layers) EXPECT_TRUE(in_z_order(f.layer(i)).empty()) << i;
     EXPECT_EQ(frame_state(f).state_loaded, 0);
     EXPECT_EQ(frame_state(f).state_load_requested, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelReentering, ::testing::ValuesIn(levels), case_name);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEntering, ::testing::ValuesIn(levels), case_name);
 
 using LevelContainers = LevelLayout;
 

@@ -1,7 +1,7 @@
-// Layout "1-2" entered through the frame switch: frame settings, the 21 layers with their effects,
-// instances per layer and type, the rows the level fixes at their exact places and the container
-// tail. Entering again, the group links and the On created triggers are checked for every level in
-// level_layouts_test.cpp.
+// Layout "1-2" entered through the frame switch: the 21 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places and the container tail. The frame
+// settings, entering again, the group links and the On created triggers are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -93,25 +93,8 @@ struct Layout12Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout12Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "1-2");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 13000);
-    EXPECT_EQ(f.grid_bottom, 4226);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout12Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 21);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 21);
     for (int32_t i = 0; i < 21; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);

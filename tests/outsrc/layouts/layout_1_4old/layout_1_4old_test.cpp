@@ -1,7 +1,7 @@
-// Layout "1-4Old" entered through the frame switch: frame settings and the layer-name table, the
-// 19 layers with the water shader's parameters, instances per layer and type, the rows the level
-// fixes at their exact places and the container tail in the placement order of its groups.
-// Entering again, the group links and the On created triggers are checked for every level in
+// Layout "1-4Old" entered through the frame switch: the layer-name table, the 19 layers with the
+// water shader's parameters, instances per layer and type, the rows the level fixes at their exact
+// places and the container tail in the placement order of its groups. The frame settings, entering
+// again, the group links and the On created triggers are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"
 
@@ -133,26 +133,8 @@ struct Layout14OldTest : ::testing::Test {
     }
 };
 
-TEST_F(Layout14OldTest, FrameSettingsLayersAndTheLayerNameTable) {
-    EXPECT_EQ(text(f.current_frame->name), "1-4Old");
-    EXPECT_EQ(f.width, 7432);
-    EXPECT_EQ(f.height, 2528);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -590);
-    EXPECT_EQ(f.grid_right, 7521);
-    EXPECT_EQ(f.grid_bottom, 2550);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_1_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout14OldTest, LayersAndTheLayerNameTable) {
     ASSERT_EQ(f.layer_count(), 19);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 19);
     for (int32_t i = 0; i < 19; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);

@@ -1,7 +1,7 @@
-// Layout "1-A" (frame 11) entered through the frame switch: frame settings and the twenty layers,
-// instances per layer and type, the rows the level fixes at their exact places, the coins in their
-// jelly blobs and the container tail (the tether and cargo pairs across two layers among them).
-// Entering again, the group links and the On created triggers are checked for every level in
+// Layout "1-A" (frame 11) entered through the frame switch: the twenty layers, instances per layer
+// and type, the rows the level fixes at their exact places, the coins in their jelly blobs and the
+// container tail (the tether and cargo pairs across two layers among them). The frame settings,
+// entering again, the group links and the On created triggers are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_a.h"
 
@@ -120,25 +120,8 @@ const LayerRow layer_rows[] = {
 };
 static_assert(std::size(layer_rows) == layer_count);
 
-TEST_F(Layout1ATest, FrameSettingsAndTheTwentyLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "1-A");
-    EXPECT_EQ(f.width, 17984);
-    EXPECT_EQ(f.height, 1856);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 17984);
-    EXPECT_EQ(f.grid_bottom, 2062);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout1ATest, TheTwentyLayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), layer_count);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, layer_count);
     for (int32_t i = 0; i < layer_count; ++i) {
         const LayerRow& e = layer_rows[i];
         const Layer& l = f.layer(i);

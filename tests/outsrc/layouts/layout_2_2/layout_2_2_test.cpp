@@ -1,5 +1,5 @@
-// Layout "2-2" entered through the frame switch: frame settings, the 21 layers, instances per
-// layer and type, the rows the level fixes at their exact places and the container tail. Entering
+// Layout "2-2" entered through the frame switch: the 21 layers, instances per layer and type, the
+// rows the level fixes at their exact places and the container tail. The frame settings, entering
 // again, the group links and the On created triggers are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_2.h"
@@ -172,26 +172,8 @@ struct Layout22Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout22Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "2-2");
-    EXPECT_EQ(f.width, 16480);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 16608);
-    EXPECT_EQ(f.grid_bottom, 4554);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_2_2ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout22Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 21);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 21);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);  // a layer of other levels only
     // Layer names are found without regard to case; a name of another layout gives the fallback.
     for (const char* name : {"stage", "STAGE", "Stage"}) {

@@ -1,8 +1,8 @@
-// Layout "2-4" entered through the frame switch: frame settings, the 22 layers with their effects,
-// instances per layer and type, the rows the level fixes at their exact places, the pairings the
-// sheets rely on (coins and blobs, pumps and switches, wheel bits and arms, respawn zones and
-// points) and the container tail. Entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// Layout "2-4" entered through the frame switch: the 22 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places, the pairings the sheets rely on
+// (coins and blobs, pumps and switches, wheel bits and arms, respawn zones and points) and the
+// container tail. The frame settings, entering again, the group links and the On created triggers
+// are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_4.h"
 
 #include <gtest/gtest.h>
@@ -107,25 +107,8 @@ struct Layout24Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout24Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "2-4");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 13088);
-    EXPECT_EQ(f.grid_bottom, 4878);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout24Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("stagebg2")], 12);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("stage")], 13);

@@ -1,7 +1,7 @@
-// Layout "2-A" entered through the frame switch: frame settings, the 22 layers with their effects,
-// instances per layer and type, the rows the level fixes at their exact places, the earth layer's
-// spans and the container tail. Entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// Layout "2-A" entered through the frame switch: the 22 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places, the earth layer's spans and the
+// container tail. The frame settings, entering again, the group links and the On created triggers
+// are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_a.h"
 
 #include <gtest/gtest.h>
@@ -96,26 +96,8 @@ struct Layout2ATest : ::testing::Test {
     }
 };
 
-TEST_F(Layout2ATest, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "2-A");
-    EXPECT_EQ(f.width, 12992);
-    EXPECT_EQ(f.height, 1568);
-    EXPECT_EQ(f.grid_left, -790);
-    EXPECT_EQ(f.grid_top, -266);
-    EXPECT_EQ(f.grid_right, 25586);
-    EXPECT_EQ(f.grid_bottom, 1722);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_2_AES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout2ATest, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("wAtEr")], 13);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
     for (int32_t i = 0; i < 22; ++i) {

@@ -1,7 +1,7 @@
-// Layout "3-2" entered through the frame switch: frame settings, the 22 layers, instances per
-// layer and type, the rows the level fixes at their exact places and the interleaved container
-// tail. Entering again, the group links and the On created triggers are checked for every level in
-// level_layouts_test.cpp.
+// Layout "3-2" entered through the frame switch: the 22 layers, instances per layer and type, the
+// rows the level fixes at their exact places and the interleaved container tail. The frame
+// settings, entering again, the group links and the On created triggers are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_2.h"
 
 #include <gtest/gtest.h>
@@ -96,26 +96,8 @@ struct Layout32Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout32Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "3-2");
-    EXPECT_EQ(f.width, 35965);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 36004);
-    EXPECT_EQ(f.grid_bottom, 3028);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // No sheet of its own: "Global" with "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout32Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("sky")], 0);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("SKY")], 0);

@@ -1,6 +1,6 @@
-// Layout "3-4" entered through the frame switch: frame settings, the 22 layers, instances per
-// layer and type, the rows the level fixes at their exact places, the jelly field's coins and
-// blobs and the container tail. Entering again, the group links and the On created triggers are
+// Layout "3-4" entered through the frame switch: the 22 layers, instances per layer and type, the
+// rows the level fixes at their exact places, the jelly field's coins and blobs and the container
+// tail. The frame settings, entering again, the group links and the On created triggers are
 // checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 
@@ -104,27 +104,8 @@ struct Layout34Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout34Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "3-4");
-    EXPECT_EQ(f.width, 15872);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 16571);
-    EXPECT_EQ(f.grid_bottom, 3028);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // "3-4ES" with "Global", "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_3_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout34Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("px52")], 3);
     for (int32_t i = 0; i < 22; ++i) {

@@ -1,7 +1,7 @@
-// Layout "4-1" entered through the frame switch: frame settings, the 22 layers and the water's
-// effect parameters, instances per layer and type, the rows the level fixes at their exact places
-// and the groups of the container tail (boats, pipe enemies, cooks, the player, the grapple pair
-// and the stickers). Entering again and the On created triggers are checked for every level in
+// Layout "4-1" entered through the frame switch: the 22 layers and the water's effect parameters,
+// instances per layer and type, the rows the level fixes at their exact places and the groups of
+// the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
+// The frame settings, entering again and the On created triggers are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
@@ -105,26 +105,8 @@ struct Layout41Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout41Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-1");
-    EXPECT_EQ(f.width, 13024);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -421);
-    EXPECT_EQ(f.grid_right, 13692);
-    EXPECT_EQ(f.grid_bottom, 3102);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_1ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout41Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("wATER")], 13);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
     for (int32_t i = 0; i < 22; ++i) {

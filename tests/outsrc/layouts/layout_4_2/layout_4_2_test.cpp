@@ -1,6 +1,6 @@
-// Layout "4-2" entered through the frame switch: frame settings, the 29 layers and the "Water"
-// effect, instances per layer and type, the rows the level fixes at their exact places and the
-// container tail. Entering again, the group links and the On created triggers are checked for
+// Layout "4-2" entered through the frame switch: the 29 layers and the "Water" effect, instances
+// per layer and type, the rows the level fixes at their exact places and the container tail. The
+// frame settings, entering again, the group links and the On created triggers are checked for
 // every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
@@ -92,26 +92,8 @@ struct Layout42Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout42Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-2");
-    EXPECT_EQ(f.width, 18976);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 18976);
-    EXPECT_EQ(f.grid_bottom, 3008);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_2ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout42Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 29);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 29);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("DISTCOLOR2")], 11);
     const std::tuple<int32_t, uint8_t, uint8_t, uint8_t> backgrounds[] = {

@@ -1,7 +1,7 @@
-// Layout "4-3" entered through the frame switch: frame settings and the 25 layers, instances per
-// layer and of the telling types, rows fixed at their exact places and the interleaved container
-// tail with its links. Entering again and the On created triggers are checked for every level in
-// level_layouts_test.cpp.
+// Layout "4-3" entered through the frame switch: the 25 layers, instances per layer and of the
+// telling types, rows fixed at their exact places and the interleaved container tail with its
+// links. The frame settings, entering again and the On created triggers are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
 
 #include <gtest/gtest.h>
@@ -132,26 +132,8 @@ struct Layout43Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout43Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-3");
-    EXPECT_EQ(f.width, 17024);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -421);
-    EXPECT_EQ(f.grid_right, 17024);
-    EXPECT_EQ(f.grid_bottom, 3008);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_3ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout43Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), layer_total);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, layer_total);
     // Lookups by name ignore case; a layer of other layouts falls back.
     for (const char* name : {"stage", "STAGE", "Stage"}) {
         EXPECT_EQ(f.find_layer_index(RuntimeString(name, std::strlen(name)), -7), 16) << name;

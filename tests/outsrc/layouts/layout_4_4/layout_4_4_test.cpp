@@ -1,7 +1,7 @@
-// Layout "4-4" entered through the frame switch: frame settings, the 30 layers with their colour
-// washes and the water effect, instances per layer and type, the rows the level fixes at their
-// exact places, the container tail and the On created triggers. Entering again and the group links
-// are checked for every level in level_layouts_test.cpp.
+// Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
+// water effect, instances per layer and type, the rows the level fixes at their exact places, the
+// container tail and the On created triggers. The frame settings, entering again and the group
+// links are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -108,27 +108,8 @@ struct Layout44Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout44Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-4");
-    EXPECT_EQ(f.width, 13824);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -429);
-    EXPECT_EQ(f.grid_right, 13824);
-    EXPECT_EQ(f.grid_bottom, 3921);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // The level's own sheet, which brings "Global" with "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout44Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 30);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 30);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("water")], 20);
     EXPECT_EQ(f.layer_remap[5], -1);  // "bg": no layer of this level
     for (int32_t i = 0; i < 30; ++i) {

@@ -1,7 +1,7 @@
-// Layout "4-A" entered through the frame switch: frame settings, the 24 layers, instances per
-// layer and type, the rows the level fixes at their exact places, the coins and their jelly blobs
-// and the container tail. Entering again, the group links and the On created triggers are checked
-// for every level in level_layouts_test.cpp.
+// Layout "4-A" entered through the frame switch: the 24 layers, instances per layer and type, the
+// rows the level fixes at their exact places, the coins and their jelly blobs and the container
+// tail. The frame settings, entering again, the group links and the On created triggers are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
 
 #include <gtest/gtest.h>
@@ -97,26 +97,8 @@ struct Layout4ATest : ::testing::Test {
     }
 };
 
-TEST_F(Layout4ATest, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-A");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1403);
-    EXPECT_EQ(f.grid_top, -478);
-    EXPECT_EQ(f.grid_right, 13182);
-    EXPECT_EQ(f.grid_bottom, 3921);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // No sheet of its own: "Global" with "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout4ATest, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 24);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 24);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("bg")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("STAGE")], 13);
