@@ -1,7 +1,7 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
 // sets up its frame and entering again rebuilds it the same way, the members of each container
-// hold their whole group in slot order, and the On created triggers run in placement order. What is particular to one level
-// stays in that level's own test file.
+// hold their whole group in slot order, and the On created triggers run in placement order.
+// What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ struct LevelCase {
     // On created triggers; no layout: the level's own file checks them.
     const LayoutDesc& (*layout)() = nullptr;
     std::vector<TriggerRun> triggers = {};  // over the placements, in placement order
-    bool groups_in_placement_order = false;  // true: the layout completes groups so
+    bool groups_in_placement_order = false;  // true: the layout must complete groups so
     std::vector<TypeTrigger> member_triggers = {};  // the only container members with one
     std::vector<TypeTrigger> triggered_types = {};  // when set: the trigger of every placement
     std::vector<std::pair<int32_t, int32_t>> triggers_per_layer = {};  // layer, placements
