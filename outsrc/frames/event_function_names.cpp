@@ -2,7 +2,9 @@
 
 // EVENT_ROWS(array): one entry per exported row array `array` (with `array##_count` beside it),
 // in the order the lookup scans them. A shared function reports the text of its first row.
-#define EVENT_FUNCTION_ROW_ARRAYS(EVENT_ROWS) EVENT_ROWS(title_cards_event_rows)
+#define EVENT_FUNCTION_ROW_ARRAYS(EVENT_ROWS) \
+    EVENT_ROWS(title_cards_event_rows)        \
+    EVENT_ROWS(load_complete_event_rows)
 
 #define DECLARE_EVENT_ROWS(array)                \
     extern const EventFunctionRow array[];       \
