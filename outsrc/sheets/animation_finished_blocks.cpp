@@ -18,7 +18,9 @@
 
 namespace {
 
-double value(const FrameObject& o, int k) { return o.values != nullptr ? o.values->numbers[k] : 0.0; }
+double value(const FrameObject& o, int k) {
+    return o.values != nullptr ? o.values->numbers[k] : 0.0;
+}
 void set_value(FrameObject& o, int k, double v) {
     if (o.values != nullptr) o.values->numbers[k] = v;
 }
@@ -73,78 +75,78 @@ void anim_finished_destroy_unless_paused(Frames& f, SpriteObject& t) {
 
 // Bullet: "Shot" ended.
 void anim_finished_Global_Bullet_3(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Shot))) return;
+    if (!t.animation_finished(text_Shot)) return;
     t.set_animation(text_ShotPop, 1);
     set_bullet_speed(t, 10.0f);
 }
 // Bullet: "BulletPop" ended.
 void anim_finished_Global_Bullet_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BulletPop))) return;
+    if (!t.animation_finished(text_BulletPop)) return;
     destroy_action(f, t);
 }
 // Bullet: "ShotPop" ended.
 void anim_finished_Global_Bullet_5(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_ShotPop))) return;
+    if (!t.animation_finished(text_ShotPop)) return;
     destroy_action(f, t);
 }
 // Bullet: "GhostBulletPop" ended.
 void anim_finished_Global_Bullet_6(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GhostBulletPop))) return;
+    if (!t.animation_finished(text_GhostBulletPop)) return;
     destroy_action(f, t);
 }
 // Bullet: "SoupPop" ended.
 void anim_finished_Global_Bullet_7(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_SoupPop))) return;
+    if (!t.animation_finished(text_SoupPop)) return;
     destroy_action(f, t);
 }
 // BossBullet: "Bullet" ended.
 void anim_finished_Global_BossBullet_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Bullet))) return;
+    if (!t.animation_finished(text_Bullet)) return;
     t.set_animation(text_Pop, 1);
     set_bullet_speed(t, 0.0f);
 }
 // BossBullet: "BigBullet" ended.
 void anim_finished_Global_BossBullet_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BigBullet))) return;
+    if (!t.animation_finished(text_BigBullet)) return;
     t.set_animation(text_BigPop, 1);
     set_bullet_speed(t, 0.0f);
 }
 // BossBullet: "GhostBullet" ended.
 void anim_finished_Global_BossBullet_3(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GhostBullet))) return;
+    if (!t.animation_finished(text_GhostBullet)) return;
     t.set_animation(text_GhostPop, 1);
     set_bullet_speed(t, 0.0f);
 }
 // BossBullet: "Shot" ended.
 void anim_finished_Global_BossBullet_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Shot))) return;
+    if (!t.animation_finished(text_Shot)) return;
     t.set_animation(text_Pop, 1);
     set_bullet_speed(t, 10.0f);
     t.set_angle(static_cast<float>(90 * random_choose(4)));
 }
 // BossBullet: "Pop" ended.
 void anim_finished_Global_BossBullet_5(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Pop))) return;
+    if (!t.animation_finished(text_Pop)) return;
     destroy_action(f, t);
 }
 // BossBullet: "BigPop" ended.
 void anim_finished_Global_BossBullet_6(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BigPop))) return;
+    if (!t.animation_finished(text_BigPop)) return;
     destroy_action(f, t);
 }
 // BossBullet: "BigPop2" ended.
 void anim_finished_Global_BossBullet_7(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BigPop2))) return;
+    if (!t.animation_finished(text_BigPop2)) return;
     destroy_action(f, t);
 }
 // BossBullet: "BigPop3" ended.
 void anim_finished_Global_BossBullet_8(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BigPop3))) return;
+    if (!t.animation_finished(text_BigPop3)) return;
     destroy_action(f, t);
 }
 // BossBullet: "GhostPop" ended.
 void anim_finished_Global_BossBullet_9(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GhostPop))) return;
+    if (!t.animation_finished(text_GhostPop)) return;
     destroy_action(f, t);
 }
 // Beetle: "0Unflip" ended; `BeetlesActive`.
@@ -173,17 +175,17 @@ void anim_finished_Global_NarlingSpawner_2(Frames& f, SpriteObject& t) {
 }
 // Narcrow: "DefaultB" ended.
 void anim_finished_Global_Narcrow_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_DefaultB))) return;
+    if (!t.animation_finished(text_DefaultB)) return;
     t.set_animation(text_Default, 1);
 }
 // Narcrow: "Default2B" ended.
 void anim_finished_Global_Narcrow_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Default2B))) return;
+    if (!t.animation_finished(text_Default2B)) return;
     t.set_animation(text_Default2, 1);
 }
 // Narcrow: "Default2c" ended.
 void anim_finished_Global_Narcrow_5(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Default2c))) return;
+    if (!t.animation_finished(text_Default2c)) return;
     t.set_animation(text_Default2, 1);
 }
 // PanicNarling: "Fire" ended; not playing "Panic".
@@ -194,12 +196,12 @@ void anim_finished_Global_PanicNarling_1(Frames& f, SpriteObject& t) {
 }
 // PipeEnemy: "Fire" ended.
 void anim_finished_Global_PipeEnemy_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Fire))) return;
+    if (!t.animation_finished(text_Fire)) return;
     t.set_animation(text_Idle, 1);
 }
 // Lookout: "Look" ended.
 void anim_finished_Global_Lookout_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Look))) return;
+    if (!t.animation_finished(text_Look)) return;
     t.set_animation(text_Idle, 1);
 }
 // Pyro: "Land" ended; not playing "Panic".
@@ -210,28 +212,28 @@ void anim_finished_Global_Pyro_1(Frames& f, SpriteObject& t) {
 }
 // NarCook: "Attack" ended.
 void anim_finished_Global_NarCook_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Attack))) return;
+    if (!t.animation_finished(text_Attack)) return;
     t.set_animation(text_Idle, 0);
 }
 // NarCook: "Throw" ended.
 void anim_finished_Global_NarCook_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Throw))) return;
+    if (!t.animation_finished(text_Throw)) return;
     t.set_animation(text_Idle, 0);
 }
 // NarCook: "Laugh" ended.
 void anim_finished_Global_NarCook_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Laugh))) return;
+    if (!t.animation_finished(text_Laugh)) return;
     t.set_animation(text_Idle, 0);
 }
 // KnifeCook: "Attack" ended.
 void anim_finished_Global_KnifeCook_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Attack))) return;
+    if (!t.animation_finished(text_Attack)) return;
     t.set_animation(text_Idle, 0);
     face_player(t);
 }
 // KnifeCook: "Laugh" ended.
 void anim_finished_Global_KnifeCook_3(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Laugh))) return;
+    if (!t.animation_finished(text_Laugh)) return;
     t.set_animation(text_Idle, 0);
     face_player(t);
 }
@@ -263,28 +265,28 @@ void anim_finished_Global_CopterSoldier_5(Frames& f, SpriteObject& t) {
 }
 // Mortar: "Unmask" ended.
 void anim_finished_Global_Mortar_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Unmask))) return;
+    if (!t.animation_finished(text_Unmask)) return;
     t.set_animation(text_Idle1, 1);
     set_value(t, 0, 2);
 }
 // DrillRocket: "Startup" ended.
 void anim_finished_Global_DrillRocket_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Startup))) return;
+    if (!t.animation_finished(text_Startup)) return;
     t.set_animation(text_DrillSm, 1);
 }
 // Fish: "Spin" ended.
 void anim_finished_Global_Fish_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Spin))) return;
+    if (!t.animation_finished(text_Spin)) return;
     t.set_animation(text_Swim, 1);
 }
 // Fish: "Turn" ended.
 void anim_finished_Global_Fish_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Turn))) return;
+    if (!t.animation_finished(text_Turn)) return;
     t.set_animation(text_Swim, 1);
 }
 // EmergingHazard: "Emerge" ended.
 void anim_finished_Global_EmergingHazard_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Emerge))) return;
+    if (!t.animation_finished(text_Emerge)) return;
     t.set_animation(text_Idle, 1);
 }
 // NarMobileBody: "Turn" ended; value 1 = 0.
@@ -301,99 +303,99 @@ void anim_finished_Global_NarMobileBody_2(Frames& f, SpriteObject& t) {
 }
 // BreakableHouse: "Break1" ended.
 void anim_finished_Global_BreakableHouse_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Break1))) return;
+    if (!t.animation_finished(text_Break1)) return;
     destroy_action(f, t);
 }
 // BreakableHouse: "Break3" ended.
 void anim_finished_Global_BreakableHouse_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Break3))) return;
+    if (!t.animation_finished(text_Break3)) return;
     destroy_action(f, t);
 }
 // BracketPlatform: "DefaultDrip" ended.
 void anim_finished_Global_BracketPlatform_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_DefaultDrip))) return;
+    if (!t.animation_finished(text_DefaultDrip)) return;
     t.set_animation(text_Default, 1);
 }
 // CollapsingBlock: "Collapse1" ended.
 void anim_finished_Global_CollapsingBlock_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Collapse1))) return;
+    if (!t.animation_finished(text_Collapse1)) return;
     destroy_action(f, t);
 }
 // CollapsingBlock: "Collapse2" ended.
 void anim_finished_Global_CollapsingBlock_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Collapse2))) return;
+    if (!t.animation_finished(text_Collapse2)) return;
     destroy_action(f, t);
 }
 // WanderingCritter: "Turn" ended.
 void anim_finished_Global_WanderingCritter_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Turn))) return;
+    if (!t.animation_finished(text_Turn)) return;
     t.set_animation(text_Default, 1);
 }
 // NpcCharacter: "MMWave" ended.
 void anim_finished_Global_NpcCharacter_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_MMWave))) return;
+    if (!t.animation_finished(text_MMWave)) return;
     t.set_animation(text_MuscleMole, 1);
 }
 // NpcCharacter: "MMGesture" ended.
 void anim_finished_Global_NpcCharacter_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_MMGesture))) return;
+    if (!t.animation_finished(text_MMGesture)) return;
     t.set_animation(text_MuscleMole, 1);
 }
 // NpcCharacter: "MMUgh" ended.
 void anim_finished_Global_NpcCharacter_3(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_MMUgh))) return;
+    if (!t.animation_finished(text_MMUgh)) return;
     t.set_animation(text_MuscleMole, 1);
 }
 // NpcCharacter: "ParsnipFall" ended.
 void anim_finished_1_1ES_NpcCharacter_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_ParsnipFall))) return;
+    if (!t.animation_finished(text_ParsnipFall)) return;
     t.set_animation(text_Sit, 1);
 }
 // BossGun: "Ghostfire" ended.
 void anim_finished_1_BossES_BossGun_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Ghostfire))) return;
+    if (!t.animation_finished(text_Ghostfire)) return;
     t.set_animation(text_Idle, 1);
 }
 // BossGun: "GhostRapidFire" ended.
 void anim_finished_1_BossES_BossGun_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GhostRapidFire))) return;
+    if (!t.animation_finished(text_GhostRapidFire)) return;
     t.set_animation(text_Idle, 1);
 }
 // Rider: "Rage" ended.
 void anim_finished_1_BossES_Rider_11(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Rage))) return;
+    if (!t.animation_finished(text_Rage)) return;
     t.set_animation(text_Ride2, 1);
 }
 // Townsfolk: "BarkeeperIdle" ended.
 void anim_finished_ShopES_Townsfolk_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BarkeeperIdle))) return;
+    if (!t.animation_finished(text_BarkeeperIdle)) return;
     t.set_animation(random_choose(2) == 1 ? text_BarKeeperRag : text_BarkeeperIdle, 1);
 }
 // Townsfolk: "BarkeeperRag" ended.
 void anim_finished_ShopES_Townsfolk_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_BarkeeperRag))) return;
+    if (!t.animation_finished(text_BarkeeperRag)) return;
     t.set_animation(text_BarkeeperIdle, 1);
 }
 // Volcano: "Erupt" ended.
 void anim_finished_2_AES_Volcano_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Erupt))) return;
+    if (!t.animation_finished(text_Erupt)) return;
     t.set_animation(text_Default, 1);
 }
 // WormHead: "Fire" ended.
 void anim_finished_2_BossES_WormHead_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Fire))) return;
+    if (!t.animation_finished(text_Fire)) return;
     t.set_animation(text_FireEnd, 1);
     set_value(t, 4, 1);
 }
 // QuimboPlayer: "Shock1" ended.
 void anim_finished_2_BossES_QuimboPlayer_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Shock1))) return;
+    if (!t.animation_finished(text_Shock1)) return;
     t.set_animation(text_IdleUp, 1);
     show_every(f, type_QuimboDrill);
 }
 // QuimboPlayer: "Intro0" ended.
 void anim_finished_2_BossES_QuimboPlayer_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Intro0))) return;
+    if (!t.animation_finished(text_Intro0)) return;
     t.set_animation(text_Intro1, 1);
 }
 // WavingWalker: "WalkWaveSM" ended; value 0 = 1.
@@ -405,32 +407,32 @@ void anim_finished_3_4ES_WavingWalker_1(Frames& f, SpriteObject& t) {
 }
 // CyclopsEye: "Open" ended.
 void anim_finished_3_4ES_CyclopsEye_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Open))) return;
+    if (!t.animation_finished(text_Open)) return;
     t.set_animation(text_Idle, 1);
 }
 // CyclopsFace: "OtoSmile" ended.
 void anim_finished_3_4ES_CyclopsFace_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_OtoSmile))) return;
+    if (!t.animation_finished(text_OtoSmile)) return;
     t.set_animation(text_SmileToGrin, 1);
 }
 // NpcCharacter: "Stand2" ended.
 void anim_finished_3_AES_NpcCharacter_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Stand2))) return;
+    if (!t.animation_finished(text_Stand2)) return;
     t.set_animation(text_Wave2, 1);
 }
 // NpcCharacter: "Wave2" ended.
 void anim_finished_3_AES_NpcCharacter_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Wave2))) return;
+    if (!t.animation_finished(text_Wave2)) return;
     t.set_animation(text_Idle2, 1);
 }
 // NpcCharacter: "Idle2" ended.
 void anim_finished_3_AES_NpcCharacter_3(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Idle2))) return;
+    if (!t.animation_finished(text_Idle2)) return;
     t.set_animation(text_Idle2, 1);
 }
 // NpcCharacter: "Turn2" ended.
 void anim_finished_3_AES_NpcCharacter_4(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Turn2))) return;
+    if (!t.animation_finished(text_Turn2)) return;
     t.set_animation(text_Idle2, 1);
 }
 // Mint: "SwordTurn" ended; value 2 = 0; the player's x > 670.
@@ -450,12 +452,12 @@ void anim_finished_3_BossES_Mint_2(Frames& f, SpriteObject& t) {
 }
 // QuimboPlayer: "Shock2" ended.
 void anim_finished_3_BossES_QuimboPlayer_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Shock2))) return;
+    if (!t.animation_finished(text_Shock2)) return;
     t.set_animation(text_ThumbsDown, 1);
 }
 // QuimboPlayer: "ThumbsDown" ended.
 void anim_finished_3_BossES_QuimboPlayer_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_ThumbsDown))) return;
+    if (!t.animation_finished(text_ThumbsDown)) return;
     t.set_animation(text_Intro1, 1);
 }
 // Mint: "Turn" ended; value 2 = 0.91; own x >= 462.
@@ -824,17 +826,17 @@ void anim_finished_4_BossES_Naro_51(Frames& f, SpriteObject& t) {
 }
 // QuimboActor: "PalaceStumble" ended.
 void anim_finished_4_BossES_QuimboActor_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_PalaceStumble))) return;
+    if (!t.animation_finished(text_PalaceStumble)) return;
     t.set_animation(text_PalaceRunHands, 1);
 }
 // QuimboActor: "PalaceFreakout" ended.
 void anim_finished_4_BossES_QuimboActor_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_PalaceFreakout))) return;
+    if (!t.animation_finished(text_PalaceFreakout)) return;
     t.set_animation(text_PalaceFreakout2, 1);
 }
 // Naro: "FloatToIdle" ended.
 void anim_finished_4_BossES_Naro_52(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_FloatToIdle))) return;
+    if (!t.animation_finished(text_FloatToIdle)) return;
     t.set_animation(text_Idle, 1);
 }
 // Naro: "Idle" ended; text 0 = "Idle".
@@ -848,7 +850,8 @@ void anim_finished_4_BossES_Naro_54(Frames& f, SpriteObject& t) {
     if (!(text_value_is(t, 0, text_Left) &&
           t.animation_finished(text_Walk))) return;
     set_value(t, 2, 1);
-    if (!t.is_mirrored()) { set_value(t, 2, 0); t.set_animation(text_Walk, 1); } else { set_value(t, 2, 0); t.set_animation(text_Turn, 1); }
+    set_value(t, 2, 0);  // both branches clear the flag before they turn or walk
+    t.set_animation(t.is_mirrored() ? text_Turn : text_Walk, 1);
 }
 // Naro: "Turn" ended; text 0 = "Left".
 void anim_finished_4_BossES_Naro_55(Frames& f, SpriteObject& t) {
@@ -861,8 +864,14 @@ void anim_finished_4_BossES_Naro_56(Frames& f, SpriteObject& t) {
     if (!(text_value_is(t, 0, text_Right) &&
           t.animation_finished(text_Walk))) return;
     set_value(t, 2, 1);
-    if (value(t, 2) == 1 && t.is_mirrored()) { set_value(t, 2, 0); t.set_animation(text_Walk, 1); }
-    if (value(t, 2) == 1 && !t.is_mirrored()) { set_value(t, 2, 0); t.set_animation(text_Turn, 1); }
+    if (value(t, 2) == 1 && t.is_mirrored()) {
+        set_value(t, 2, 0);
+        t.set_animation(text_Walk, 1);
+    }
+    if (value(t, 2) == 1 && !t.is_mirrored()) {
+        set_value(t, 2, 0);
+        t.set_animation(text_Turn, 1);
+    }
 }
 // Naro: "Turn" ended; text 0 = "Right".
 void anim_finished_4_BossES_Naro_57(Frames& f, SpriteObject& t) {
@@ -872,61 +881,61 @@ void anim_finished_4_BossES_Naro_57(Frames& f, SpriteObject& t) {
 }
 // Naro: "Punch" ended.
 void anim_finished_4_BossES_Naro_58(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Punch))) return;
+    if (!t.animation_finished(text_Punch)) return;
     t.set_animation(text_Idle, 1);
 }
 // Naro: "GrabToStand" ended.
 void anim_finished_4_BossES_Naro_60(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GrabToStand))) return;
+    if (!t.animation_finished(text_GrabToStand)) return;
     t.set_animation(text_Idle, 1);
     move_every_to_origin(f, type_NaroGrabBox);
 }
 // Naro: "GrabToThrow" ended.
 void anim_finished_4_BossES_Naro_61(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GrabToThrow))) return;
+    if (!t.animation_finished(text_GrabToThrow)) return;
     t.set_animation(text_Idle, 1);
     move_every_to_origin(f, type_NaroGrabBox);
 }
 // Naro: "MeteorDrop" ended.
 void anim_finished_4_BossES_Naro_62(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_MeteorDrop))) return;
+    if (!t.animation_finished(text_MeteorDrop)) return;
     t.set_animation(text_Idle, 1);
     move_every_to_origin(f, type_NaroGrabBox);
 }
 // Naro: "MeteorDrop" ended.
 void anim_finished_4_BossES_Naro_63(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_MeteorDrop))) return;
+    if (!t.animation_finished(text_MeteorDrop)) return;
     set_value(t, 3, 0);
 }
 // NaroSkull: "Default" ended.
 void anim_finished_4_BossES_NaroSkull_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Default))) return;
+    if (!t.animation_finished(text_Default)) return;
     t.set_animation(text_Fire, 1);
 }
 // NaroSkull: "Fire" ended.
 void anim_finished_4_BossES_NaroSkull_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Fire))) return;
+    if (!t.animation_finished(text_Fire)) return;
     t.set_animation(text_Explode, 1);
 }
 // Naro: "GrabToThrow" ended.
 void anim_finished_4_BossES_Naro_64(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_GrabToThrow))) return;
+    if (!t.animation_finished(text_GrabToThrow)) return;
     set_value_of_every(f, type_CameraZone, 5, 1472);
     set_value_of_every(f, type_CameraZone, 6, 1664);
 }
 // PalaceCook: "PalaceAttack" ended.
 void anim_finished_4_BossES_PalaceCook_7(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_PalaceAttack))) return;
+    if (!t.animation_finished(text_PalaceAttack)) return;
     t.set_animation(text_PalaceIdle, 0);
 }
 // NarvogCrowd: "ThroneShrug" ended.
 void anim_finished_4_BossES_NarvogCrowd_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_ThroneShrug))) return;
+    if (!t.animation_finished(text_ThroneShrug)) return;
     repeat(f, 1, [&] { t.set_animation(text_Walk, 1); });
 }
 // NarvogCrowd: "ThroneShrug1" ended.
 void anim_finished_4_BossES_NarvogCrowd_2(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_ThroneShrug1))) return;
+    if (!t.animation_finished(text_ThroneShrug1)) return;
     repeat(f, 1, [&] { t.set_animation(text_Walk, 1); });
 }
 // CyclopsFace: "SmileToO" ended; layout name is "Sb11".
@@ -949,6 +958,6 @@ void anim_finished_StickerbookES_CyclopsFace_3(Frames& f, SpriteObject& t) {
 }
 // QuimboPlayer: "Gesture" ended.
 void anim_finished_Animation_TestES_QuimboPlayer_1(Frames& f, SpriteObject& t) {
-    if (!(t.animation_finished(text_Gesture))) return;
+    if (!t.animation_finished(text_Gesture)) return;
     t.set_animation(text_Idle, 1);
 }

@@ -15,7 +15,8 @@ class Value;
 
 #define THUNK_DECLARE_none(name) double name(Frames& f);
 #define THUNK_DECLARE_number(name) double name(Frames& f, double p0);
-#define THUNK_DECLARE_numbers4(name) double name(Frames& f, double p0, double p1, double p2, double p3);
+#define THUNK_DECLARE_numbers4(name) \
+    double name(Frames& f, double p0, double p1, double p2, double p3);
 #define THUNK_DECLARE_value(name) double name(Frames& f, const Value& v0);
 #define THUNK_DECLARE_values2(name) double name(Frames& f, const Value& v0, const Value& v1);
 #define THUNK(shape, name, function, ...) THUNK_DECLARE_##shape(name)
@@ -28,8 +29,8 @@ enum class ThunkShape : uint8_t { none, number, numbers4, value, values2 };
 
 using OnFunction = void (*)(Frames&);
 
-// One call: the arguments of its shape (numbers for number and numbers4, values for value and
-// values2), the pushed types ending with -1.
+// One call: the arguments of its shape (numbers for number and numbers4, values for value
+// and values2), the pushed types ending with -1.
 double call_function(Frames& f, OnFunction function, ThunkShape shape, const double* numbers,
                      const Value* const* values, const int32_t* pushed_types);
 

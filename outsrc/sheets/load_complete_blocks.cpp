@@ -22,7 +22,9 @@
 
 namespace {
 
-double value(const FrameObject& o, int k) { return o.values != nullptr ? o.values->numbers[k] : 0.0; }
+double value(const FrameObject& o, int k) {
+    return o.values != nullptr ? o.values->numbers[k] : 0.0;
+}
 void set_value(FrameObject& o, int k, double v) {
     if (o.values != nullptr) o.values->numbers[k] = v;
 }

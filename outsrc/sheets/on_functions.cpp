@@ -55,12 +55,13 @@ const size_t on_function_table_count = std::size(on_function_table);
 static_assert(std::size(on_function_table) == 73);
 
 double function_param_number(Frames& f, uint32_t k) {
-    return static_cast<uint32_t>(f.call_parameter_count) > k && k < 4 ? f.call_numbers[k] : 0.0;
+    const bool passed = static_cast<uint32_t>(f.call_parameter_count) > k && k < 4;
+    return passed ? f.call_numbers[k] : 0.0;
 }
 
 const Value& function_param_value(Frames& f, uint32_t k) {
-    return static_cast<uint32_t>(f.call_parameter_count) > k && k < 4 ? f.call_values[k]
-                                                                        : empty_parameter_value;
+    const bool passed = static_cast<uint32_t>(f.call_parameter_count) > k && k < 4;
+    return passed ? f.call_values[k] : empty_parameter_value;
 }
 
 bool value_is_instance_ref(const Value& v, const FrameObject& p) {
@@ -88,5 +89,7 @@ void award_unlock_bgs(Frames& f) {
         }
     }
     tarvokin::get_services().unlock_achievement(text_UnlockBGs);
-    saves.each([](FrameObject& o) { static_cast<DictionaryObject&>(o).add_key_int(text_UnlockBGs, 1); });
+    saves.each([](FrameObject& o) {
+        static_cast<DictionaryObject&>(o).add_key_int(text_UnlockBGs, 1);
+    });
 }

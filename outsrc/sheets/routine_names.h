@@ -1,4 +1,4 @@
-// The one table of routine names: where the Parts call one routine by two names, the name the
+// The one table of routine names: where one routine is called by two names, the name the
 // code defines and the other name, which is kept here as a pointer to the same routine so that
 // both stay findable. ROUTINE_NAME(other name, name defined, where the other name is used).
 #pragma once

@@ -2,7 +2,7 @@
 // on_functions.cpp name, by sheet. A block takes the game state; an animation-finished block also
 // the sprite whose animation ended. Blocks not written yet are empty entries in
 // outsrc/frames/stubs/stub_blocks_<Sheet>.cpp; writing one moves it out of that file, and no table
-// changes. Names some Parts use for the same routines: routine_names.h.
+// changes. Other names of the same routines: routine_names.h.
 #pragma once
 
 class Frames;

@@ -34,8 +34,8 @@ void sheet_DataSetup_run(Frames& f);
 using DispatchObserver = void (*)(const char* dispatcher);
 extern DispatchObserver dispatch_observer;
 // Told the name a dispatcher table gives each block just before the block runs (for a block of
-// an animation-finished pass, once per instance it runs for); null tells nobody. Tests use both
-// to see where and in which order the dispatchers run.
+// an animation-finished pass, once per instance it runs for; for an On function, each body it
+// runs); null tells nobody. Tests use both to see where and in which order the dispatchers run.
 using BlockObserver = void (*)(const char* block);
 extern BlockObserver block_observer;
 
