@@ -389,6 +389,26 @@ TEST_F(DispatchWalk, StartOfTickRunsItsOncePerTickGroupsForTheIncludedSheets) {
     }
 }
 
+// An instance created while group 1 runs is in its list when group 2 runs: every group ends with
+// a commit.
+TEST_F(DispatchWalk, EachGroupEndsWithACommit) {
+    static Frames* frames = nullptr;
+    static bool seen_in_group_2 = false;
+    frames = &f;
+    seen_in_group_2 = false;
+    include({sheet_DataSetup, sheet_MainMenuES});
+    block_observer = [](const char* name) {
+        const std::string block(name);
+        if (block == "tick_begin_MainMenuES_1") {
+            frames->create_instance(Thing::make(0, 0, 60), 0);
+        } else if (block == "tick_begin_TitleCardsES_1") {
+            seen_in_group_2 = instance_lists[60].selected_count() == 1;
+        }
+    };
+    run_tick_begin_events(f);
+    EXPECT_TRUE(seen_in_group_2);
+}
+
 TEST_F(DispatchWalk, AnExcludedSheetRunsNothingAndTheDepthIsPutBack) {
     include({});
     calls.clear();
