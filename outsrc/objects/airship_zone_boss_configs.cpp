@@ -50,7 +50,9 @@ const SpriteEffectParam tint_white[] = {{0x00000, 1.0}, {0x10000, 1.0}, {0x20000
 
 const float vanish_box[] = {-0.44f, -1.0f, 0.56f, -1.0f, 0.56f, 0.0f, -0.44f, 0.0f};
 #define VANISH(id, d) {id, 8, 0, d, nullptr, vanish_box}
-#define VANISH_RUN(a) VANISH(a, 1.0f), VANISH(a + 1, 1.0f), VANISH(a + 2, 1.0f), VANISH(a + 3, 1.0f), VANISH(a + 4, 1.0f)
+#define VANISH_RUN(a)                                                                 \
+    VANISH(a, 1.0f), VANISH(a + 1, 1.0f), VANISH(a + 2, 1.0f), VANISH(a + 3, 1.0f), \
+        VANISH(a + 4, 1.0f)
 const AnimationFrame vanish_default_frames[] = {
     VANISH(7255, 1.0f), VANISH(7256, 1.0f), VANISH(7257, 1.0f), VANISH(7258, 1.0f),
     VANISH(7255, 1.0f), VANISH(7256, 1.0f), VANISH(7257, 1.0f), VANISH(7259, 1.5f),

@@ -130,7 +130,8 @@ const SpriteTypeInfo Stage43Floater_type_info = {type_Stage43Floater, 1, floater
      .number_count = 1, .numbers = floater_numbers[n], .behaviour_count = 2,                    \
      .behaviours = floater_slots}
 const SpriteConfig Stage43Floater_configs[Stage43Floater_config_count] = {
-    FLOATER(0), FLOATER(1), FLOATER(2), FLOATER(3), FLOATER(4), FLOATER(5), FLOATER(6), FLOATER(7), FLOATER(8),
+    FLOATER(0), FLOATER(1), FLOATER(2), FLOATER(3), FLOATER(4),
+    FLOATER(5), FLOATER(6), FLOATER(7), FLOATER(8),
 };
 #undef FLOATER
 

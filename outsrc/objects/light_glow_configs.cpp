@@ -61,8 +61,9 @@ WAVES(off, 0)
 #undef WAVES
 // Waits for an event to start it: 0.2 s in, 0.5 s held, 0.5 s out, then gone.
 const FadeSettings glow_fade = {.fade_in = 0.2f, .wait = 0.5f, .fade_out = 0.5f, .destroy_at_end = true};
-#define SLOTS(set, on) \
-    const BehaviourSlot set##_##on##_slots[] = {{SlotKind::wave, &set##_##on}, {SlotKind::pin}, {SlotKind::fade, &glow_fade}};
+#define SLOTS(set, on)                                                                 \
+    const BehaviourSlot set##_##on##_slots[] = {{SlotKind::wave, &set##_##on}, {SlotKind::pin}, \
+                                                {SlotKind::fade, &glow_fade}};
 SLOTS(w1, on)
 SLOTS(w2, on)
 SLOTS(w3, on)

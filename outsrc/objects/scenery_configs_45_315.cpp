@@ -12,57 +12,81 @@ const double rest_1_5[] = {1.5, 0};
 const double rest_5[] = {5, 0};
 
 // Each wave turns the angle (movement 5) and draws period, phase and magnitude once.
-const WaveSettings wave_0 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_0 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_0[] = {{SlotKind::wave, &wave_0}, {SlotKind::pin}};
-const WaveSettings wave_1 = {.movement = 5, .period = 8, .period_offset_random = 8, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_1 = {.movement = 5, .period = 8, .period_offset_random = 8,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_1[] = {{SlotKind::wave, &wave_1}, {SlotKind::pin}};
-const WaveSettings wave_2 = {.movement = 5, .period = 0.5, .period_offset_random = 0.5, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_2 = {.movement = 5, .period = 0.5, .period_offset_random = 0.5,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_2[] = {{SlotKind::wave, &wave_2}, {SlotKind::pin}};
-const WaveSettings wave_3 = {.movement = 5, .period = 0.8, .period_offset_random = 2, .magnitude = 1, .magnitude_random = 1};
+const WaveSettings wave_3 = {.movement = 5, .period = 0.8, .period_offset_random = 2,
+                             .magnitude = 1, .magnitude_random = 1};
 const BehaviourSlot sway_3[] = {{SlotKind::wave, &wave_3}, {SlotKind::pin}};
-const WaveSettings wave_4 = {.movement = 5, .period = 1, .period_offset = 1, .period_offset_random = 2, .magnitude = 4};
+const WaveSettings wave_4 = {.movement = 5, .period = 1, .period_offset = 1, .period_offset_random = 2,
+                             .magnitude = 4};
 const BehaviourSlot sway_4[] = {{SlotKind::wave, &wave_4}, {SlotKind::pin}};
-const WaveSettings wave_5 = {.movement = 5, .period = 1.5, .period_offset_random = 1.5, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_5 = {.movement = 5, .period = 1.5, .period_offset_random = 1.5,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_5[] = {{SlotKind::wave, &wave_5}, {SlotKind::pin}};
-const WaveSettings wave_6 = {.movement = 5, .period = 0.5, .period_offset = 1, .period_offset_random = 2, .magnitude = 4};
+const WaveSettings wave_6 = {.movement = 5, .period = 0.5, .period_offset = 1, .period_offset_random = 2,
+                             .magnitude = 4};
 const BehaviourSlot sway_6[] = {{SlotKind::wave, &wave_6}, {SlotKind::pin}};
-const WaveSettings wave_7 = {.movement = 5, .period = 0.8, .period_offset_random = 2, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_7 = {.movement = 5, .period = 0.8, .period_offset_random = 2,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_7[] = {{SlotKind::wave, &wave_7}, {SlotKind::pin}};
-const WaveSettings wave_8 = {.movement = 5, .period = 1, .period_offset_random = 2, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_8 = {.movement = 5, .period = 1, .period_offset_random = 2,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_8[] = {{SlotKind::wave, &wave_8}, {SlotKind::pin}};
-const WaveSettings wave_9 = {.movement = 5, .period = 1.5, .period_offset_random = 2, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_9 = {.movement = 5, .period = 1.5, .period_offset_random = 2,
+                             .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_9[] = {{SlotKind::wave, &wave_9}, {SlotKind::pin}};
-const WaveSettings wave_10 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 1, .magnitude_random = 1};
+const WaveSettings wave_10 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 1, .magnitude_random = 1};
 const BehaviourSlot sway_10[] = {{SlotKind::wave, &wave_10}, {SlotKind::pin}};
-const WaveSettings wave_11 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 2, .magnitude_random = 1};
+const WaveSettings wave_11 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 2, .magnitude_random = 1};
 const BehaviourSlot sway_11[] = {{SlotKind::wave, &wave_11}, {SlotKind::pin}};
-const WaveSettings wave_12 = {.movement = 5, .period = 4, .period_offset_random = 4, .magnitude = 2, .magnitude_random = 2};
+const WaveSettings wave_12 = {.movement = 5, .period = 4, .period_offset_random = 4,
+                              .magnitude = 2, .magnitude_random = 2};
 const BehaviourSlot sway_12[] = {{SlotKind::wave, &wave_12}, {SlotKind::pin}};
 const WaveSettings wave_13 = {.movement = 5, .period = 6, .magnitude = 1.5};
 const BehaviourSlot sway_13[] = {{SlotKind::wave, &wave_13}, {SlotKind::pin}};
-const WaveSettings wave_14 = {.movement = 5, .period = 2, .period_offset_random = 1, .magnitude = 1};
+const WaveSettings wave_14 = {.movement = 5, .period = 2, .period_offset_random = 1,
+                              .magnitude = 1};
 const BehaviourSlot sway_14[] = {{SlotKind::wave, &wave_14}, {SlotKind::pin}};
-const WaveSettings wave_15 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 2};
+const WaveSettings wave_15 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 2};
 const BehaviourSlot sway_15[] = {{SlotKind::wave, &wave_15}, {SlotKind::pin}};
-const WaveSettings wave_16 = {.movement = 5, .period = 3, .period_offset_random = 3, .magnitude = 2, .magnitude_random = 1};
+const WaveSettings wave_16 = {.movement = 5, .period = 3, .period_offset_random = 3,
+                              .magnitude = 2, .magnitude_random = 1};
 const BehaviourSlot sway_16[] = {{SlotKind::wave, &wave_16}, {SlotKind::pin}};
-const WaveSettings wave_17 = {.movement = 5, .period = 0.8, .period_offset_random = 2, .magnitude = 2, .magnitude_random = 2};
+const WaveSettings wave_17 = {.movement = 5, .period = 0.8, .period_offset_random = 2,
+                              .magnitude = 2, .magnitude_random = 2};
 const BehaviourSlot sway_17[] = {{SlotKind::wave, &wave_17}, {SlotKind::pin}};
-const WaveSettings wave_18 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 2, .magnitude_random = 2};
+const WaveSettings wave_18 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 2, .magnitude_random = 2};
 const BehaviourSlot sway_18[] = {{SlotKind::wave, &wave_18}, {SlotKind::pin}};
-const WaveSettings wave_19 = {.movement = 5, .period = 2, .period_offset_random = 0.1, .magnitude = 0.3};
+const WaveSettings wave_19 = {.movement = 5, .period = 2, .period_offset_random = 0.1,
+                              .magnitude = 0.3};
 const BehaviourSlot sway_19[] = {{SlotKind::wave, &wave_19}, {SlotKind::pin}};
 const WaveSettings wave_20 = {.movement = 5, .period = 2, .magnitude = 0.3};
 const BehaviourSlot sway_20[] = {{SlotKind::wave, &wave_20}, {SlotKind::pin}};
-const WaveSettings wave_21 = {.movement = 5, .period = 3, .period_offset_random = 1, .magnitude = 1.5};
+const WaveSettings wave_21 = {.movement = 5, .period = 3, .period_offset_random = 1,
+                              .magnitude = 1.5};
 const BehaviourSlot sway_21[] = {{SlotKind::wave, &wave_21}, {SlotKind::pin}};
-const WaveSettings wave_22 = {.movement = 5, .period = 4, .period_offset = 1, .period_offset_random = 2, .magnitude = 2};
+const WaveSettings wave_22 = {.movement = 5, .period = 4, .period_offset = 1, .period_offset_random = 2,
+                              .magnitude = 2};
 const BehaviourSlot sway_22[] = {{SlotKind::wave, &wave_22}, {SlotKind::pin}};
-const WaveSettings wave_23 = {.movement = 5, .period = 6, .period_offset_random = 1, .magnitude = 3};
+const WaveSettings wave_23 = {.movement = 5, .period = 6, .period_offset_random = 1,
+                              .magnitude = 3};
 const BehaviourSlot sway_23[] = {{SlotKind::wave, &wave_23}, {SlotKind::pin}};
-const WaveSettings wave_24 = {.movement = 5, .period = 8, .period_offset_random = 8, .magnitude = 0.5, .magnitude_random = 0.5f};
+const WaveSettings wave_24 = {.movement = 5, .period = 8, .period_offset_random = 8,
+                              .magnitude = 0.5, .magnitude_random = 0.5f};
 const BehaviourSlot sway_24[] = {{SlotKind::wave, &wave_24}, {SlotKind::pin}};
-const WaveSettings wave_25 = {.movement = 5, .period = 5, .period_offset_random = 1, .magnitude = 3};
+const WaveSettings wave_25 = {.movement = 5, .period = 5, .period_offset_random = 1,
+                              .magnitude = 3};
 const BehaviourSlot sway_25[] = {{SlotKind::wave, &wave_25}, {SlotKind::pin}};
 const WaveSettings wave_26 = {.movement = 5, .period = 4, .period_offset = 3, .magnitude = 2};
 const BehaviourSlot sway_26[] = {{SlotKind::wave, &wave_26}, {SlotKind::pin}};
@@ -82,45 +106,61 @@ const WaveSettings wave_33 = {.movement = 5, .period = 4, .period_offset = 2.5, 
 const BehaviourSlot sway_33[] = {{SlotKind::wave, &wave_33}, {SlotKind::pin}};
 const WaveSettings wave_34 = {.movement = 5, .period = 4, .magnitude = 2};
 const BehaviourSlot sway_34[] = {{SlotKind::wave, &wave_34}, {SlotKind::pin}};
-const WaveSettings wave_35 = {.movement = 5, .period = 1.5, .period_offset_random = 2, .magnitude = 1, .magnitude_random = 1};
+const WaveSettings wave_35 = {.movement = 5, .period = 1.5, .period_offset_random = 2,
+                              .magnitude = 1, .magnitude_random = 1};
 const BehaviourSlot sway_35[] = {{SlotKind::wave, &wave_35}, {SlotKind::pin}};
-const WaveSettings wave_36 = {.movement = 5, .period = 1, .period_random = 1, .period_offset_random = 1, .magnitude = 6, .magnitude_random = 6};
+const WaveSettings wave_36 = {.movement = 5, .period = 1, .period_random = 1, .period_offset_random = 1,
+                              .magnitude = 6, .magnitude_random = 6};
 const BehaviourSlot sway_36[] = {{SlotKind::wave, &wave_36}, {SlotKind::pin}};
-const WaveSettings wave_37 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 1.5, .magnitude_random = 3};
+const WaveSettings wave_37 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 1.5, .magnitude_random = 3};
 const BehaviourSlot sway_37[] = {{SlotKind::wave, &wave_37}, {SlotKind::pin}};
-const WaveSettings wave_38 = {.movement = 5, .period = 4, .period_offset_random = 2, .magnitude = 1.5, .magnitude_random = 1.5f};
+const WaveSettings wave_38 = {.movement = 5, .period = 4, .period_offset_random = 2,
+                              .magnitude = 1.5, .magnitude_random = 1.5f};
 const BehaviourSlot sway_38[] = {{SlotKind::wave, &wave_38}, {SlotKind::pin}};
-const WaveSettings wave_39 = {.movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 6, .magnitude_random = 3};
+const WaveSettings wave_39 = {.movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 6, .magnitude_random = 3};
 const BehaviourSlot sway_39[] = {{SlotKind::wave, &wave_39}, {SlotKind::pin}};
-const WaveSettings wave_40 = {.movement = 5, .period = 3, .period_offset_random = 3, .magnitude = 6, .magnitude_random = 3};
+const WaveSettings wave_40 = {.movement = 5, .period = 3, .period_offset_random = 3,
+                              .magnitude = 6, .magnitude_random = 3};
 const BehaviourSlot sway_40[] = {{SlotKind::wave, &wave_40}, {SlotKind::pin}};
 const WaveSettings wave_41 = {.movement = 5, .period = 3, .magnitude = 1.5};
 const BehaviourSlot sway_41[] = {{SlotKind::wave, &wave_41}, {SlotKind::pin}};
-const WaveSettings wave_42 = {.movement = 5, .period = 4, .period_offset_random = 2, .magnitude = 1.5, .magnitude_random = 3};
+const WaveSettings wave_42 = {.movement = 5, .period = 4, .period_offset_random = 2,
+                              .magnitude = 1.5, .magnitude_random = 3};
 const BehaviourSlot sway_42[] = {{SlotKind::wave, &wave_42}, {SlotKind::pin}};
-const WaveSettings wave_43 = {.movement = 5, .period = 4, .period_offset_random = 4, .magnitude = 2, .magnitude_random = 1};
+const WaveSettings wave_43 = {.movement = 5, .period = 4, .period_offset_random = 4,
+                              .magnitude = 2, .magnitude_random = 1};
 const BehaviourSlot sway_43[] = {{SlotKind::wave, &wave_43}, {SlotKind::pin}};
-const WaveSettings wave_44 = {.enabled = 0, .movement = 5, .period = 2, .period_offset_random = 2, .magnitude = 3, .magnitude_random = 3};
+const WaveSettings wave_44 = {.enabled = 0, .movement = 5, .period = 2, .period_offset_random = 2,
+                              .magnitude = 3, .magnitude_random = 3};
 const BehaviourSlot sway_44[] = {{SlotKind::wave, &wave_44}, {SlotKind::pin}};
 const WaveSettings wave_45 = {.movement = 5, .period = 1, .period_offset = 0.25, .magnitude = 1};
 const BehaviourSlot sway_45[] = {{SlotKind::wave, &wave_45}, {SlotKind::pin}};
 const WaveSettings wave_46 = {.movement = 5, .period = 1, .period_offset = 0.75, .magnitude = 1};
 const BehaviourSlot sway_46[] = {{SlotKind::wave, &wave_46}, {SlotKind::pin}};
-const WaveSettings wave_47 = {.movement = 5, .period = 4, .period_offset_random = 4, .magnitude = 8, .magnitude_random = 3};
+const WaveSettings wave_47 = {.movement = 5, .period = 4, .period_offset_random = 4,
+                              .magnitude = 8, .magnitude_random = 3};
 const BehaviourSlot sway_47[] = {{SlotKind::wave, &wave_47}, {SlotKind::pin}};
-const WaveSettings wave_48 = {.movement = 5, .period = 6, .period_offset_random = 6, .magnitude = 8, .magnitude_random = 3};
+const WaveSettings wave_48 = {.movement = 5, .period = 6, .period_offset_random = 6,
+                              .magnitude = 8, .magnitude_random = 3};
 const BehaviourSlot sway_48[] = {{SlotKind::wave, &wave_48}, {SlotKind::pin}};
-const WaveSettings wave_49 = {.enabled = 0, .movement = 5, .period = 8, .period_offset_random = 8, .magnitude = 0.5, .magnitude_random = 0.5f};
+const WaveSettings wave_49 = {.enabled = 0, .movement = 5, .period = 8, .period_offset_random = 8,
+                              .magnitude = 0.5, .magnitude_random = 0.5f};
 const BehaviourSlot sway_49[] = {{SlotKind::wave, &wave_49}, {SlotKind::pin}};
 const WaveSettings wave_50 = {.movement = 5, .period = 8, .magnitude = 2, .magnitude_random = 0.5f};
 const BehaviourSlot sway_50[] = {{SlotKind::wave, &wave_50}, {SlotKind::pin}};
-const WaveSettings wave_51 = {.movement = 5, .period = 8, .period_offset_random = 8, .magnitude = 1, .magnitude_random = 1};
+const WaveSettings wave_51 = {.movement = 5, .period = 8, .period_offset_random = 8,
+                              .magnitude = 1, .magnitude_random = 1};
 const BehaviourSlot sway_51[] = {{SlotKind::wave, &wave_51}, {SlotKind::pin}};
-const WaveSettings wave_52 = {.movement = 5, .period = 8, .period_offset = 1, .magnitude = 2, .magnitude_random = 0.5f};
+const WaveSettings wave_52 = {.movement = 5, .period = 8, .period_offset = 1,
+                              .magnitude = 2, .magnitude_random = 0.5f};
 const BehaviourSlot sway_52[] = {{SlotKind::wave, &wave_52}, {SlotKind::pin}};
-const WaveSettings wave_53 = {.movement = 5, .period = 8, .period_offset = 2, .magnitude = 2, .magnitude_random = 0.5f};
+const WaveSettings wave_53 = {.movement = 5, .period = 8, .period_offset = 2,
+                              .magnitude = 2, .magnitude_random = 0.5f};
 const BehaviourSlot sway_53[] = {{SlotKind::wave, &wave_53}, {SlotKind::pin}};
-const WaveSettings wave_54 = {.movement = 5, .period = 8, .period_offset = 3.5, .magnitude = 2, .magnitude_random = 0.5f};
+const WaveSettings wave_54 = {.movement = 5, .period = 8, .period_offset = 3.5,
+                              .magnitude = 2, .magnitude_random = 0.5f};
 const BehaviourSlot sway_54[] = {{SlotKind::wave, &wave_54}, {SlotKind::pin}};
 
 }  // namespace

@@ -32,7 +32,8 @@ const double pointer_numbers[] = {0, 0, 0, 0, 0, 0, 200, 0};
 // ---- SecretStone -------------------------------------------------------------------------------
 
 // A hexagon (-a, -b), (a, -b), (c, 0), (a, b), (-a, b), (-c, 0) that shrinks frame by frame.
-#define HEXAGON(name, a, b, c) const float name[] = {-(a), -(b), (a), -(b), (c), 0.0f, (a), (b), -(a), (b), -(c), 0.0f};
+#define HEXAGON(name, a, b, c) \
+    const float name[] = {-(a), -(b), (a), -(b), (c), 0.0f, (a), (b), -(a), (b), -(c), 0.0f};
 HEXAGON(stone_0, 0.25f, 0.4375f, 0.479167f)
 HEXAGON(stone_1, 0.222223f, 0.388889f, 0.425926f)
 HEXAGON(stone_2, 0.193548f, 0.355933f, 0.370968f)
