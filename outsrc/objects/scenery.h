@@ -13,7 +13,7 @@ extern const SpriteTypeInfo Scenery_type_info;
 // Row k - 45 is configuration k.
 constexpr uint32_t scenery_configs_45_315_count = 271;
 extern const SpriteConfig scenery_configs_45_315[scenery_configs_45_315_count];
-// Configuration k of the rows built here (45 to 315).
+// Configuration k of the rows built here (45 to 315); any other k throws std::out_of_range.
 const SpriteConfig& scenery_config(uint32_t k);
 
 #define SCENERY_CONSTRUCTOR(k) SpriteObject* construct_Scenery_##k(void* slot, double x, double y);

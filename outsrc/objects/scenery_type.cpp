@@ -6,6 +6,8 @@
 #include "outsrc/objects/scenery.h"
 
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "outsrc/objects/object_types.h"
 
@@ -166,7 +168,12 @@ static_assert(std::size(scenery_animations) == 17);
 
 const SpriteTypeInfo Scenery_type_info = {type_Scenery, 17, scenery_animations};
 
-const SpriteConfig& scenery_config(uint32_t k) { return scenery_configs_45_315[k - 45]; }
+const SpriteConfig& scenery_config(uint32_t k) {
+    if (k < 45 || k >= 45 + scenery_configs_45_315_count) {
+        throw std::out_of_range("no Scenery configuration " + std::to_string(k) + " built here");
+    }
+    return scenery_configs_45_315[k - 45];
+}
 
 #define SCENERY_DEFINE(k)                                                       \
     SpriteObject* construct_Scenery_##k(void* slot, double x, double y) {       \

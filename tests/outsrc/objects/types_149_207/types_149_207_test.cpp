@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,8 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
     EXPECT_EQ(collisions_off, 102);
     EXPECT_EQ(wave_off, (std::vector<uint32_t>{291, 293, 298, 299, 300, 307}));
     EXPECT_EQ(random_period, (std::vector<uint32_t>{262, 282, 289}));
+    EXPECT_THROW(scenery_config(44), std::out_of_range);  // rows 1 to 44 are another range
+    EXPECT_THROW(scenery_config(316), std::out_of_range);
     EXPECT_EQ(scenery_config(77).numbers[0], 1.5);
     EXPECT_EQ(scenery_config(289).numbers[0], 5.0);
     EXPECT_EQ(scenery_config(45).numbers[0], 3.0);
