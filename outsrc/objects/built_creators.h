@@ -37,3 +37,5 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #define KIND_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
 #include "outsrc/objects/types_66_115_kind_creators.inc"
 #undef KIND_CONFIG_CREATOR
+
+#include "outsrc/objects/built_creators_149_207.inc"

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/types_149_207.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
 
@@ -106,7 +107,40 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     starts.reserve(breakable_config_count);
     for (const BreakableConfig& row : breakable_configs)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    return placeholder_shapes(image_count, breakable_animations, starts);
+    std::vector<PlaceholderShape> shapes = placeholder_shapes(image_count, breakable_animations, starts);
+    // Then each row-built type, for the images no earlier table sized.
+    std::vector<bool> sized(image_count, false);
+    for (const AnimationEntry& a : breakable_animations)
+        for (uint32_t f = 0; f < a.frame_count; ++f)
+            if (a.frames[f].image_id < image_count) sized[a.frames[f].image_id] = true;
+    for (uint32_t t = 0; t < types_149_207_row_set_count; ++t) {
+        const SpriteRowSet& set = types_149_207_row_sets[t];
+        std::vector<SizedStart> type_starts;
+        for (uint32_t i = 0; i < set.count; ++i) {
+            const SpriteConfig& row = set.rows[i];
+            type_starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
+        }
+        std::span<const AnimationEntry> animations(set.type->animations, set.type->animation_count);
+        std::vector<PlaceholderShape> type_shapes = placeholder_shapes(image_count, animations, type_starts);
+        for (const AnimationEntry& a : animations) {
+            for (uint32_t f = 0; f < a.frame_count; ++f) {
+                uint32_t id = a.frames[f].image_id;
+                if (id >= image_count || sized[id]) continue;
+                const PlaceholderShape& shape = type_shapes[id];
+                const PlaceholderShape plain = default_shape();
+                if (shape.width == plain.width && shape.height == plain.height &&
+                    shape.hot_x == plain.hot_x && shape.hot_y == plain.hot_y) {
+                    continue;  // no configuration of this type sizes it
+                }
+                // Under 5 pixels a side the fill, the border and the hot-spot mark run together:
+                // such an image keeps the default shape, so that it can be told apart.
+                if (shape.width < 5 || shape.height < 5) continue;
+                shapes[id] = shape;
+                sized[id] = true;
+            }
+        }
+    }
+    return shapes;
 }
 
 }  // namespace default_archive

@@ -11,9 +11,11 @@
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/scenery.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
+#include "outsrc/objects/types_149_207.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -105,6 +107,18 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(tiled_row_creators[i].name, tiled_row_creators[i].type_id).second)
             << tiled_row_creators[i].name;
+    }
+    for (uint32_t i = 0; i < scenery_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(scenery_creators[i].name, scenery_creators[i].type_id).second)
+            << scenery_creators[i].name;
+    }
+    for (uint32_t i = 0; i < types_149_207_kind_creator_count; ++i) {
+        const BuiltCreatorEntry& e = types_149_207_kind_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (uint32_t i = 0; i < townsfolk_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(townsfolk_creators[i].name, townsfolk_creators[i].type_id).second)
+            << townsfolk_creators[i].name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)

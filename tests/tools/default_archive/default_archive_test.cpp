@@ -135,6 +135,9 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
     } cases[] = {
         {9598, 26, 37, 13.0f, 18.5f},  // Skull frame 4, started at -26 x 37
         {9594, 12, 10, 5.0f, 5.0f},    // Skull frame 0 at -12 x 10, origin 5/12 in from the left
+        {4817, 11, 17, 5.5f, 8.5f},    // Scenery 45: "Default" frame 15, mirrored 11 x 17
+        {8770, 42, 53, 21.0f, 26.5f},  // Lava 1: "Default" frame 15, its box spans the width
+        {9729, 38, 64, 19.0f, 32.0f},  // a secret wall's "W14" frame 0, its box the full height
         {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
         {0, 32, 32, 16.0f, 16.0f},     // no table names it
     };
