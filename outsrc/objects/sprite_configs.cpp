@@ -8,6 +8,7 @@
 #include "runtime/behaviours/behaviours.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
@@ -88,6 +89,71 @@ void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
             auto& solid = take_behaviour<SolidBehaviour>(s, slot);
             SolidBehaviour::set_enabled(&solid, &s, o.enabled);
             SolidBehaviour::init(&solid, &s);
+            break;
+        }
+        case SlotKind::jump_thru: {
+            const auto& o = *static_cast<const JumpThruSettings*>(b.settings);
+            auto& jump_thru = take_behaviour<JumpThruBehaviour>(s, slot);
+            JumpThruBehaviour::set_enabled(&jump_thru, &s, o.enabled);
+            // Files the instance as an obstacle, as for a solid.
+            SolidBehaviour::init(&jump_thru, &s);
+            break;
+        }
+        case SlotKind::platform: {
+            const auto& p = *static_cast<const PlatformSettings*>(b.settings);
+            auto& platform = take_behaviour<PlatformBehaviour>(s, slot);
+            platform.max_speed = p.max_speed;
+            platform.acceleration = p.acceleration;
+            platform.deceleration = p.deceleration;
+            platform.jump_strength = p.jump_strength;
+            platform.gravity = p.gravity;
+            platform.max_fall_speed = p.max_fall_speed;
+            platform.double_jump_allowed = p.double_jump ? 1 : 0;
+            platform.enabled = p.enabled ? 1 : 0;
+            platform.jump_sustain = p.jump_sustain;
+            platform.on_jump = p.on_jump;
+            platform.on_landed = p.on_landed;
+            platform.init(&s);
+            break;
+        }
+        case SlotKind::step: {
+            const auto& o = *static_cast<const StepSettings*>(b.settings);
+            auto& step = take_behaviour<StepMovementBehaviour>(s, slot);
+            step.enabled = o.enabled ? 1 : 0;
+            step.step_size = o.step_size;
+            step.stepping = o.stepping;
+            step.dx = o.dx;
+            step.dy = o.dy;
+            step.on_step = nullptr;
+            step.init(&s);
+            break;
+        }
+        case SlotKind::line_of_sight: {
+            const auto& o = *static_cast<const LineOfSightSettings*>(b.settings);
+            auto& sight = take_behaviour<LineOfSightBehaviour>(s, slot);
+            sight.obstacle_mode = o.obstacle_mode;
+            sight.range = o.range;
+            sight.cone = o.cone;
+            sight.init(&s);
+            break;
+        }
+        case SlotKind::scroll_to: {
+            const auto& o = *static_cast<const ScrollToSettings*>(b.settings);
+            auto& scroll = take_behaviour<ScrollToBehaviour>(s, slot);
+            scroll.enabled = o.enabled ? 1 : 0;
+            scroll.init(&s);
+            break;
+        }
+        case SlotKind::bullet: {
+            const auto& o = *static_cast<const BulletSettings*>(b.settings);
+            auto& bullet = take_behaviour<BulletBehaviour>(s, slot);
+            bullet.speed = o.speed;
+            bullet.acceleration = o.acceleration;
+            bullet.gravity = o.gravity;
+            bullet.bounce_off_solids = o.bounce_off_solids ? 1 : 0;
+            bullet.set_angle = o.set_angle ? 1 : 0;
+            bullet.enabled = o.enabled ? 1 : 0;
+            bullet.init(&s);
             break;
         }
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
 
@@ -61,11 +62,12 @@ PlaceholderShape default_shape() {
     return {kPlaceholderSize, kPlaceholderSize, kPlaceholderSize / 2.0f, kPlaceholderSize / 2.0f};
 }
 
-std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
-                                                 std::span<const AnimationEntry> animations,
-                                                 std::span<const SizedStart> starts) {
-    std::vector<PlaceholderShape> shapes(image_count, default_shape());
-    std::vector<bool> sized(image_count, false);
+namespace {
+
+// Sizes the images of one animation table that `sized` does not mark yet, and marks them.
+void add_shapes(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
+                std::span<const AnimationEntry> animations, std::span<const SizedStart> starts) {
+    const auto image_count = static_cast<uint32_t>(shapes.size());
     // The size each frame of each animation is first started at.
     using Size = std::optional<std::pair<int, int>>;
     std::vector<std::vector<Size>> frame_size(animations.size());
@@ -98,6 +100,25 @@ std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
             sized[frame.image_id] = true;
         }
     }
+}
+
+// The starts of one row-built sprite type's configurations.
+void add_sprite_type(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
+                     const SpriteTypeInfo& type, std::span<const SpriteConfig> rows) {
+    std::vector<SizedStart> starts;
+    for (const SpriteConfig& row : rows)
+        starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
+    add_shapes(shapes, sized, {type.animations, type.animation_count}, starts);
+}
+
+}  // namespace
+
+std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
+                                                 std::span<const AnimationEntry> animations,
+                                                 std::span<const SizedStart> starts) {
+    std::vector<PlaceholderShape> shapes(image_count, default_shape());
+    std::vector<bool> sized(image_count, false);
+    add_shapes(shapes, sized, animations, starts);
     return shapes;
 }
 
@@ -106,7 +127,16 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     starts.reserve(breakable_config_count);
     for (const BreakableConfig& row : breakable_configs)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    return placeholder_shapes(image_count, breakable_animations, starts);
+    std::vector<PlaceholderShape> shapes(image_count, default_shape());
+    std::vector<bool> sized(image_count, false);
+    add_shapes(shapes, sized, breakable_animations, starts);
+    // Then the row-built sprite types of object types 3 to 148, in their lists' order; an image
+    // an earlier table sized keeps that size.
+#define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
+#include "outsrc/objects/types_3_66_sprite_types.inc"
+#include "outsrc/objects/types_115_148_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
+    return shapes;
 }
 
 }  // namespace default_archive
