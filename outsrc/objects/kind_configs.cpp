@@ -1,4 +1,4 @@
-// The builders of nine-patch and particle-emitter rows.
+// The builders of nine-patch, particle-emitter and tiled-background rows.
 #include "outsrc/objects/kind_configs.h"
 
 #include <iterator>
@@ -119,6 +119,7 @@ FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, do
             t->flags &= ~flag_visible;
         }
         t->opacity = row.opacity;
+        attach_slot_behaviours(*t, row.behaviour_count, row.behaviours);
     } catch (...) {
         if (t != nullptr) t->~TiledBackground();
         tiled_background_pool().give_back(slot);

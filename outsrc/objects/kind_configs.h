@@ -10,6 +10,7 @@
 #include "runtime/kinds/quads/quad_kinds.h"
 
 struct SpriteEffectParam;
+struct BehaviourSlot;
 
 struct NinePatchConfig {
     int32_t type_id;
@@ -73,6 +74,8 @@ struct TiledBackgroundConfig {
     const double* numbers = nullptr;
     uint8_t effect_param_count = 0;  // written in row order after the chain id
     const SpriteEffectParam* effect_params = nullptr;
+    uint8_t behaviour_count = 0;  // slots 0 .. count - 1, filled last
+    const BehaviourSlot* behaviours = nullptr;
 };
 
 // Builds the row in a slot of the tiled-background pool; on failure the slot goes back.

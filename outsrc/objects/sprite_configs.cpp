@@ -11,6 +11,7 @@
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/manager/manager.h"
+#include "outsrc/sheets/trigger_core.h"
 #include "runtime/objects/effect_params.h"
 
 const float sprite_rect_polygon[8] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -21,7 +22,7 @@ constexpr double two_pi = 2.0 * 3.141592653589793;
 
 // A cleared behaviour of kind T from its pool, in the given slot.
 template <typename T>
-T& take_behaviour(SpriteObject& s, int slot) {
+T& take_behaviour(FrameObject& s, int slot) {
     T* b = new (behaviour_pool<T>().take()) T();
     s.behaviours[slot] = b;
     return *b;
@@ -45,7 +46,7 @@ void draw_wave(WaveBehaviour& wave, const WaveSettings& w) {
     wave.magnitude = static_cast<float>(static_cast<double>(r3 * w.magnitude_random) + w.magnitude);
 }
 
-void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
+void fill_slot(FrameObject& s, int slot, const BehaviourSlot& b) {
     switch (b.kind) {
         case SlotKind::pin: {
             auto& pin = take_behaviour<PinBehaviour>(s, slot);
@@ -174,6 +175,7 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
     for (uint32_t i = 0; i < row.effect_param_count; ++i) {
         set_effect_param(s.effect_params, row.effect_params[i].key, row.effect_params[i].value);
     }
+    if (type.destroy_hook != nullptr) attach_destroy_hook(&s, *type.destroy_hook());
 
     s.animation_count = type.animation_count;
     s.animations = type.animations;
@@ -195,11 +197,15 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
     s.on_frame_changed = row.on_frame_changed;
     s.stop_if_static();
 
-    for (int i = 0; i < row.behaviour_count; ++i) fill_slot(s, i, row.behaviours[i]);
+    attach_slot_behaviours(s, row.behaviour_count, row.behaviours);
     if (type.attach_behaviours != nullptr) type.attach_behaviours(s);
 }
 
 }  // namespace
+
+void attach_slot_behaviours(FrameObject& o, uint8_t count, const BehaviourSlot* slots) {
+    for (int i = 0; i < count; ++i) fill_slot(o, i, slots[i]);
+}
 
 SpriteObject* construct_sprite_config(void* slot, double x, double y, const SpriteConfig& row) {
     auto* s = new (slot) SpriteObject(x, y, row.type->type_id);

@@ -116,6 +116,9 @@ struct SpriteTypeInfo {
     const int32_t* families = nullptr;  // zero-terminated, or null for a type in no family
     // For behaviour kinds a row cannot describe: fills further slots after the row's own.
     void (*attach_behaviours)(SpriteObject& s) = nullptr;
+    // The destroy hook node every instance of the type links (shared by its configurations), or
+    // null for a type that reports no destruction.
+    DestroyHook* (*destroy_hook)() = nullptr;
 };
 
 // One configuration; a row lists only what differs from these defaults.
@@ -140,6 +143,10 @@ struct SpriteConfig {
     uint8_t behaviour_count = 0;  // slots 0 .. count - 1
     const BehaviourSlot* behaviours = nullptr;
 };
+
+// Fills behaviour slots 0 .. count - 1 of any instance from the rows, in slot order (waves draw
+// from random_seed as they are built).
+void attach_slot_behaviours(FrameObject& o, uint8_t count, const BehaviourSlot* slots);
 
 // Builds the configuration as a sprite in raw sprite storage. If a step after the sprite
 // constructor fails, the half-built sprite is torn down before the failure propagates.

@@ -23,3 +23,6 @@ void on_frame_changed_Bullet(Frames& f, FrameObject& t);
 void on_frame_changed_NarMobileBody(Frames& f, FrameObject& t);
 // Explosion: the blast's events at frame 1 and its smoke on frames 5 to 20.
 void on_frame_changed_Explosion(Frames& f, FrameObject& t);
+// ShatterBlock: the On destroyed trigger of the shatter blocks, run by their shared hook node.
+void on_destroyed_ShatterBlock(Frames& f);
+void hook_on_destroyed_ShatterBlock(FrameObject* instance, void* data, int flag);
