@@ -1,6 +1,7 @@
 // Nine-patch, particle-emitter and tiled-background configurations as rows, each read by one
-// builder, as sprite_configs.h does for sprites. Nine-patches and emitters truncate their
-// position toward zero; tiled backgrounds keep it.
+// builder, as sprite_configs.h does for sprites (every tiled background of the game is built by
+// create_tiled_background_config). Nine-patches and emitters truncate their position toward
+// zero; tiled backgrounds keep it.
 #pragma once
 
 #include <cstdint>
