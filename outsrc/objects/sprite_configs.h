@@ -9,6 +9,7 @@
 #include "outsrc/objects/built_creators.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 
+class Frames;
 class RuntimeString;
 
 // The whole image as a four-corner collision polygon, for centred images (fractions of the
@@ -52,12 +53,59 @@ struct SolidSettings {
     bool enabled = true;
 };
 
-enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid };
+struct JumpThruSettings {
+    bool enabled = true;
+};
+// A platform mover's callbacks: (game state, the mover); the same shape as BehaviourCallback.
+using PlatformCallback = void (*)(Frames&, FrameObject*);
+struct PlatformSettings {
+    // Units per second (squared for the accelerations).
+    float max_speed = 0.0f;
+    float acceleration = 0.0f;
+    float deceleration = 0.0f;
+    float jump_strength = 0.0f;
+    float gravity = 0.0f;
+    float max_fall_speed = 0.0f;
+    bool double_jump = false;
+    bool enabled = true;
+    float jump_sustain = 0.0f;  // seconds
+    PlatformCallback on_jump = nullptr;
+    PlatformCallback on_landed = nullptr;
+};
+struct StepSettings {
+    bool enabled = true;
+    uint8_t step_size = 0;  // pixels
+    uint8_t stepping = 0;   // 0: one move per tick
+    float dx = 0.0f, dy = 0.0f;  // units per second
+};
+struct LineOfSightSettings {
+    int32_t obstacle_mode = 0;  // 0: solids
+    float range = 0.0f;
+    float cone = 0.0f;  // degrees
+};
+struct ScrollToSettings {
+    bool enabled = true;
+};
+struct BulletSettings {
+    float speed = 0.0f;  // units per second; the angle of motion is the instance's angle
+    float acceleration = 0.0f;
+    float gravity = 0.0f;
+    bool bounce_off_solids = false;
+    bool set_angle = false;
+    bool enabled = false;
+};
+
+enum class SlotKind : uint8_t {
+    pin, wave, rotate, fade, solid, jump_thru, platform, step, line_of_sight, scroll_to, bullet
+};
 // One filled behaviour slot; slots are filled from 0 in row order. Pins start unpinned and take
 // no settings.
 struct BehaviourSlot {
     SlotKind kind;
-    const void* settings = nullptr;  // WaveSettings, RotateSettings, FadeSettings, SolidSettings
+    // WaveSettings, RotateSettings, FadeSettings, SolidSettings, JumpThruSettings,
+    // PlatformSettings, StepSettings, LineOfSightSettings, ScrollToSettings or BulletSettings,
+    // after the kind.
+    const void* settings = nullptr;
 };
 
 // Shared by every configuration of one sprite type.
@@ -68,6 +116,9 @@ struct SpriteTypeInfo {
     const int32_t* families = nullptr;  // zero-terminated, or null for a type in no family
     // For behaviour kinds a row cannot describe: fills further slots after the row's own.
     void (*attach_behaviours)(SpriteObject& s) = nullptr;
+    // The destroy hook node every instance of the type links (shared by its configurations), or
+    // null for a type that reports no destruction.
+    DestroyHook* (*destroy_hook)() = nullptr;
 };
 
 // One configuration; a row lists only what differs from these defaults.
@@ -92,6 +143,10 @@ struct SpriteConfig {
     uint8_t behaviour_count = 0;  // slots 0 .. count - 1
     const BehaviourSlot* behaviours = nullptr;
 };
+
+// Fills behaviour slots 0 .. count - 1 of any instance from the rows, in slot order (waves draw
+// from random_seed as they are built).
+void attach_slot_behaviours(FrameObject& o, uint8_t count, const BehaviourSlot* slots);
 
 // Builds the configuration as a sprite in raw sprite storage. If a step after the sprite
 // constructor fails, the half-built sprite is torn down before the failure propagates.

@@ -1,5 +1,7 @@
 #include "tools/headless_run/headless_run.h"
 
+#include "outsrc/frames/state_snapshot.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -78,7 +80,13 @@ const char* frame_name(int32_t index) {
 
 uint64_t state_hash(Frames& f, HashParts parts) {
     Hash h;
+    std::vector<bool> hashed(object_type_count, !parts.snapshot_types_only);
+    for (uint32_t i = 0; i < snapshot_type_count; ++i)
+        if (snapshot_type_ids[i] >= 0 && snapshot_type_ids[i] < object_type_count) hashed[snapshot_type_ids[i]] = true;
+    for (int32_t t : parts.skipped_types)
+        if (t >= 0 && t < object_type_count) hashed[t] = false;
     for (int32_t t = 0; t < object_type_count; ++t) {
+        if (!hashed[t]) continue;
         InstanceList& l = instance_lists[t];
         for (uint32_t i = 1; i < l.current_count; ++i) {
             FrameObject* o = l.current[i].instance;

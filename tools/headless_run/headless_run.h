@@ -19,6 +19,10 @@ namespace headless {
 struct HashParts {
     bool animation_frames = true;
     bool random_state = true;
+    // Only the object types a checkpoint snapshot records (the others start afresh on a load).
+    bool snapshot_types_only = false;
+    // Object types left out of the hash.
+    std::vector<int32_t> skipped_types;
 };
 
 // A hash of the play state: every live instance of every object type in list order (type,

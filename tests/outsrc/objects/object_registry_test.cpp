@@ -124,11 +124,11 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
     }
-    // The six dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // Five dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.
     const std::set<std::string> dictionary_stand_ins = {
-        "create_GameProgress_1",   "create_SaveDictionary_1",    "create_Settings_1",
-        "create_TextDictionary_1", "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
+        "create_GameProgress_1", "create_Settings_1", "create_TextDictionary_1",
+        "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
 
@@ -142,7 +142,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         if ((type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) ||
             (type == "Breakable" && k >= 261 &&
              k < 261 + static_cast<int>(breakable_configs_261_460_count)) ||
-            (type == "Breakable" && k >= 461 && k <= 660) ||
+            (type == "Breakable" && k >= 461 && k <= 668) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
             (type == "CommonTilesC" && k >= 1 && k <= 2) ||
             (type == "Boss1Tiles" && k >= 1 && k <= 2) ||
