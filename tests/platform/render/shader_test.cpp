@@ -10,7 +10,9 @@
 
 #include "platform/images/image_bank.h"
 #include "platform/render/effects.h"
+#include "platform/render/render_log.h"
 #include "platform/render/shaders.h"
+#include "platform/window/platform.h"
 #include "render_fixture.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/objects/frame_object.h"
@@ -246,6 +248,31 @@ TEST_F(ShaderDrawTest, FailedHalfDrawsAsThePlainShader) {
   EffectParamTable params;
   params.set(0, 0.25);
   EXPECT_EQ(draw_with(176 | 3, &params)[0], (Pixel{255, 255, 255, 255}));
+}
+
+// The renderer's own box goes to the platform's box once per failure, and loading goes on.
+std::vector<std::string> g_platform_boxes;
+
+TEST_F(ShaderDrawTest, DamagedItemReachesThePlatformBoxThroughTheDefaultSink) {
+  set_info_box_sink(nullptr);
+  g_platform_boxes.clear();
+  set_message_box_function([](const char* caption, const char* text, const char* buttons,
+                              const char* icon, bool) {
+    g_platform_boxes.push_back(std::string(caption) + "|" + text + "|" + buttons + "|" + icon);
+    return MessageBoxChoice::kOk;
+  });
+  for (int asset = 0; asset < kShaderCount; ++asset) g_shader_items[asset] = plain_item();
+  g_shader_items[1] = {0x08, 0x00, 0x00, 0x00, 0xFE};  // vertex length past the item's end
+  restart(640, 360, true);
+  set_message_box_function(nullptr);
+  const std::vector<std::string> expected = {
+      "Vertex shader error|Could not create vertex shader|ok|info",
+      "Pixel shader error|Could not create pixel shader|ok|info"};
+  EXPECT_EQ(g_platform_boxes, expected);
+  EXPECT_TRUE(logged("Shader item 1 is missing or cut short\n"));
+  EffectParamTable params;
+  params.set(0, 0.25);
+  EXPECT_EQ(draw_with(176 | 3, &params)[0], (Pixel{255, 255, 255, 255}));  // drawn as the plain shader
 }
 
 TEST_F(ShaderDrawTest, PredrawDrawsEveryCodeInTheFirstFrameOnly) {
