@@ -167,7 +167,9 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
   int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(image->pixels.get()), int(unpacked),
                                     reinterpret_cast<const char*>(r + header), int(compressed));
   if (got < 0 || uint32_t(got) != unpacked) {
-    std::string why = got < 0 ? std::string(stbi_failure_reason()) : "inflated data is short";
+    // The decoder leaves no reason on some failures (a reserved block type, for one).
+    const char* reason = got < 0 ? stbi_failure_reason() : "inflated data is short";
+    std::string why = reason ? reason : "unknown inflate failure";
     image->pixels.reset();
     image->pixel_bytes = 0;
     return why;

@@ -1,6 +1,7 @@
 // Image records decoded, refused when damaged, uploaded and drawn.
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "platform/images/image_bank.h"
 #include "render_fixture.h"
@@ -104,6 +105,29 @@ TEST(ImageRecord, DamagedRecordsAreRefused) {
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
     EXPECT_EQ(image.pixels, nullptr) << c.name;
   }
+}
+
+// The inflater gives no failure text for some damage; its text is per thread, so a fresh thread
+// sees none from earlier failures.
+TEST(ImageRecord, InflateFailureWithoutAReasonIsRefusedAndNamed) {
+  Bytes record = archive_writer::encode_image(trimmed_item());
+  const size_t tail = 25 + 8 * 3;
+  const Bytes reserved_block = {0x78, 0x01, 0x07};  // zlib header, then a final block of type 3
+  record.resize(tail + 9);
+  uint32_t len = uint32_t(reserved_block.size() + 4);
+  std::memcpy(&record[tail + 1], &len, 4);
+  record.insert(record.end(), reserved_block.begin(), reserved_block.end());
+  std::string why = "not run";
+  bool pixels = true;
+  std::thread([&] {
+    Image image;
+    ImagePoint points[kImagePoints];
+    image.points = points;
+    why = decode_image_record(record.data(), record.size(), &image);
+    pixels = image.pixels != nullptr;
+  }).join();
+  EXPECT_EQ(why, "unknown inflate failure");
+  EXPECT_FALSE(pixels);
 }
 
 class ImageBankTest : public RenderTest {
