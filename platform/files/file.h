@@ -127,6 +127,11 @@ bool read_whole_file(const RuntimeString& name, Text& out, bool binary) {
     return read_whole_file(name.c_str(), out, binary);
 }
 
+// Opens `name` for reading, refusing anything but a regular file without waiting on it: a FIFO
+// or a device would block or never end. Returns a blocking descriptor, or -1 with errno set
+// (EISDIR for a folder, EINVAL for any other kind of file).
+int open_regular_file(const char* name);
+
 // The absolute form of `name` (relative to the working directory) in `buffer`, NUL-terminated
 // and cut to `capacity` bytes. Returns the length of the full path, or 0 on failure.
 uint32_t get_full_path(const char* name, uint32_t capacity, char* buffer);

@@ -1,12 +1,14 @@
 #include "services/crash/crash_reporter.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
 #include <cstdio>
 
+#include "platform/files/file.h"
 #include "services/crash/sentry_api.h"
 #include "services/store/platform_library.h"
 #include "services/store/service_log.h"
@@ -109,8 +111,13 @@ std::string make_user_id() {
 }
 
 bool read_whole_file(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
+    const int fd = open_regular_file(path.c_str());
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        ::close(fd);
+        return false;
+    }
     std::string text;
     char buffer[512];
     bool ok = true;

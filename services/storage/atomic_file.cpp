@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/file.h"
+
 namespace {
 
 void set_error(std::string* error, const char* step, const std::string& path, int err) {
@@ -88,17 +90,16 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, std:
 
 FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Folders, pipes and devices are not save files; a pipe would also block the game.
+  const int fd = open_regular_file(path.c_str());
   if (fd < 0) {
     const int err = errno;
     set_error(error, "cannot open", path, err);
     return err == ENOENT ? FileReadStatus::missing : FileReadStatus::failed;
   }
   struct stat st {};
-  const bool stat_ok = ::fstat(fd, &st) == 0;
-  if (!stat_ok || !S_ISREG(st.st_mode)) {
-    // Folders, pipes and devices are not save files; a pipe would also block the game.
-    const int err = stat_ok ? (S_ISDIR(st.st_mode) ? EISDIR : EINVAL) : errno;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
     set_error(error, "cannot read", path, err);
     return FileReadStatus::failed;

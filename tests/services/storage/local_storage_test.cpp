@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/window/platform.h"
@@ -10,6 +12,7 @@
 #include "services/storage/save_file.h"
 #include "services/support/log_capture.h"
 #include "services/support/temp_folder.h"
+#include "support/no_block.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +195,16 @@ TEST_F(LocalStorageTest, MissingFileIsLoggedWithItsPath) {
   LocalStorage ls = make();
   ls.get_item(0);
   EXPECT_NE(log.take().find("No storage file " + save_path() + "\n"), std::string::npos);
+}
+
+// A FIFO in place of the save is refused at once: the game starts with empty slots.
+TEST_F(LocalStorageTest, FifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(save_path().c_str(), 0644), 0);
+  LocalStorage ls = make();
+  EXPECT_TRUE(returns_without_blocking([&] { ls.get_item(1); }, save_path()));
+  const std::string lines = log.take();
+  EXPECT_NE(lines.find("No storage file " + save_path() + "\n"), std::string::npos);
+  EXPECT_NE(lines.find("Missing LS index: 1\n"), std::string::npos);
 }
 
 TEST(LocalStorageKeys, KeyIndexFindsSlotNamesIgnoringCase) {
