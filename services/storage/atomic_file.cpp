@@ -88,7 +88,8 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, std:
   return true;
 }
 
-FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error) {
+FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error,
+                                       uint64_t max_bytes) {
   out.clear();
   // Folders, pipes and devices are not save files; a pipe would also block the game.
   const int fd = open_regular_file(path.c_str());
@@ -103,6 +104,11 @@ FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out
     ::close(fd);
     set_error(error, "cannot read", path, err);
     return FileReadStatus::failed;
+  }
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    set_error(error, "too large", path, EFBIG);
+    return FileReadStatus::too_large;
   }
   out.resize(static_cast<size_t>(st.st_size));
   size_t got = 0;

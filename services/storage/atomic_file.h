@@ -3,6 +3,7 @@
 // folder is flushed. Readers see either the old file or the new one, never a mix.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ std::string atomic_temp_path(const std::string& path);
 // result is false.
 bool write_file_atomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
-enum class FileReadStatus { ok, missing, failed };
+enum class FileReadStatus { ok, missing, failed, too_large };
 
 // Reads the whole file. The buffer never grows past the size the file had when opened (a file
-// that grows meanwhile is read up to that size).
-FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error = nullptr);
+// that grows meanwhile is read up to that size); a file larger than max_bytes is not read.
+FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error = nullptr,
+                                       uint64_t max_bytes = UINT64_MAX);
