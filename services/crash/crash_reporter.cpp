@@ -10,6 +10,7 @@
 
 #include "platform/files/file.h"
 #include "services/crash/sentry_api.h"
+#include "services/storage/atomic_file.h"
 #include "services/store/platform_library.h"
 #include "services/store/service_log.h"
 #include "services/store/service_settings.h"
@@ -139,17 +140,10 @@ bool read_whole_file(const std::string& path, std::string& out) {
 }
 
 // Written beside the target and renamed over it, so a failed write never leaves half an id
-// that a later run would take for the user's.
+// that a later run would take for the user's; two copies starting at once never share the
+// temporary file.
 bool write_whole_file(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "w");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return write_file_atomically(path, text);
 }
 
 }  // namespace

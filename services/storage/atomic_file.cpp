@@ -1,6 +1,7 @@
 #include "services/storage/atomic_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,15 +44,14 @@ bool write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string atomic_temp_path(const std::string& path) { return path + ".tmp"; }
-
 bool write_file_atomically(const std::string& path, std::string_view bytes, std::string* error) {
-  const std::string temp = atomic_temp_path(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     set_error(error, "cannot create", temp, errno);
     return false;
   }
+  ::fchmod(fd, 0644);  // as an ordinary new file; mkostemp makes it private
   if (!write_all(fd, bytes)) {
     const int err = errno;
     ::close(fd);

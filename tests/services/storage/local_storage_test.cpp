@@ -13,6 +13,7 @@
 #include "services/storage/save_file.h"
 #include "services/support/log_capture.h"
 #include "services/support/temp_folder.h"
+#include "support/file_size_limit.h"
 #include "support/no_block.h"
 
 namespace fs = std::filesystem;
@@ -159,17 +160,17 @@ TEST_F(LocalStorageTest, FailedWriteKeepsTheOldSaveStaysPendingAndRetriesNextTic
   ls.update();
   const std::string old = on_disk();
 
-  fs::create_directories(atomic_temp_path(save_path()) + "/blocker");
-  ls.set_item(1, RuntimeString("new"));
-  ls.update();
-  EXPECT_FALSE(ls.is_write_done());
-  EXPECT_TRUE(ls.is_write_pending());
+  {
+    FileSizeLimit no_room(4);
+    ls.set_item(1, RuntimeString("new"));
+    ls.update();
+    EXPECT_FALSE(ls.is_write_done());
+    EXPECT_TRUE(ls.is_write_pending());
+    EXPECT_NE(log.take().find("LocalStorage: save not written"), std::string::npos);
+    ls.update();
+    EXPECT_TRUE(ls.is_write_pending());
+  }
   EXPECT_EQ(on_disk(), old);
-  EXPECT_NE(log.take().find("LocalStorage: save not written"), std::string::npos);
-  ls.update();
-  EXPECT_TRUE(ls.is_write_pending());
-
-  fs::remove_all(atomic_temp_path(save_path()));
   ls.update();
   EXPECT_TRUE(ls.is_write_done());
   EXPECT_EQ(on_disk(), std::string("\x40\x30\x20\x10\x01\x00\x00\x00", 8) + record("Slot1", "new"));
