@@ -62,6 +62,9 @@ TEST_F(HttpsDownload, ResponsesGiveStatusAndBody) {
       // Fails at once, not at the time-out (which would give 408).
       {"closed mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", 200, true, ""},
       {"body over the cap", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789", 200, true, "", 4},
+      // Neither a length nor chunks: the body ends where the server closes.
+      {"200 ended by the close", "HTTP/1.1 200 OK\r\n\r\nuntil close", 200, false, "until close"},
+      {"200 ended by the close, over the cap", "HTTP/1.1 200 OK\r\n\r\n0123456789", 200, true, "", 4},
   };
   for (const ResponseCase& c : cases) {
     SCOPED_TRACE(c.name);
