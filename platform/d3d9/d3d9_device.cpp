@@ -415,44 +415,56 @@ HRESULT Device::SetVertexDeclaration(VertexDeclaration* declaration) {
   return D3D_OK;
 }
 
-HRESULT Device::create_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Shader** out) {
+HRESULT translate_shader(const uint32_t* bytecode, size_t bytes, bool pixel, TranslatedShader* out) {
   if (!bytecode || !out || bytes < 8 || bytes > 0x7FFFFFFF) return D3DERR_INVALIDCALL;
   const MOJOSHADER_parseData* pd =
       MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(bytecode),
                        static_cast<unsigned>(bytes), nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
-  HRESULT hr = D3D_OK;
   bool right_kind = pd->shader_type == (pixel ? MOJOSHADER_TYPE_PIXEL : MOJOSHADER_TYPE_VERTEX);
   if (pd->error_count > 0 || !pd->output || !right_kind) {
     if (pd->error_count > 0) SDL_Log("d3d9 layer: shader rejected: %s", pd->errors[0].error);
     MOJOSHADER_freeParseData(pd);
     return D3DERR_INVALIDCALL;
   }
-  std::string text(pd->output, pd->output_len);
+  HRESULT hr = D3D_OK;
+  TranslatedShader t;
+  t.glsl.assign(pd->output, pd->output_len);
   if (!pixel) {
-    auto at = text.find("void main()");
+    auto at = t.glsl.find("void main()");
     if (at == std::string::npos) hr = D3DERR_INVALIDCALL;
-    else text.replace(at, 11, "void d3d9_shader_main()");
-    text += kPositionFixup;
+    else t.glsl.replace(at, 11, "void d3d9_shader_main()");
+    t.glsl += kPositionFixup;
   }
-  auto* s = new Shader();
-  s->device = this;
-  s->is_pixel = pixel;
-  if (hr == D3D_OK) s->gl_shader = compile(pixel ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER, text);
-  if (!s->gl_shader) hr = D3DERR_INVALIDCALL;
   for (int i = 0; i < pd->uniform_count; ++i) {
     const auto& u = pd->uniforms[i];
     if (u.type != MOJOSHADER_UNIFORM_FLOAT) continue;  // the game's shaders use float constants only
-    s->float_uniforms.push_back({u.index, u.array_count > 0 ? u.array_count : 1});
+    t.float_uniforms.push_back({u.index, u.array_count > 0 ? u.array_count : 1});
   }
-  for (int i = 0; i < pd->sampler_count; ++i) s->samplers.push_back(pd->samplers[i].index);
+  for (int i = 0; i < pd->sampler_count; ++i) t.samplers.push_back(pd->samplers[i].index);
   for (int i = 0; i < pd->attribute_count; ++i)
     if (pd->attributes[i].name)
-      s->attributes.push_back({pd->attributes[i].usage, pd->attributes[i].index, pd->attributes[i].name});
+      t.attributes.push_back({pd->attributes[i].usage, pd->attributes[i].index, pd->attributes[i].name});
   MOJOSHADER_freeParseData(pd);
-  if (hr != D3D_OK) {
+  if (hr == D3D_OK) *out = std::move(t);
+  return hr;
+}
+
+HRESULT Device::create_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Shader** out) {
+  if (!out) return D3DERR_INVALIDCALL;
+  TranslatedShader t;
+  HRESULT hr = translate_shader(bytecode, bytes, pixel, &t);
+  if (hr != D3D_OK) return hr;
+  auto* s = new Shader();
+  s->device = this;
+  s->is_pixel = pixel;
+  s->gl_shader = compile(pixel ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER, t.glsl);
+  if (!s->gl_shader) {
     s->Release();
-    return hr;
+    return D3DERR_INVALIDCALL;
   }
+  s->float_uniforms = std::move(t.float_uniforms);
+  s->samplers = std::move(t.samplers);
+  s->attributes = std::move(t.attributes);
   *out = s;
   return D3D_OK;
 }
