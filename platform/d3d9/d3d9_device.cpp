@@ -122,6 +122,73 @@ GLuint compile(GLenum kind, const std::string& text) {
   return s;
 }
 
+// MojoShader reads a constant table ("CTAB" comment) without bounding every offset in it: a
+// structure's member list is read wherever its offset points, and members may refer to each other
+// without end. Any comment in the stream that MojoShader would take for a constant table is
+// checked here first, and a preshader ("PRES", found only in effect files) is refused outright.
+// Offsets are bounded by the comment's own data. A candidate is any comment-shaped token, wherever
+// it lies, so that no walk of the instructions is needed.
+constexpr uint32_t kCtab = 0x42415443;  // "CTAB"
+constexpr uint32_t kPres = 0x53455250;  // "PRES"
+constexpr uint32_t kMaxTypeVisits = 4096;
+constexpr int kMaxTypeDepth = 64;
+
+struct TableView {
+  const uint8_t* start;
+  uint32_t bytes;
+  uint32_t u32(uint32_t at) const {
+    uint32_t v;
+    std::memcpy(&v, start + at, 4);
+    return v;
+  }
+  uint16_t u16(uint32_t at) const {
+    uint16_t v;
+    std::memcpy(&v, start + at, 2);
+    return v;
+  }
+  bool string_at(uint32_t at) const { return at < bytes && std::memchr(start + at, 0, bytes - at) != nullptr; }
+};
+
+bool type_info_sound(const TableView& t, uint32_t pos, int depth, uint32_t* visits) {
+  if (++*visits > kMaxTypeVisits || depth > kMaxTypeDepth) return false;
+  if (pos >= t.bytes || t.bytes - pos < 16) return false;
+  uint32_t members = t.u16(pos + 10), list = t.u16(pos + 12);
+  if (members == 0) return true;
+  if (list > t.bytes || (t.bytes - list) / 8 < members) return false;
+  for (uint32_t m = 0; m < members; ++m) {
+    uint32_t entry = list + 8 * m;
+    if (!t.string_at(t.u32(entry)) || !type_info_sound(t, t.u32(entry + 4), depth + 1, visits)) return false;
+  }
+  return true;
+}
+
+bool constant_table_sound(const TableView& t) {
+  if (t.bytes < 28) return false;
+  uint32_t creator = t.u32(4), constants = t.u32(12), info = t.u32(16), target = t.u32(24);
+  if (!t.string_at(creator) || !t.string_at(target)) return false;
+  if (info > t.bytes || (t.bytes - info) / 20 < constants) return false;
+  uint32_t visits = 0;
+  for (uint32_t c = 0; c < constants; ++c) {
+    uint32_t entry = info + 20 * c;
+    if (!t.string_at(t.u32(entry)) || t.u32(entry + 16) >= t.bytes) return false;
+    if (!type_info_sound(t, t.u32(entry + 12), 0, &visits)) return false;
+  }
+  return true;
+}
+
+bool comment_tables_sound(const uint32_t* tokens, size_t count) {
+  for (size_t i = 1; i + 2 < count; ++i) {
+    if ((tokens[i] & 0xFFFF) != 0xFFFE) continue;
+    uint32_t length = tokens[i] >> 16;  // data tokens after the comment token
+    if (length < 2 || length >= count - i) continue;  // MojoShader reads none of these
+    if (tokens[i + 1] == kPres) return false;
+    if (tokens[i + 1] != kCtab) continue;
+    TableView table{reinterpret_cast<const uint8_t*>(tokens + i + 2), (length - 1) * 4};
+    if (!constant_table_sound(table)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct Device::Program {
@@ -417,6 +484,10 @@ HRESULT Device::SetVertexDeclaration(VertexDeclaration* declaration) {
 
 HRESULT translate_shader(const uint32_t* bytecode, size_t bytes, bool pixel, TranslatedShader* out) {
   if (!bytecode || !out || bytes < 8 || bytes > 0x7FFFFFFF) return D3DERR_INVALIDCALL;
+  if (!comment_tables_sound(bytecode, bytes / 4)) {
+    SDL_Log("d3d9 layer: shader rejected: damaged constant table");
+    return D3DERR_INVALIDCALL;
+  }
   const MOJOSHADER_parseData* pd =
       MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(bytecode),
                        static_cast<unsigned>(bytes), nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 // expansion, the predraw and the missing-variant report.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/render/shaders.h"
 #include "platform/window/platform.h"
 #include "render_fixture.h"
+#include "support/source_path.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/objects/frame_object.h"
 
@@ -97,6 +99,65 @@ TEST(ConstantTable, ParsingStaysInsideTheBytecode) {
   }
   std::vector<uint8_t> no_table = assemble("ps_2_0\n mov oC0, c0\n");
   EXPECT_FALSE(parse_constant_table(no_table.data(), no_table.size()));
+}
+
+// Bytecode whose constant table points outside itself (the first from the fuzzer, which crashed
+// the translator) is refused before translation, with the reason logged; a sound table passes.
+std::vector<std::string> g_sdl_log;
+
+TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
+  std::string dir = test_source_path(__FILE__);
+  dir = dir.substr(0, dir.rfind('/')) + "/testdata/";
+  std::ifstream in(dir + "ctab_member_list_outside.bin", std::ios::binary);
+  std::vector<uint8_t> fuzzed((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(fuzzed.size(), 236u);
+
+  std::vector<uint8_t> ps = table_shader();
+  size_t ctab = 0;
+  for (size_t i = 4; i + 4 <= ps.size(); i += 4)
+    if (std::memcmp(&ps[i], "CTAB", 4) == 0) ctab = i + 4;
+  ASSERT_NE(ctab, 0u);
+  auto u32 = [&](size_t at) { uint32_t v; std::memcpy(&v, &ps[ctab + at], 4); return v; };
+  const size_t first_type = u32(u32(16) + 12);  // type info of the first constant
+  auto with_members = [&](uint16_t count, uint16_t list) {
+    std::vector<uint8_t> copy = ps;
+    std::memcpy(&copy[ctab + first_type + 10], &count, 2);
+    std::memcpy(&copy[ctab + first_type + 12], &list, 2);
+    return copy;
+  };
+  // Two members of the first constant's type, each of that same type, written over the start of
+  // the creator text (named by the target text): a structure without end.
+  std::vector<uint8_t> endless = with_members(2, uint16_t(u32(4)));
+  for (int m = 0; m < 2; ++m) {
+    const uint32_t entry[2] = {u32(24), uint32_t(first_type)};
+    std::memcpy(&endless[ctab + u32(4) + 8 * m], entry, 8);
+  }
+  const struct {
+    const char* name;
+    std::vector<uint8_t> code;
+    bool refused;
+  } cases[] = {
+      {"sound table", ps, false},
+      {"fuzzer's input", fuzzed, true},
+      {"member list past the table", with_members(1, 0xFFF0), true},
+      {"members of their own type", endless, true},
+  };
+  SDL_LogOutputFunction previous = nullptr;
+  void* previous_data = nullptr;
+  SDL_LogGetOutputFunction(&previous, &previous_data);
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* m) { g_sdl_log.push_back(m); }, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_sdl_log.clear();
+    std::vector<uint32_t> tokens((c.code.size() + 3) / 4);
+    std::memcpy(tokens.data(), c.code.data(), c.code.size());
+    d3d9::TranslatedShader out;
+    EXPECT_EQ(d3d9::translate_shader(tokens.data(), c.code.size(), true, &out) != D3D_OK, c.refused);
+    const bool logged_reason = std::find(g_sdl_log.begin(), g_sdl_log.end(),
+                                         "d3d9 layer: shader rejected: damaged constant table") != g_sdl_log.end();
+    EXPECT_EQ(logged_reason, c.refused);
+  }
+  SDL_LogSetOutputFunction(previous, previous_data);
 }
 
 TEST(ShaderItem, LengthsMustFitTheItem) {
