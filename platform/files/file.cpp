@@ -109,6 +109,14 @@ MappedFile map_asset_file(const char* name) {
     return mapped;
 }
 
+void unmap_mapped_files_for_fuzzing() {
+    MappedTable& table = mapped_table();
+    std::lock_guard<std::mutex> hold(table.lock);
+    for (auto& [name, mapped] : table.entries)
+        ::munmap(const_cast<uint8_t*>(mapped.base), static_cast<size_t>(mapped.size));
+    table.entries.clear();
+}
+
 void forget_mapped_files_for_tests() {
     MappedTable& table = mapped_table();
     std::lock_guard<std::mutex> hold(table.lock);

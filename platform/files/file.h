@@ -102,6 +102,9 @@ MappedFile map_asset_file(const char* name);
 
 // Drops every entry of the mapping table (the mappings themselves stay valid). Tests only.
 void forget_mapped_files_for_tests();
+// Drops every entry and unmaps it: no stream over a mapping may be alive. Fuzzing only, where a
+// new archive each run would otherwise keep every old one mapped.
+void unmap_mapped_files_for_fuzzing();
 
 // Reads a whole file. `resize` makes the destination `size` bytes long and returns a pointer
 // to its first byte (or nullptr when it cannot). A binary read makes the destination exactly
