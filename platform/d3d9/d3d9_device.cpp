@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace d3d9 {
 
@@ -488,8 +489,13 @@ HRESULT translate_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Tra
     SDL_Log("d3d9 layer: shader rejected: damaged constant table");
     return D3DERR_INVALIDCALL;
   }
+  // MojoShader reads an instruction's operand tokens before it checks that the stream holds them:
+  // the copy it reads ends in zero tokens, more than the longest instruction has.
+  constexpr size_t kTailTokens = 16;
+  std::vector<uint32_t> padded((bytes + 3) / 4 + kTailTokens, 0);
+  std::memcpy(padded.data(), bytecode, bytes);
   const MOJOSHADER_parseData* pd =
-      MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(bytecode),
+      MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(padded.data()),
                        static_cast<unsigned>(bytes), nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
   bool right_kind = pd->shader_type == (pixel ? MOJOSHADER_TYPE_PIXEL : MOJOSHADER_TYPE_VERTEX);
   if (pd->error_count > 0 || !pd->output || !right_kind) {

@@ -102,7 +102,8 @@ TEST(ConstantTable, ParsingStaysInsideTheBytecode) {
 }
 
 // Bytecode whose constant table points outside itself (the first from the fuzzer, which crashed
-// the translator) is refused before translation, with the reason logged; a sound table passes.
+// the translator) is refused before translation, with the reason logged; a sound table passes;
+// a stream cut inside an instruction is refused by the translator, never read past.
 std::vector<std::string> g_sdl_log;
 
 TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
@@ -111,6 +112,10 @@ TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
   std::ifstream in(dir + "ctab_member_list_outside.bin", std::ios::binary);
   std::vector<uint8_t> fuzzed((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(fuzzed.size(), 236u);
+  // Ends inside a declaration: read past its end once (found by the fuzzer, not every run).
+  std::ifstream cut_in(dir + "stream_ends_inside_an_instruction.bin", std::ios::binary);
+  std::vector<uint8_t> cut((std::istreambuf_iterator<char>(cut_in)), {});
+  ASSERT_EQ(cut.size(), 95u);
 
   std::vector<uint8_t> ps = table_shader();
   size_t ctab = 0;
@@ -136,11 +141,13 @@ TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
     const char* name;
     std::vector<uint8_t> code;
     bool refused;
+    bool for_its_table;
   } cases[] = {
-      {"sound table", ps, false},
-      {"fuzzer's input", fuzzed, true},
-      {"member list past the table", with_members(1, 0xFFF0), true},
-      {"members of their own type", endless, true},
+      {"sound table", ps, false, false},
+      {"fuzzer's input", fuzzed, true, true},
+      {"member list past the table", with_members(1, 0xFFF0), true, true},
+      {"members of their own type", endless, true, true},
+      {"stream ending inside a vertex shader's declaration", cut, true, false},
   };
   SDL_LogOutputFunction previous = nullptr;
   void* previous_data = nullptr;
@@ -155,7 +162,7 @@ TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
     EXPECT_EQ(d3d9::translate_shader(tokens.data(), c.code.size(), true, &out) != D3D_OK, c.refused);
     const bool logged_reason = std::find(g_sdl_log.begin(), g_sdl_log.end(),
                                          "d3d9 layer: shader rejected: damaged constant table") != g_sdl_log.end();
-    EXPECT_EQ(logged_reason, c.refused);
+    EXPECT_EQ(logged_reason, c.for_its_table);
   }
   SDL_LogSetOutputFunction(previous, previous_data);
 }
