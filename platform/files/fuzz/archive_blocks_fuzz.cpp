@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ void drain(Decoder& d) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // "./Assets.dat" is relative: work in a folder of our own.
   std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string pattern = base + "/fuzz_archive_XXXXXX";
-  if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
+  static std::string folder = base + "/fuzz_archive_XXXXXX";
+  if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) std::abort();
+  std::atexit([] { std::filesystem::remove_all(folder); });
   return 0;
 }
 

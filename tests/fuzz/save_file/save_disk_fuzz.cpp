@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "services/storage/atomic_file.h"
@@ -19,9 +20,10 @@ namespace {
 const std::string& folder() {
   static const std::string path = [] {
     std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string pattern = base + "/fuzz_save_XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern + "/";
+    static std::string made = base + "/fuzz_save_XXXXXX";
+    if (!mkdtemp(made.data())) std::abort();
+    std::atexit([] { std::filesystem::remove_all(made); });
+    return made + "/";
   }();
   return path;
 }
