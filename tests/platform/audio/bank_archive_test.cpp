@@ -124,4 +124,20 @@ TEST_F(BankFromArchive, DamagedOggSoundIsSilentAndLogged) {
   EXPECT_EQ(mix(4)[0], 100 * kScale);
 }
 
+// An Ogg stream whose last page claims 2^31 frames (its checksum made good) is preloaded as the
+// quarter second it holds, in memory of about that size, not the 8 GiB its claim would take.
+TEST_F(BankFromArchive, OggClaimingMoreThanItHoldsIsPreloadedAsWhatItDecodes) {
+  auto lying = read_file(testdata_path("tone_claiming_2g_frames.ogg"));
+  archive_writer::ArchiveWriter writer;
+  writer.set_sound(0, lying);
+  save(writer.build());
+  load({{2, 2, 0, 44100, 2 * 11025, uint32_t(lying.size())}}, 1 << 20);
+  auto* sound = dynamic_cast<PreloadedSound*>(media.sounds[0].get());
+  ASSERT_TRUE(sound);
+  // The quarter second and the rest of its last block, which the false claim no longer trims.
+  EXPECT_GE(sound->count, 2u * 11025);
+  EXPECT_LE(sound->count, 2u * 11025 + 2 * 2048);
+  EXPECT_LE(sound->pcm.capacity(), 32 * lying.size());
+}
+
 }  // namespace
