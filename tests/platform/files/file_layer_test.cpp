@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/file.h"
+#include "support/no_block.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -129,6 +130,26 @@ TEST_F(FileLayer, MissingFilesAndFoldersStayClosed) {
         EXPECT_EQ(file.read(x, 4), 0u) << name;
         EXPECT_FALSE(file.seek(0, 0)) << name;
         EXPECT_EQ(file.tell(), 0u) << name;
+    }
+}
+
+// A FIFO, a device or a folder in place of a file is refused at once; none is waited on.
+TEST_F(FileLayer, FifosDevicesAndFoldersAreRefusedWithoutBlocking) {
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(mkfifo("Assets.dat", 0644), 0);
+    mkdir("folder", 0755);
+    for (const char* name : {"pipe", "./Assets.dat", "/dev/zero", "folder"}) {
+        SCOPED_TRACE(name);
+        const std::string fifo = name[0] == '/' ? "pipe" : name;
+        EXPECT_TRUE(returns_without_blocking([&] {
+            File file(name, "r");
+            EXPECT_FALSE(file.is_open());
+        }, fifo));
+        EXPECT_TRUE(returns_without_blocking([&] {
+            std::string text;
+            EXPECT_FALSE(read_whole_file(name, text, true));
+        }, fifo));
+        EXPECT_TRUE(returns_without_blocking([&] { EXPECT_EQ(map_asset_file(name).base, nullptr); }, fifo));
     }
 }
 
