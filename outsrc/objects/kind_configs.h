@@ -50,6 +50,7 @@ struct ParticlesConfig {
     float emit_angle = 0.0f;            // degrees; 90 sprays downwards
     uint64_t effect_bits = 0;
     uint8_t number_count = 0;  // numbers 0 .. count - 1, all 0 where set
+    const double* numbers = nullptr;  // their values; null leaves them 0
 };
 
 // Builds the row in a slot of the particles pool; on failure the slot goes back.

@@ -90,6 +90,13 @@ void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
             SolidBehaviour::init(&solid, &s);
             break;
         }
+        case SlotKind::jump_thru: {
+            const auto& o = *static_cast<const SolidSettings*>(b.settings);
+            auto& jump_thru = take_behaviour<JumpThruBehaviour>(s, slot);
+            JumpThruBehaviour::set_enabled(&jump_thru, &s, o.enabled);
+            SolidBehaviour::init(&jump_thru, &s);
+            break;
+        }
     }
 }
 

@@ -52,12 +52,14 @@ struct SolidSettings {
     bool enabled = true;
 };
 
-enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid };
+// jump_thru takes SolidSettings: a jump-through surface, enabled before it joins the obstacles.
+enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid, jump_thru };
 // One filled behaviour slot; slots are filled from 0 in row order. Pins start unpinned and take
 // no settings.
 struct BehaviourSlot {
     SlotKind kind;
-    const void* settings = nullptr;  // WaveSettings, RotateSettings, FadeSettings, SolidSettings
+    // WaveSettings, RotateSettings, FadeSettings, SolidSettings (solid and jump_thru)
+    const void* settings = nullptr;
 };
 
 // Shared by every configuration of one sprite type.

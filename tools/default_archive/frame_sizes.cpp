@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
 
@@ -53,6 +54,41 @@ float hot_along(const AnimationFrame& frame, int axis, int size) {
 
 PlaceholderShape shape_of(const AnimationFrame& frame, int width, int height) {
     return {width, height, hot_along(frame, 0, width), hot_along(frame, 1, height)};
+}
+
+bool same_shape(const PlaceholderShape& a, const PlaceholderShape& b) {
+    return a.width == b.width && a.height == b.height && a.hot_x == b.hot_x && a.hot_y == b.hot_y;
+}
+
+// Row-built sprite types that size the images they show, after the breakables.
+struct SizedSpriteType {
+    const SpriteTypeInfo* type;
+    const SpriteConfig* rows;
+    uint32_t count;
+};
+const SizedSpriteType sized_sprite_types[] = {
+#define SPRITE_CONFIG_TYPE(t, n) {&t##_type_info, t##_configs, n},
+#include "outsrc/objects/types_304_391_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
+};
+
+// Gives each image that is still unsized the shape the type's configurations give it.
+void size_from_sprite_rows(std::vector<PlaceholderShape>& shapes, const SizedSpriteType& t) {
+    std::vector<SizedStart> starts;
+    starts.reserve(t.count);
+    for (uint32_t k = 0; k < t.count; ++k) {
+        const SpriteConfig& row = t.rows[k];
+        starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
+    }
+    const std::vector<PlaceholderShape> own = placeholder_shapes(
+        uint32_t(shapes.size()), {t.type->animations, t.type->animation_count}, starts);
+    const PlaceholderShape unsized = default_shape();
+    for (size_t id = 0; id < shapes.size(); ++id) {
+        const PlaceholderShape& o = own[id];
+        // A picture too small to show its fill beside its hot spot mark keeps the default shape.
+        const bool roomy = o.width >= 8 && o.height >= 8 && o.hot_x >= 2.5f && o.hot_y >= 2.5f;
+        if (same_shape(shapes[id], unsized) && roomy) shapes[id] = o;
+    }
 }
 
 }  // namespace
@@ -106,7 +142,9 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     starts.reserve(breakable_config_count);
     for (const BreakableConfig& row : breakable_configs)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    return placeholder_shapes(image_count, breakable_animations, starts);
+    std::vector<PlaceholderShape> shapes = placeholder_shapes(image_count, breakable_animations, starts);
+    for (const SizedSpriteType& t : sized_sprite_types) size_from_sprite_rows(shapes, t);
+    return shapes;
 }
 
 }  // namespace default_archive
