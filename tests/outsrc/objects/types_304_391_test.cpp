@@ -90,6 +90,13 @@ TEST(Types304To391Tables, CountsOfConfigurationsAndTheirSettings) {
     EXPECT_EQ(Nest_config_count, 5u);
     EXPECT_EQ(Chandelier_config_count, 1u);
     EXPECT_EQ(SpawnPipe_config_count, 1u);
+    EXPECT_EQ(StickerbookTab_config_count, 16u);
+    EXPECT_EQ(ZoomZone_config_count, 5u);
+    EXPECT_EQ(CopterSoldier_config_count, 64u);
+    EXPECT_EQ(NarvogNpc_config_count, 40u);
+    EXPECT_EQ(MapLock_config_count, 4u);
+    EXPECT_EQ(FissureWall_config_count, 28u);
+    EXPECT_EQ(WoodenPost_config_count, 26u);
     // Tall houses: every one carries an unpinned pin; all but 47 are pin anchors; eight never
     // collide; five cut out (blend mode 8).
     int anchors = 0, still = 0, cutting = 0;
@@ -230,6 +237,46 @@ TEST_F(Types304To391, TellingRowsBuildWhatTheirConfigurationsSay) {
          true, true, 0},
         {"Spawn pipe", create_SpawnPipe_1, type_SpawnPipe, "Default", 0, 10195, 320, 32, 1, 0, true,
          true, 0},
+        // Sticker-book panels: 1 adds at half opacity; the menu panels never overlap.
+        {"Tab 1", create_StickerbookTab_1, type_StickerbookTab, "Stickerbook", 0, 3676, 640, 360,
+         0.5f, 0, true, true, 1},
+        {"Tab 14", create_StickerbookTab_14, type_StickerbookTab, "Default", 3, 3673, 640, 360, 1,
+         0, true, true, 0},
+        {"Tab 16", create_StickerbookTab_16, type_StickerbookTab, "SBMenu", 0, 3674, 640, 360, 1, 0,
+         true, false, 0},
+        // Small types: hidden zones, the dust puff that plays at once, boss parts on chain 2, the
+        // ship that cuts itself out.
+        {"Zoom 4", create_ZoomZone_4, type_ZoomZone, "Default", 0, 5667, 790, 1016, 0.25f, 0, false,
+         true, 0},
+        {"Dust puff", create_DustPuff_1, type_DustPuff, "Default", 0, 7929, 13, 14, 1, 0, true,
+         true, 0},
+        {"Part E", create_Boss4PartE_1, type_Boss4PartE, "Default", 0, 6985, 81, 90, 0.8f, 90, true,
+         true, 32},
+        {"Ship", create_ShipSink_1, type_ShipSink, "Default", 0, 10185, 489, 90, 1, 0, true, true,
+         8},
+        {"Fire zone", create_WormFireZone_1, type_WormFireZone, "Default", 0, 5793, 64, 168, 0.5f,
+         0, false, false, 0},
+        // Single props: the boss pieces on chain 2, the additive blast, the padlocks.
+        {"Part G", create_Boss4PartG_1, type_Boss4PartG, "Default", 0, 7229, 30, 78, 0.58f, 90,
+         true, true, 0x20},
+        {"Air cannon", create_AirCannon_1, type_AirCannon, "Default", 0, 9925, 101, 50, 1, 0, true,
+         true, 0},
+        {"Spawner", create_RocketSpawner_1, type_RocketSpawner, "Default", 0, 2523, 66, 66, 1, 0,
+         true, true, 0},
+        {"Blast", create_MechaJumpBlast_1, type_MechaJumpBlast, "Default", 0, 2540, 180, 180, 1, 0,
+         true, true, 1},
+        {"Lock 4", create_MapLock_4, type_MapLock, "Default", 0, 3710, 23, 31, 1, 0, true, true, 0},
+        // Posts: "Default" names no entry and shows "PostS"; planks 5-7 are flipped.
+        {"Post 1", create_WoodenPost_1, type_WoodenPost, "PostS", 0, 9690, -23, 36, 1, 0, true,
+         true, 0},
+        {"Post 5", create_WoodenPost_5, type_WoodenPost, "Plank", 2, 9708, 20, -61, 1, 0, true,
+         true, 0},
+        {"Post 13", create_WoodenPost_13, type_WoodenPost, "PostS", 1, 9691, 22, 37, 1, 0, true,
+         true, 0},
+        {"Post 21", create_WoodenPost_21, type_WoodenPost, "PostL", 4, 9703, 23, 188, 1, 0, true,
+         true, 0},
+        {"Heart", create_HealthHeart_1, type_HealthHeart, "Default", 0, 9476, 20, 39, 1, 0, true,
+         true, 0},
         {"Flag 1", create_Flag_1, type_Flag, "Stop", 0, 2114, 45, 160, 1, 0, true, true, 0},
         // Respawn zones: invisible but colliding, at opacity 0.2.
         {"Zone 1", create_RespawnZone_1, type_RespawnZone, "Default", 0, 5682, 28, 96, 0.2f, 0,
@@ -292,7 +339,7 @@ TEST_F(Types304To391, TellingRowsBuildWhatTheirConfigurationsSay) {
         EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << c.what;
         EXPECT_EQ(s.effect_bits, c.effect_bits) << c.what;
         ASSERT_NE(s.effect_params, nullptr) << c.what;
-        EXPECT_EQ(s.effect_params->chain_id, 0) << c.what;
+        EXPECT_EQ(s.effect_params->chain_id, int(c.effect_bits >> 4)) << c.what;
         // Animations of speed 0 stand still, as does a type's only one-frame picture.
         const bool still =
             s.animation->speed == 0.0f || (s.animation_count == 1 && s.animation->frame_count == 1);
@@ -431,6 +478,148 @@ TEST_F(Types304To391, NestsAreSolidPinnedAndWaveWithThreeDraws) {
     EXPECT_EQ(pin->target, nullptr);
     EXPECT_EQ(make(create_NeonSign_4).values->numbers[1], 5.0);
     EXPECT_EQ(make(create_NeonSign_2).values->numbers[1], 0.0);
+}
+
+TEST_F(Types304To391, PanelsSwayWhereEnabledAndSmallTypesCarryTheirValues) {
+    // Every panel draws three times; only 1 and 11-14 sway.
+    for (Creator c : {create_StickerbookTab_1, create_StickerbookTab_2, create_StickerbookTab_15}) {
+        const uint32_t s3 = lcg(lcg(lcg(random_seed)));
+        SpriteObject& tab = make(c);
+        EXPECT_EQ(random_seed, s3);
+        auto* w = dynamic_cast<WaveBehaviour*>(tab.behaviours[0]);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->enabled, c == create_StickerbookTab_1 ? 1 : 0);
+        EXPECT_EQ(w->period, 2.0f);
+        EXPECT_EQ(w->magnitude, 0.6f);
+    }
+    SpriteObject& zone = make(create_ZoomZone_5);
+    EXPECT_EQ(zone.values->numbers[0], 0.5);
+    EXPECT_EQ(zone.families[0], family_InvisibleHelpers);
+    SpriteObject& puff = make(create_DustPuff_1);
+    EXPECT_EQ(std::string(puff.values->texts[0].data(), puff.values->texts[0].size()), "Teal");
+    SpriteObject& part = make(create_Boss4PartF_1);
+    ASSERT_NE(part.effect_params, nullptr);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+    EXPECT_EQ(part.effect_params->used_count(), 3);
+    EXPECT_EQ(part.families[0], family_NaroPartsAll);
+    EXPECT_EQ(part.families[1], family_NaroParts);
+}
+
+TEST_F(Types304To391, CopterSoldiersDrawNineTimesAndKeepTheirRole) {
+    const uint32_t before = random_seed;
+    uint32_t seeds[10] = {before};
+    for (int i = 1; i < 10; ++i) seeds[i] = lcg(seeds[i - 1]);
+    SpriteObject& thrower = make(create_CopterSoldier_64);
+    EXPECT_EQ(random_seed, seeds[9]);
+    // "Default" names no entry: "Idle" at the stored frame, playing.
+    EXPECT_STREQ(thrower.animation->name, "Idle");
+    EXPECT_EQ(thrower.frame, 3);
+    EXPECT_EQ(thrower.animation_flags & animation_stopped, 0);
+    EXPECT_NE(thrower.on_frame_changed, nullptr);
+    EXPECT_EQ(thrower.values->numbers[5], -30.0);
+    EXPECT_EQ(std::string(thrower.values->texts[0].data(), thrower.values->texts[0].size()),
+              "Dirt4");
+    EXPECT_EQ(thrower.families[0], family_Enemies);
+    const int moves[] = {0, -1, 5};  // x; y or value only; angle
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* w = dynamic_cast<WaveBehaviour*>(thrower.behaviours[slot]);
+        ASSERT_NE(w, nullptr) << slot;
+        if (moves[slot] >= 0) EXPECT_EQ(w->movement, moves[slot]) << slot;
+    }
+    // The throw's frame 10 carries a third image point, where the rocket starts.
+    const AnimationEntry& thr = CopterSoldier_type_info.animations[1];
+    EXPECT_EQ(thr.frames[10].image_point_count, 3);
+    EXPECT_EQ(thr.frames[9].image_point_count, 2);
+    EXPECT_EQ(thr.frames[8].duration, 2.0f);
+}
+
+TEST_F(Types304To391, NarvogFiguresDrawSixTimesAndClampTheirFrame) {
+    uint32_t seed = random_seed;
+    for (int i = 0; i < 6; ++i) seed = lcg(seed);
+    SpriteObject& last = make(create_NarvogNpc_40);
+    EXPECT_EQ(random_seed, seed);
+    EXPECT_STREQ(last.animation->name, "Group2");
+    EXPECT_EQ(last.frame, 3);  // stored 4, "Group2" has 4 frames
+    EXPECT_EQ(last.values->numbers[0], 2.0);
+    EXPECT_EQ(last.values->numbers[1], -20.0);
+    EXPECT_EQ(last.values->numbers[2], 10.0);
+    EXPECT_EQ(last.values->numbers[3], 1.0);
+    EXPECT_EQ(last.families[0], family_Actors);
+    auto* swing = dynamic_cast<WaveBehaviour*>(last.behaviours[0]);
+    auto* bob = dynamic_cast<WaveBehaviour*>(last.behaviours[1]);
+    auto* spin = dynamic_cast<RotateBehaviour*>(last.behaviours[2]);
+    ASSERT_TRUE(swing != nullptr && bob != nullptr && spin != nullptr);
+    EXPECT_EQ(swing->movement, 5);
+    EXPECT_EQ(swing->magnitude, 20.0f);
+    EXPECT_EQ(bob->movement, 7);
+    EXPECT_EQ(bob->period, 1.0f);
+    EXPECT_EQ(bob->magnitude, 6.0f);
+    EXPECT_EQ(spin->speed, 0.0f);
+    // A biting figure spins instead of swinging.
+    SpriteObject& biter = make(create_NarvogNpc_12);
+    EXPECT_EQ(dynamic_cast<WaveBehaviour*>(biter.behaviours[0])->enabled, 0);
+    EXPECT_EQ(dynamic_cast<RotateBehaviour*>(biter.behaviours[2])->speed, 260.0f);
+}
+
+TEST_F(Types304To391, LocksNameTheirLevelAndFissuresWaitToFade) {
+    SpriteObject& lock = make(create_MapLock_3);
+    EXPECT_EQ(lock.values->numbers[1], 3.0);
+    EXPECT_EQ(std::string(lock.values->texts[0].data(), lock.values->texts[0].size()), "3-A");
+    EXPECT_NE(lock.on_frame_changed, nullptr);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(lock.behaviours[0]), nullptr);
+    const AnimationEntry& unlock = MapLock_type_info.animations[1];
+    EXPECT_EQ(unlock.frames[0].duration, 10.0f);
+    EXPECT_EQ(unlock.frames[5].duration, 3.0f);
+    EXPECT_EQ(unlock.frames[18].image_id, 304);
+
+    SpriteObject& blast = make(create_MechaJumpBlast_1);
+    auto* fade = dynamic_cast<FadeBehaviour*>(blast.behaviours[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->wait, 0.5f);
+    EXPECT_NE(fade->flags & FadeBehaviour::active, 0);
+
+    // Fissure 13 stores frame 2 on the one-frame "Setup": it shows frame 0 and turns into crack 1.
+    SpriteObject& marker = make(create_FissureWall_13);
+    EXPECT_STREQ(marker.animation->name, "Setup");
+    EXPECT_EQ(marker.frame, 0);
+    EXPECT_EQ(marker.values->numbers[0], 1.0);
+    EXPECT_EQ(marker.effect_bits, 8u);
+    ASSERT_NE(dynamic_cast<PinBehaviour*>(marker.behaviours[0]), nullptr);
+    auto* wait = dynamic_cast<FadeBehaviour*>(marker.behaviours[1]);
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->fade_out, 0.1f);
+    EXPECT_EQ(wait->flags & FadeBehaviour::active, 0);
+    EXPECT_NE(wait->flags & FadeBehaviour::destroy_at_end, 0);
+    EXPECT_FALSE(make(create_FissureWall_27).are_collisions_enabled());
+    // "Fissure2" keeps its off-centre rectangle.
+    EXPECT_EQ(FissureWall_type_info.animations[4].frames[0].polygon[0], -0.8f);
+}
+
+TEST_F(Types304To391, PostsDropTheirLootAndRaiseTheirHookOnce) {
+    SpriteObject& post = make(create_WoodenPost_1);
+    const double loot[] = {5, 2, 1, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(post.values->numbers[i], loot[i]) << i;
+    EXPECT_EQ(make(create_WoodenPost_26).values->numbers[5], 1.0);
+    EXPECT_EQ(post.families[0], family_Breakables);
+    EXPECT_EQ(post.families[1], 546);
+    EXPECT_NE(dynamic_cast<SolidBehaviour*>(post.behaviours[0]), nullptr);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(post.behaviours[1]), nullptr);
+    // Every post carries the one shared hook node.
+    ASSERT_NE(post.destroy_hooks, nullptr);
+    EXPECT_EQ(post.destroy_hooks, make(create_WoodenPost_2).destroy_hooks);
+    EXPECT_EQ(post.destroy_hooks->next, nullptr);
+
+    // The heart rocks by 10 degrees once a second and draws three times.
+    const uint32_t s3 = lcg(lcg(lcg(random_seed)));
+    SpriteObject& heart = make(create_HealthHeart_1);
+    EXPECT_EQ(random_seed, s3);
+    auto* rock = dynamic_cast<WaveBehaviour*>(heart.behaviours[0]);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->movement, 5);
+    EXPECT_EQ(rock->period, 1.0f);
+    EXPECT_EQ(rock->magnitude, 10.0f);
+    EXPECT_EQ(heart.animation_flags & animation_stopped, 0);
+    EXPECT_NE(heart.on_frame_changed, nullptr);
 }
 
 TEST_F(Types304To391, RespawnZonesHoldTheirRespawnPoint) {
