@@ -657,6 +657,7 @@ TEST_F(Types304To391, PanelsTruncateTheirPositionAndBackdropsKeepIt) {
         {"Stage12Panel 5", create_Stage12Panel_5, type_Stage12Panel, 4307, 110, 0, 0, 732.5293f,
          253, 1},
         {"Stage42Panel 1", create_Stage42Panel_1, type_Stage42Panel, 5377, 252, 2, 0, 512, 274, 1},
+        {"Sb9Panel 5", create_Sb9Panel_5, type_Sb9Panel, 5270, 80, 0, 0, 17335, 1200, 1},
     };
     for (const auto& c : panels) {
         FrameObject* o = c.create(-12.9, 40.9);
@@ -688,6 +689,44 @@ TEST_F(Types304To391, PanelsTruncateTheirPositionAndBackdropsKeepIt) {
     EXPECT_EQ(t.get_height(), 502.0f);
     EXPECT_EQ(t.image, render::get_image(5265));
     EXPECT_EQ(random_seed, 0x5EED1234u);
+
+    // Strips turn about their top-left corner; the boss bar's strip starts hidden.
+    const struct {
+        const char* what;
+        Creator create;
+        int32_t type;
+        uint16_t image;
+        float width, height, angle, opacity;
+        uint64_t effect_bits;
+        bool visible;
+    } strips[] = {
+        {"Boss3Tiles 1", create_Boss3Tiles_1, type_Boss3Tiles, 5371, 0, 0, 0, 0.2f, 9, true},
+        {"Stage44Tiles 19", create_Stage44Tiles_19, type_Stage44Tiles, 5319, 33, 393, -90, 1, 0,
+         true},
+        {"ScreenOverlay 1", create_ScreenOverlay_1, type_ScreenOverlay, 2875, 300, 8, 0, 1, 0,
+         false},
+        {"CommonTiles 1", create_CommonTiles_1, type_CommonTiles, 2874, 300, 8, 0, 1, 0, false},
+        {"Boss2Tiles 2", create_Boss2Tiles_2, type_Boss2Tiles, 5317, 32, 415, -90, 1, 0, true},
+        {"Sb9Tiles 2", create_Sb9Tiles_2, type_Sb9Tiles, 5340, 15268, 256, 0, 1, 0, true},
+        {"ShopTiles 1", create_ShopTiles_1, type_ShopTiles, 5376, 0, 0, 0, 1, 0, true},
+        {"Stage1ATiles 1", create_Stage1ATiles_1, type_Stage1ATiles, 2113, 0, 0, 0, 1, 0, true},
+    };
+    for (const auto& c : strips) {
+        FrameObject* o = c.create(10.5, 20.5);
+        made.push_back(o);
+        auto& strip = static_cast<TiledBackground&>(*o);
+        EXPECT_EQ(strip.type_id, c.type) << c.what;
+        EXPECT_EQ(strip.x, 10.5) << c.what;
+        EXPECT_EQ(strip.image, render::get_image(c.image)) << c.what;
+        if (c.width != 0) {
+            EXPECT_EQ(strip.get_width(), c.width) << c.what;
+            EXPECT_EQ(strip.get_height(), c.height) << c.what;
+        }
+        EXPECT_NEAR(strip.get_angle(), c.angle, 1e-3) << c.what;
+        EXPECT_EQ(strip.opacity, c.opacity) << c.what;
+        EXPECT_EQ(strip.effect_bits, c.effect_bits) << c.what;
+        EXPECT_EQ((strip.flags & flag_visible) != 0, c.visible) << c.what;
+    }
 }
 
 TEST_F(Types304To391, LavaSpraysStartTruncatedAndOneFollowsTheView) {
