@@ -12,6 +12,10 @@ void destroy_hook_WoodenPost(FrameObject* instance, void*, int flag) {
     run_destroy_hook(instance, flag, on_destroyed_WoodenPost);
 }
 
+void destroy_hook_Grappleables(FrameObject* instance, void*, int flag) {
+    run_destroy_hook(instance, flag, on_destroyed_Grappleables);
+}
+
 }  // namespace
 
 void frame_callback_HealthHeart(Frames& f, SpriteObject& heart) {
@@ -21,4 +25,8 @@ void frame_callback_HealthHeart(Frames& f, SpriteObject& heart) {
 
 void attach_destroy_hook_WoodenPost(SpriteObject& post) {
     attach_destroy_hook(&post, destroy_hook_node<destroy_hook_WoodenPost>());
+}
+
+void attach_destroy_hook_Grappleables(SpriteObject& anchor) {
+    attach_destroy_hook(&anchor, destroy_hook_node<destroy_hook_Grappleables>());
 }

@@ -11,3 +11,5 @@ void on_frame_changed_CopterSoldier(Frames& f, FrameObject& t);
 void on_frame_MapLock(Frames& f, FrameObject& t);
 // WoodenPost: the On destroyed trigger (the sinking ship of 4-1 reads number 5).
 void on_destroyed_WoodenPost(Frames& f);
+// GrappleAnchor and GrapplePoint: the On destroyed trigger of the Grappleables family.
+void on_destroyed_Grappleables(Frames& f);

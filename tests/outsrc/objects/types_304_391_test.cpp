@@ -277,6 +277,15 @@ TEST_F(Types304To391, TellingRowsBuildWhatTheirConfigurationsSay) {
          true, 0},
         {"Heart", create_HealthHeart_1, type_HealthHeart, "Default", 0, 9476, 20, 39, 1, 0, true,
          true, 0},
+        // Grapple: "Default" names no arc entry, so the throw plays; points keep their frame.
+        {"Arc", create_GrappleArc_1, type_GrappleArc, "Throw", 0, 9397, 43, 40, 1, 0, true, true,
+         0},
+        {"Anchor", create_GrappleAnchor_1, type_GrappleAnchor, "Default", 0, 531, 16, 16, 1, 0,
+         false, true, 0},
+        {"Point 5", create_GrapplePoint_5, type_GrapplePoint, "Default", 1, 8731, 19, -18, 1, 270,
+         true, true, 0},
+        {"Follower", create_GrappleHookFollower_1, type_GrappleHookFollower, "Default", 0, 9056, 18,
+         18, 1, 0, false, true, 0},
         {"Flag 1", create_Flag_1, type_Flag, "Stop", 0, 2114, 45, 160, 1, 0, true, true, 0},
         // Respawn zones: invisible but colliding, at opacity 0.2.
         {"Zone 1", create_RespawnZone_1, type_RespawnZone, "Default", 0, 5682, 28, 96, 0.2f, 0,
@@ -608,6 +617,14 @@ TEST_F(Types304To391, PostsDropTheirLootAndRaiseTheirHookOnce) {
     ASSERT_NE(post.destroy_hooks, nullptr);
     EXPECT_EQ(post.destroy_hooks, make(create_WoodenPost_2).destroy_hooks);
     EXPECT_EQ(post.destroy_hooks->next, nullptr);
+
+    // Anchors and points share the Grappleables hook node and mark themselves with number 0.
+    SpriteObject& ring = make(create_GrapplePoint_3);
+    ASSERT_NE(ring.destroy_hooks, nullptr);
+    EXPECT_EQ(ring.destroy_hooks, make(create_GrappleAnchor_1).destroy_hooks);
+    EXPECT_NE(ring.destroy_hooks, post.destroy_hooks);
+    EXPECT_EQ(ring.values->numbers[0], 1.0);
+    EXPECT_EQ(ring.families[1], family_Grappleables);
 
     // The heart rocks by 10 degrees once a second and draws three times.
     const uint32_t s3 = lcg(lcg(lcg(random_seed)));
