@@ -286,6 +286,17 @@ TEST_F(Types304To391, TellingRowsBuildWhatTheirConfigurationsSay) {
          true, true, 0},
         {"Follower", create_GrappleHookFollower_1, type_GrappleHookFollower, "Default", 0, 9056, 18,
          18, 1, 0, false, true, 0},
+        // Boss parts B-D on chain 2; worm markers turned at creation; the node backing's frame 7.
+        {"Part C", create_Boss4PartC_1, type_Boss4PartC, "Default", 0, 6981, 112, 98, 1, 90, true,
+         true, 0x20},
+        {"Part D", create_Boss4PartD_1, type_Boss4PartD, "Default", 0, 6987, 30, 78, 0.69f, 90,
+         true, true, 0x20},
+        {"Worm joint", create_WormJoint_1, type_WormJoint, "Default", 0, 5782, 8, 8, 0.5f, 90,
+         false, true, 0},
+        {"Attack marker", create_WormAttackMarker_1, type_WormAttackMarker, "Default", 0, 5777, 70,
+         24, 1, 200, true, false, 0},
+        {"Node backing", create_LevelNodeBacking_1, type_LevelNodeBacking, "Default", 7, 3708, 12,
+         12, 1, 0, true, true, 0},
         {"Flag 1", create_Flag_1, type_Flag, "Stop", 0, 2114, 45, 160, 1, 0, true, true, 0},
         // Respawn zones: invisible but colliding, at opacity 0.2.
         {"Zone 1", create_RespawnZone_1, type_RespawnZone, "Default", 0, 5682, 28, 96, 0.2f, 0,
@@ -506,6 +517,7 @@ TEST_F(Types304To391, PanelsSwayWhereEnabledAndSmallTypesCarryTheirValues) {
     EXPECT_EQ(zone.families[0], family_InvisibleHelpers);
     SpriteObject& puff = make(create_DustPuff_1);
     EXPECT_EQ(std::string(puff.values->texts[0].data(), puff.values->texts[0].size()), "Teal");
+    EXPECT_EQ(make(create_Boss4PartB_1).effect_params->used_count(), 3);
     SpriteObject& part = make(create_Boss4PartF_1);
     ASSERT_NE(part.effect_params, nullptr);
     EXPECT_EQ(part.effect_params->chain_id, 2);
