@@ -1,7 +1,7 @@
-// Doors, the level flag, respawn zones, wall decals and scenery props as rows: the telling rows
-// build what their configurations say, the counts hold, the props draw their waves in order from
-// the shared random state, the flag lifts the goal flag, and a failed construction gives its
-// slot back.
+// The row-built configurations of object types 304 to 391 (sprites, panels, tiled strips and
+// emitters): the telling rows build what their configurations say, the counts hold, the waves
+// draw in order from the shared random state, the flag lifts the goal flag, and a failed
+// construction gives its slot back.
 #include <gtest/gtest.h>
 
 #include <cmath>
