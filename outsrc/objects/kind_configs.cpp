@@ -54,7 +54,8 @@ FrameObject* create_particles_config(const ParticlesConfig& row, double x, doubl
     Particles* p = nullptr;
     try {
         p = new (slot) Particles(static_cast<int32_t>(x), static_cast<int32_t>(y), row.type_id);
-        for (uint32_t i = 0; i < row.number_count; ++i) p->values->numbers[i] = 0.0;
+        for (uint32_t i = 0; i < row.number_count; ++i)
+            p->values->numbers[i] = row.numbers != nullptr ? row.numbers[i] : 0.0;
         set_effects(*p, row.effect_bits);
         for (uint32_t i = 0; i < row.effect_param_count; ++i) {
             set_effect_param(p->effect_params, row.effect_params[i].key,

@@ -56,6 +56,7 @@ struct ParticlesConfig {
     uint8_t number_count = 0;  // numbers 0 .. count - 1, all 0 where set
     uint8_t effect_param_count = 0;  // written in row order after the chain id
     const SpriteEffectParam* effect_params = nullptr;
+    const double* numbers = nullptr;  // their values; null leaves them 0
 };
 
 // Builds the row in a slot of the particles pool; on failure the slot goes back.

@@ -57,6 +57,14 @@ PlaceholderShape shape_of(const AnimationFrame& frame, int width, int height) {
     return {width, height, hot_along(frame, 0, width), hot_along(frame, 1, height)};
 }
 
+bool any_shape(const PlaceholderShape&) { return true; }
+
+// A picture of a row-built type too small to show its fill beside its hot-spot mark keeps the
+// default shape, so that it can be told apart.
+bool roomy(const PlaceholderShape& s) {
+    return s.width >= 5 && s.height >= 5 && s.hot_x >= 2.5f && s.hot_y >= 2.5f;
+}
+
 }  // namespace
 
 PlaceholderShape default_shape() {
@@ -67,7 +75,8 @@ namespace {
 
 // Sizes the images of one animation table that `sized` does not mark yet, and marks them.
 void add_shapes(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
-                std::span<const AnimationEntry> animations, std::span<const SizedStart> starts) {
+                std::span<const AnimationEntry> animations, std::span<const SizedStart> starts,
+                bool (*keep)(const PlaceholderShape&) = any_shape) {
     const auto image_count = static_cast<uint32_t>(shapes.size());
     // The size each frame of each animation is first started at.
     using Size = std::optional<std::pair<int, int>>;
@@ -77,15 +86,14 @@ void add_shapes(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
         const AnimationEntry* a = find_animation(animations, start);
         std::optional<int> w = pixels(start.width), h = pixels(start.height);
         if (a == nullptr || a->frame_count == 0 || !w || !h) continue;
-        // Under 5 pixels a side the fill, the border and the hot-spot mark run together: such an
-        // image keeps the default shape, so that it can be told apart.
-        if (*w < 5 || *h < 5) continue;
         uint32_t f = std::min(start.frame, a->frame_count - 1);
         const AnimationFrame& frame = a->frames[f];
         Size& seen = frame_size[size_t(a - animations.data())][f];
         if (!seen) seen = std::pair(*w, *h);
         if (frame.image_id < image_count && !sized[frame.image_id]) {
-            shapes[frame.image_id] = shape_of(frame, *w, *h);
+            PlaceholderShape shape = shape_of(frame, *w, *h);
+            if (!keep(shape)) continue;
+            shapes[frame.image_id] = shape;
             sized[frame.image_id] = true;
         }
     }
@@ -100,7 +108,9 @@ void add_shapes(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
             for (uint32_t k = f + 1; k-- > 0 && !near;) near = sizes[k];
             for (uint32_t k = f + 1; k < sizes.size() && !near; ++k) near = sizes[k];
             if (!near) continue;
-            shapes[frame.image_id] = shape_of(frame, near->first, near->second);
+            PlaceholderShape shape = shape_of(frame, near->first, near->second);
+            if (!keep(shape)) continue;
+            shapes[frame.image_id] = shape;
             sized[frame.image_id] = true;
         }
     }
@@ -112,7 +122,7 @@ void add_sprite_type(std::vector<PlaceholderShape>& shapes, std::vector<bool>& s
     std::vector<SizedStart> starts;
     for (const SpriteConfig& row : rows)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    add_shapes(shapes, sized, {type.animations, type.animation_count}, starts);
+    add_shapes(shapes, sized, {type.animations, type.animation_count}, starts, roomy);
 }
 
 }  // namespace
@@ -139,6 +149,7 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
 #define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
 #include "outsrc/objects/types_3_66_sprite_types.inc"
 #include "outsrc/objects/types_115_148_sprite_types.inc"
+#include "outsrc/objects/types_304_391_sprite_types.inc"
 #undef SPRITE_CONFIG_TYPE
     for (uint32_t t = 0; t < types_149_207_row_set_count; ++t) {
         const SpriteRowSet& set = types_149_207_row_sets[t];

@@ -140,6 +140,9 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
         {9729, 38, 64, 19.0f, 32.0f},  // a secret wall's "W14" frame 0, its box the full height
         {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
         {0, 32, 32, 16.0f, 16.0f},     // no table names it
+        {4746, 455, 148, 227.5f, 74.0f},  // scenery prop 1: "Tline" frame 3 at -455 x 148
+        {8976, 150, 52, 75.0f, 26.0f},    // door 1: "Default" frame 2 at 150 x 52
+        {4551, 202, 55, 101.0f, 27.5f},   // wall decal 1: "Cracks" frame 2 at -202 x 55
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("image " + std::to_string(c.id));

@@ -182,7 +182,8 @@ const Case cases[] = {
      {{0, 0.1}, {1 << 16, 0.3}, {2 << 16, 0.3}, {3 << 16, 2}, {4 << 16, 4}, {5 << 16, 7},
       {6 << 16, 180}, {7 << 16, 400}, {8 << 16, 0.3}},
      {
-         {3, 0, type_Sb10Panel, -777.450012207, 1396.90002441},
+         // A nine-patch starts at its position truncated toward zero.
+         {3, 0, type_Sb10Panel, -777, 1396},
          {5, 0, type_Stage33Panel, 0, 1634},
          {9, 0, type_DriftBgB, -50, -120},
          {9, none, type_WarpPoint, 720, 1460},

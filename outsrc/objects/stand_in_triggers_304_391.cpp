@@ -1,0 +1,8 @@
+// Stand-ins for dispatchers of triggers_304_391.h, until the sheets that handle them land; they
+// run no events. Delete a line here when its dispatcher is built.
+#include "outsrc/objects/triggers_304_391.h"
+
+void on_frame_changed_CopterSoldier(Frames&, FrameObject&) {}
+void on_frame_MapLock(Frames&, FrameObject&) {}
+void on_destroyed_WoodenPost(Frames&) {}
+void on_destroyed_Grappleables(Frames&) {}

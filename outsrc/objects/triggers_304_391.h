@@ -1,0 +1,15 @@
+// Trigger dispatchers that configurations of object types 304 to 391 store in their instances:
+// (game state, instance). The runtime calls them later; a creator never does.
+#pragma once
+
+#include "runtime/frames/frames.h"
+#include "runtime/objects/frame_object.h"
+
+// CopterSoldier: the rocket throw and the rifle shot on frame changes.
+void on_frame_changed_CopterSoldier(Frames& f, FrameObject& t);
+// MapLock: the unlock sounds while "Unlock" plays on the world map.
+void on_frame_MapLock(Frames& f, FrameObject& t);
+// WoodenPost: the On destroyed trigger (the sinking ship of 4-1 reads number 5).
+void on_destroyed_WoodenPost(Frames& f);
+// GrappleAnchor and GrapplePoint: the On destroyed trigger of the Grappleables family.
+void on_destroyed_Grappleables(Frames& f);
