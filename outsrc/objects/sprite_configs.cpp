@@ -8,6 +8,7 @@
 #include "runtime/behaviours/behaviours.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
@@ -88,6 +89,35 @@ void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
             auto& solid = take_behaviour<SolidBehaviour>(s, slot);
             SolidBehaviour::set_enabled(&solid, &s, o.enabled);
             SolidBehaviour::init(&solid, &s);
+            break;
+        }
+        case SlotKind::platform: {
+            const auto& p = *static_cast<const PlatformSettings*>(b.settings);
+            auto& platform = take_behaviour<PlatformBehaviour>(s, slot);
+            platform.max_speed = p.max_speed;
+            platform.acceleration = p.acceleration;
+            platform.deceleration = p.deceleration;
+            platform.jump_strength = p.jump_strength;
+            platform.gravity = p.gravity;
+            platform.max_fall_speed = p.max_fall_speed;
+            platform.double_jump_allowed = 0;
+            platform.enabled = p.enabled ? 1 : 0;
+            platform.jump_sustain = 0.0f;
+            platform.on_jump = nullptr;
+            platform.on_landed = nullptr;
+            platform.init(&s);
+            break;
+        }
+        case SlotKind::bullet: {
+            const auto& o = *static_cast<const BulletSettings*>(b.settings);
+            auto& bullet = take_behaviour<BulletBehaviour>(s, slot);
+            bullet.speed = o.speed;
+            bullet.acceleration = o.acceleration;
+            bullet.gravity = o.gravity;
+            bullet.bounce_off_solids = o.bounce_off_solids ? 1 : 0;
+            bullet.set_angle = o.set_angle ? 1 : 0;
+            bullet.enabled = o.enabled ? 1 : 0;
+            bullet.init(&s);
             break;
         }
     }

@@ -52,12 +52,34 @@ struct SolidSettings {
     bool enabled = true;
 };
 
-enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid };
+// Platform movement: speeds in pixels per second, the rest in pixels per second squared. The
+// callbacks stay empty.
+struct PlatformSettings {
+    float max_speed;
+    float acceleration;
+    float deceleration;
+    float jump_strength;
+    float gravity;
+    float max_fall_speed;
+    bool enabled = true;
+};
+// Bullet movement along the instance's angle (taken when it is built).
+struct BulletSettings {
+    float speed;  // pixels per second
+    float acceleration = 0.0f;
+    float gravity = 0.0f;
+    bool bounce_off_solids = false;
+    bool set_angle = true;  // the instance turns with its motion
+    bool enabled = true;
+};
+
+enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid, platform, bullet };
 // One filled behaviour slot; slots are filled from 0 in row order. Pins start unpinned and take
 // no settings.
 struct BehaviourSlot {
     SlotKind kind;
-    const void* settings = nullptr;  // WaveSettings, RotateSettings, FadeSettings, SolidSettings
+    // WaveSettings, RotateSettings, FadeSettings, SolidSettings, PlatformSettings, BulletSettings
+    const void* settings = nullptr;
 };
 
 // Shared by every configuration of one sprite type.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
 
@@ -53,6 +54,32 @@ float hot_along(const AnimationFrame& frame, int axis, int size) {
 
 PlaceholderShape shape_of(const AnimationFrame& frame, int width, int height) {
     return {width, height, hot_along(frame, 0, width), hot_along(frame, 1, height)};
+}
+
+}  // namespace
+
+namespace {
+
+// The images of one row-built type that its rows size and no earlier table did.
+void add_row_shapes(std::vector<PlaceholderShape>& shapes, const SpriteTypeInfo& type,
+                    const SpriteConfig* rows, uint32_t count) {
+    std::vector<SizedStart> starts;
+    for (uint32_t i = 0; i < count; ++i)
+        starts.push_back({rows[i].animation->data(), rows[i].animation->length(), rows[i].frame,
+                          rows[i].width, rows[i].height});
+    std::span<const AnimationEntry> animations(type.animations, type.animation_count);
+    const std::vector<PlaceholderShape> own = placeholder_shapes(uint32_t(shapes.size()), animations, starts);
+    const PlaceholderShape plain = default_shape();
+    for (const AnimationEntry& a : animations) {
+        for (uint32_t f = 0; f < a.frame_count; ++f) {
+            const uint32_t id = a.frames[f].image_id;
+            if (id >= shapes.size()) continue;
+            const PlaceholderShape& was = shapes[id];
+            const bool unsized = was.width == plain.width && was.height == plain.height &&
+                                 was.hot_x == plain.hot_x && was.hot_y == plain.hot_y;
+            if (unsized) shapes[id] = own[id];
+        }
+    }
 }
 
 }  // namespace
@@ -106,7 +133,10 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     starts.reserve(breakable_config_count);
     for (const BreakableConfig& row : breakable_configs)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    return placeholder_shapes(image_count, breakable_animations, starts);
+    std::vector<PlaceholderShape> shapes = placeholder_shapes(image_count, breakable_animations, starts);
+    add_row_shapes(shapes, Narling_type_info, Narling_configs, Narling_config_count);
+    add_row_shapes(shapes, CartSwitch_type_info, CartSwitch_configs, CartSwitch_config_count);
+    return shapes;
 }
 
 }  // namespace default_archive

@@ -132,7 +132,10 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
         {9598, 26, 37, 13.0f, 18.5f},  // Skull frame 4, started at -26 x 37
         {9594, 12, 10, 5.0f, 5.0f},    // Skull frame 0 at -12 x 10, origin 5/12 in from the left
         {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
-        {0, 32, 32, 16.0f, 16.0f},     // no table names it
+        {5125, 32, 32, 16.0f, 16.0f},  // no table names it
+        {0, 40, 40, 20.0f, 20.0f},     // Narling "Idle0" frame 0, first started at -40 x 40
+        {118, 50, 50, 25.0f, 25.0f},   // Narling "Sleep" frame 0, started at -50 x 50
+        {2154, 125, 79, 62.5f, 39.5f}, // the cart switch's "Off" frame at 125 x 79
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("image " + std::to_string(c.id));
