@@ -39,6 +39,7 @@ const SpriteConfig* camera_zone_config(uint32_t k) {
         {145, CameraZone_configs_145_244},
         {245, CameraZone_configs_245_344},
         {345, CameraZone_configs_345_444},
+        {445, CameraZone_configs_445_1223},
     };
     if (k < camera_zone_rows_first || k > camera_zone_rows_last) return nullptr;
     for (size_t i = std::size(ranges); i-- > 0;)

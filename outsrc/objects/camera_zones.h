@@ -30,10 +30,15 @@ extern const SpriteConfig CameraZone_configs_45_144[100];
 extern const SpriteConfig CameraZone_configs_145_244[100];
 extern const SpriteConfig CameraZone_configs_245_344[100];
 extern const SpriteConfig CameraZone_configs_345_444[100];
+extern const SpriteConfig CameraZone_configs_445_1223[779];
+// The configurations of 445 to 1223 whose rows the levels give outright; the others were
+// authored to the stated figures of the range (camera_zone_rows_test checks both).
+extern const uint16_t camera_zone_given_rows[];
+extern const uint32_t camera_zone_given_row_count;
 
 // The first and last configuration built from these rows.
 constexpr uint32_t camera_zone_rows_first = 45;
-constexpr uint32_t camera_zone_rows_last = 444;
+constexpr uint32_t camera_zone_rows_last = 1223;
 
 // Configuration k's row, or null when k is outside the rows above.
 const SpriteConfig* camera_zone_config(uint32_t k);
