@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "outsrc/audio/sound_table.h"
+#include "platform/audio/asset_sound_archive.h"
 #include "platform/audio/audio_seams.h"
 #include "platform/render/seams.h"
 #include "platform/window/platform.h"
@@ -39,11 +41,13 @@ inline void start(int argc, char** argv) {
     death_reports_install();
 }
 
-// Fills the main loop's seams: platform, audio, the service hooks of the tick, the drawing pass
-// and the user-interface language the platform logs at start-up, and last the renderer, which
-// wraps the drawing pass and the platform's shut-down installed before it.
+// Fills the main loop's seams: platform, audio (with the game's sound table), the service hooks
+// of the tick, the drawing pass and the user-interface language the platform logs at start-up,
+// and last the renderer, which wraps the drawing pass and the platform's shut-down installed
+// before it.
 inline void connect_seams() {
     install_platform_seams();
+    set_game_sound_table(game_sounds::table());
     install_audio_seams(platform_seams);
     PlatformSeams& s = platform_seams;
     s.ajax_complete_requests = ajax_complete_requests;

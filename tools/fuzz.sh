@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, -fsanitize=fuzzer,address,undefined) in build/fuzz and
-# runs each one from its seed corpus (tests/fuzz/corpus/<name>/).
+# runs each one from its seed folder of valid inputs (tests/fuzz/corpus/<name>/, required).
+# Inputs may be 128 KiB long: an archive input holds the whole 84360-byte header.
 #   bash tools/fuzz.sh            each target for 10 minutes (FUZZ_SECONDS overrides), all cores
 #   bash tools/fuzz.sh --smoke    each target for 20 seconds: what CI runs
 #   bash tools/fuzz.sh NAME...    only the named targets (fuzz_json, fuzz_parse_number, ...)
@@ -34,17 +35,21 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/crashes"
 run_one() {
   local name=$1
   local corpus="$build/corpus/$name"
   mkdir -p "$corpus"
-  local seeds=()
-  [ -d "$top/tests/fuzz/corpus/$name" ] && seeds+=("$top/tests/fuzz/corpus/$name")
+  local seeds="$top/tests/fuzz/corpus/$name"
+  if [ ! -d "$seeds" ]; then
+    echo "no seed folder $seeds" >"$build/$name.log"
+    return 1
+  fi
   if ! "$build/fuzzers/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
-      "$corpus" "${seeds[@]}" >"$build/$name.log" 2>&1; then
+      -max_len=131072 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
+      "$corpus" "$seeds" >"$build/$name.log" 2>&1; then
     return 1
   fi
 }

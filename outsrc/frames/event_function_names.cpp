@@ -4,7 +4,8 @@
 // in the order the lookup scans them. A shared function reports the text of its first row.
 #define EVENT_FUNCTION_ROW_ARRAYS(EVENT_ROWS) \
     EVENT_ROWS(data_setup_event_rows)         \
-    EVENT_ROWS(title_cards_event_rows)
+    EVENT_ROWS(title_cards_event_rows)        \
+    EVENT_ROWS(load_complete_event_rows)
 
 #define DECLARE_EVENT_ROWS(array)                \
     extern const EventFunctionRow array[];       \

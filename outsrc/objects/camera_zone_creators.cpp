@@ -1,16 +1,12 @@
-// The camera-zone type shared by every row, and the creators and constructors of the rows.
+// The wave set-ups of the camera-zone rows from 45 on, and their creators and constructors. The
+// type (its one stopped "Default" frame on image 5666, family InvisibleHelpers) is shared with
+// configurations 1 to 44.
 #include <iterator>
 
 #include "outsrc/objects/camera_zones.h"
 #include "outsrc/objects/object_types.h"
 
 namespace {
-
-const float zone_box[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-const AnimationFrame zone_frames[] = {{5666, 8, 0, 1.0f, nullptr, zone_box}};
-// Plays once and has one frame, so a new zone's animation is stopped.
-const AnimationEntry zone_animations[] = {{"Default", 0, 5.0f, 1, 0, 1, zone_frames}};
-const int32_t invisible_helpers[] = {family_InvisibleHelpers, 0};
 
 // Value-only waves (movement 7): the camera reads the value, nothing moves.
 const WaveSettings still = {.enabled = 0, .movement = 7};
@@ -20,8 +16,6 @@ const WaveSettings off_06s = {.enabled = 0, .movement = 7, .period = 0.6};
 const WaveSettings sway_6s = {.enabled = 1, .movement = 7, .period = 6, .magnitude = 2};
 
 }  // namespace
-
-const SpriteTypeInfo CameraZone_type_info = {type_CameraZone, 1, zone_animations, invisible_helpers};
 
 const BehaviourSlot camera_zone_still[2] = {{SlotKind::pin}, {SlotKind::wave, &still}};
 const BehaviourSlot camera_zone_sway_3s[2] = {{SlotKind::pin}, {SlotKind::wave, &sway_3s}};

@@ -1,10 +1,11 @@
-// The builders of nine-patch and particle-emitter rows.
+// The builders of nine-patch, particle-emitter and tiled-background rows.
 #include "outsrc/objects/kind_configs.h"
 
 #include <iterator>
 #include <new>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "platform/images/image_bank.h"
 #include "runtime/objects/effect_params.h"
 
@@ -55,6 +56,10 @@ FrameObject* create_particles_config(const ParticlesConfig& row, double x, doubl
         p = new (slot) Particles(static_cast<int32_t>(x), static_cast<int32_t>(y), row.type_id);
         for (uint32_t i = 0; i < row.number_count; ++i) p->values->numbers[i] = 0.0;
         set_effects(*p, row.effect_bits);
+        for (uint32_t i = 0; i < row.effect_param_count; ++i) {
+            set_effect_param(p->effect_params, row.effect_params[i].key,
+                             row.effect_params[i].value);
+        }
         p->rate = row.rate;
         p->burst = row.one_shot;
         p->spray_cone = row.spray_cone;
@@ -94,7 +99,12 @@ FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, do
     TiledBackground* t = nullptr;
     try {
         t = new (slot) TiledBackground(x, y, row.type_id);
+        for (uint32_t i = 0; i < row.number_count; ++i) t->values->numbers[i] = row.numbers[i];
         set_effects(*t, row.effect_bits);
+        for (uint32_t i = 0; i < row.effect_param_count; ++i) {
+            set_effect_param(t->effect_params, row.effect_params[i].key,
+                             row.effect_params[i].value);
+        }
         t->image = render::get_image(row.image_id);
         // Stored directly: the box is brought up to date just below.
         t->width = row.width;
@@ -109,6 +119,7 @@ FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, do
             t->flags &= ~flag_visible;
         }
         t->opacity = row.opacity;
+        attach_slot_behaviours(*t, row.behaviour_count, row.behaviours);
     } catch (...) {
         if (t != nullptr) t->~TiledBackground();
         tiled_background_pool().give_back(slot);

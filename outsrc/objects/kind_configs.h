@@ -1,6 +1,7 @@
 // Nine-patch, particle-emitter and tiled-background configurations as rows, each read by one
-// builder, as sprite_configs.h does for sprites. Nine-patches and emitters truncate their
-// position toward zero; tiled backgrounds keep it.
+// builder, as sprite_configs.h does for sprites (every tiled background of the game is built by
+// create_tiled_background_config). Nine-patches and emitters truncate their position toward
+// zero; tiled backgrounds keep it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include "outsrc/objects/built_creators.h"
 #include "runtime/kinds/particles/particles.h"
 #include "runtime/kinds/quads/quad_kinds.h"
+
+struct SpriteEffectParam;
+struct BehaviourSlot;
 
 struct NinePatchConfig {
     int32_t type_id;
@@ -50,6 +54,8 @@ struct ParticlesConfig {
     float emit_angle = 0.0f;            // degrees; 90 sprays downwards
     uint64_t effect_bits = 0;
     uint8_t number_count = 0;  // numbers 0 .. count - 1, all 0 where set
+    uint8_t effect_param_count = 0;  // written in row order after the chain id
+    const SpriteEffectParam* effect_params = nullptr;
 };
 
 // Builds the row in a slot of the particles pool; on failure the slot goes back.
@@ -64,7 +70,13 @@ struct TiledBackgroundConfig {
     float angle = 0.0f;  // degrees
     bool visible = true;
     float opacity = 1.0f;
-    uint64_t effect_bits = 0;
+    uint64_t effect_bits = 0;  // blend mode in bits 0-3, effect chain id in bits 4-8
+    uint8_t number_count = 0;  // numbers 0 .. count - 1; the others stay 0
+    const double* numbers = nullptr;
+    uint8_t effect_param_count = 0;  // written in row order after the chain id
+    const SpriteEffectParam* effect_params = nullptr;
+    uint8_t behaviour_count = 0;  // slots 0 .. count - 1, filled last
+    const BehaviourSlot* behaviours = nullptr;
 };
 
 // Builds the row in a slot of the tiled-background pool; on failure the slot goes back.

@@ -75,10 +75,13 @@ const SpriteEffectParam full_colour[] = {{0, 1.0}, {0x10000, 1.0}, {0x20000, 1.0
 
 // Slots 0-3: platform movement, a value-only wave at a random point of its 2-second cycle
 // (three draws), the bullet movement switched off until the events throw it, an unpinned pin.
-const PlatformSettings walking = {120, 1000, 1000, 300, 1000, 1000, true};
-const PlatformSettings painting = {120, 1000, 1000, 300, 1000, 1000, false};
+const PlatformSettings walking = {.max_speed = 120, .acceleration = 1000, .deceleration = 1000,
+                                  .jump_strength = 300, .gravity = 1000, .max_fall_speed = 1000};
+const PlatformSettings painting = {.max_speed = 120, .acceleration = 1000, .deceleration = 1000,
+                                   .jump_strength = 300, .gravity = 1000, .max_fall_speed = 1000,
+                                   .enabled = false};
 const WaveSettings bob = {.enabled = 1, .movement = 7, .period = 2, .period_offset_random = 2, .magnitude = 10};
-const BulletSettings thrown = {.speed = 120, .enabled = false};
+const BulletSettings thrown = {.speed = 120, .set_angle = true, .enabled = false};
 const BehaviourSlot walking_slots[] = {{SlotKind::platform, &walking}, {SlotKind::wave, &bob},
                                        {SlotKind::bullet, &thrown}, {SlotKind::pin}};
 const BehaviourSlot painting_slots[] = {{SlotKind::platform, &painting}, {SlotKind::wave, &bob},

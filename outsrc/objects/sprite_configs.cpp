@@ -11,6 +11,7 @@
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
 #include "runtime/manager/manager.h"
+#include "outsrc/sheets/trigger_core.h"
 #include "runtime/objects/effect_params.h"
 
 const float sprite_rect_polygon[8] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -21,7 +22,7 @@ constexpr double two_pi = 2.0 * 3.141592653589793;
 
 // A cleared behaviour of kind T from its pool, in the given slot.
 template <typename T>
-T& take_behaviour(SpriteObject& s, int slot) {
+T& take_behaviour(FrameObject& s, int slot) {
     T* b = new (behaviour_pool<T>().take()) T();
     s.behaviours[slot] = b;
     return *b;
@@ -45,7 +46,7 @@ void draw_wave(WaveBehaviour& wave, const WaveSettings& w) {
     wave.magnitude = static_cast<float>(static_cast<double>(r3 * w.magnitude_random) + w.magnitude);
 }
 
-void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
+void fill_slot(FrameObject& s, int slot, const BehaviourSlot& b) {
     switch (b.kind) {
         case SlotKind::pin: {
             auto& pin = take_behaviour<PinBehaviour>(s, slot);
@@ -91,6 +92,14 @@ void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
             SolidBehaviour::init(&solid, &s);
             break;
         }
+        case SlotKind::jump_thru: {
+            const auto& o = *static_cast<const JumpThruSettings*>(b.settings);
+            auto& jump_thru = take_behaviour<JumpThruBehaviour>(s, slot);
+            JumpThruBehaviour::set_enabled(&jump_thru, &s, o.enabled);
+            // Files the instance as an obstacle, as for a solid.
+            SolidBehaviour::init(&jump_thru, &s);
+            break;
+        }
         case SlotKind::platform: {
             const auto& p = *static_cast<const PlatformSettings*>(b.settings);
             auto& platform = take_behaviour<PlatformBehaviour>(s, slot);
@@ -100,12 +109,40 @@ void fill_slot(SpriteObject& s, int slot, const BehaviourSlot& b) {
             platform.jump_strength = p.jump_strength;
             platform.gravity = p.gravity;
             platform.max_fall_speed = p.max_fall_speed;
-            platform.double_jump_allowed = 0;
+            platform.double_jump_allowed = p.double_jump ? 1 : 0;
             platform.enabled = p.enabled ? 1 : 0;
-            platform.jump_sustain = 0.0f;
-            platform.on_jump = nullptr;
-            platform.on_landed = nullptr;
+            platform.jump_sustain = p.jump_sustain;
+            platform.on_jump = p.on_jump;
+            platform.on_landed = p.on_landed;
             platform.init(&s);
+            break;
+        }
+        case SlotKind::step: {
+            const auto& o = *static_cast<const StepSettings*>(b.settings);
+            auto& step = take_behaviour<StepMovementBehaviour>(s, slot);
+            step.enabled = o.enabled ? 1 : 0;
+            step.step_size = o.step_size;
+            step.stepping = o.stepping;
+            step.dx = o.dx;
+            step.dy = o.dy;
+            step.on_step = nullptr;
+            step.init(&s);
+            break;
+        }
+        case SlotKind::line_of_sight: {
+            const auto& o = *static_cast<const LineOfSightSettings*>(b.settings);
+            auto& sight = take_behaviour<LineOfSightBehaviour>(s, slot);
+            sight.obstacle_mode = o.obstacle_mode;
+            sight.range = o.range;
+            sight.cone = o.cone;
+            sight.init(&s);
+            break;
+        }
+        case SlotKind::scroll_to: {
+            const auto& o = *static_cast<const ScrollToSettings*>(b.settings);
+            auto& scroll = take_behaviour<ScrollToBehaviour>(s, slot);
+            scroll.enabled = o.enabled ? 1 : 0;
+            scroll.init(&s);
             break;
         }
         case SlotKind::bullet: {
@@ -138,6 +175,7 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
     for (uint32_t i = 0; i < row.effect_param_count; ++i) {
         set_effect_param(s.effect_params, row.effect_params[i].key, row.effect_params[i].value);
     }
+    if (type.destroy_hook != nullptr) attach_destroy_hook(&s, *type.destroy_hook());
 
     s.animation_count = type.animation_count;
     s.animations = type.animations;
@@ -159,11 +197,15 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
     s.on_frame_changed = row.on_frame_changed;
     s.stop_if_static();
 
-    for (int i = 0; i < row.behaviour_count; ++i) fill_slot(s, i, row.behaviours[i]);
+    attach_slot_behaviours(s, row.behaviour_count, row.behaviours);
     if (type.attach_behaviours != nullptr) type.attach_behaviours(s);
 }
 
 }  // namespace
+
+void attach_slot_behaviours(FrameObject& o, uint8_t count, const BehaviourSlot* slots) {
+    for (int i = 0; i < count; ++i) fill_slot(o, i, slots[i]);
+}
 
 SpriteObject* construct_sprite_config(void* slot, double x, double y, const SpriteConfig& row) {
     auto* s = new (slot) SpriteObject(x, y, row.type->type_id);
@@ -174,6 +216,16 @@ SpriteObject* construct_sprite_config(void* slot, double x, double y, const Spri
         throw;
     }
     return s;
+}
+
+void attach_wave_to_slot(FrameObject& o, int slot, const WaveSettings& w) {
+    auto* wave = new (behaviour_pool<WaveBehaviour>().take()) WaveBehaviour();
+    o.behaviours[slot] = wave;
+    wave->enabled = w.enabled;
+    wave->waveform = w.waveform;
+    wave->movement = w.movement;
+    draw_wave(*wave, w);
+    wave->init(&o);
 }
 
 FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y) {

@@ -9,6 +9,7 @@
 #include "outsrc/objects/built_creators.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 
+class Frames;
 class RuntimeString;
 
 // The whole image as a four-corner collision polygon, for centred images (fractions of the
@@ -52,33 +53,58 @@ struct SolidSettings {
     bool enabled = true;
 };
 
-// Platform movement: speeds in pixels per second, the rest in pixels per second squared. The
-// callbacks stay empty.
-struct PlatformSettings {
-    float max_speed;
-    float acceleration;
-    float deceleration;
-    float jump_strength;
-    float gravity;
-    float max_fall_speed;
+struct JumpThruSettings {
     bool enabled = true;
 };
-// Bullet movement along the instance's angle (taken when it is built).
+// A platform mover's callbacks: (game state, the mover); the same shape as BehaviourCallback.
+using PlatformCallback = void (*)(Frames&, FrameObject*);
+struct PlatformSettings {
+    // Units per second (squared for the accelerations).
+    float max_speed = 0.0f;
+    float acceleration = 0.0f;
+    float deceleration = 0.0f;
+    float jump_strength = 0.0f;
+    float gravity = 0.0f;
+    float max_fall_speed = 0.0f;
+    bool double_jump = false;
+    bool enabled = true;
+    float jump_sustain = 0.0f;  // seconds
+    PlatformCallback on_jump = nullptr;
+    PlatformCallback on_landed = nullptr;
+};
+struct StepSettings {
+    bool enabled = true;
+    uint8_t step_size = 0;  // pixels
+    uint8_t stepping = 0;   // 0: one move per tick
+    float dx = 0.0f, dy = 0.0f;  // units per second
+};
+struct LineOfSightSettings {
+    int32_t obstacle_mode = 0;  // 0: solids
+    float range = 0.0f;
+    float cone = 0.0f;  // degrees
+};
+struct ScrollToSettings {
+    bool enabled = true;
+};
 struct BulletSettings {
-    float speed;  // pixels per second
+    float speed = 0.0f;  // units per second; the angle of motion is the instance's angle
     float acceleration = 0.0f;
     float gravity = 0.0f;
     bool bounce_off_solids = false;
-    bool set_angle = true;  // the instance turns with its motion
-    bool enabled = true;
+    bool set_angle = false;
+    bool enabled = false;
 };
 
-enum class SlotKind : uint8_t { pin, wave, rotate, fade, solid, platform, bullet };
+enum class SlotKind : uint8_t {
+    pin, wave, rotate, fade, solid, jump_thru, platform, step, line_of_sight, scroll_to, bullet
+};
 // One filled behaviour slot; slots are filled from 0 in row order. Pins start unpinned and take
 // no settings.
 struct BehaviourSlot {
     SlotKind kind;
-    // WaveSettings, RotateSettings, FadeSettings, SolidSettings, PlatformSettings, BulletSettings
+    // WaveSettings, RotateSettings, FadeSettings, SolidSettings, JumpThruSettings,
+    // PlatformSettings, StepSettings, LineOfSightSettings, ScrollToSettings or BulletSettings,
+    // after the kind.
     const void* settings = nullptr;
 };
 
@@ -90,6 +116,9 @@ struct SpriteTypeInfo {
     const int32_t* families = nullptr;  // zero-terminated, or null for a type in no family
     // For behaviour kinds a row cannot describe: fills further slots after the row's own.
     void (*attach_behaviours)(SpriteObject& s) = nullptr;
+    // The destroy hook node every instance of the type links (shared by its configurations), or
+    // null for a type that reports no destruction.
+    DestroyHook* (*destroy_hook)() = nullptr;
 };
 
 // One configuration; a row lists only what differs from these defaults.
@@ -115,12 +144,20 @@ struct SpriteConfig {
     const BehaviourSlot* behaviours = nullptr;
 };
 
+// Fills behaviour slots 0 .. count - 1 of any instance from the rows, in slot order (waves draw
+// from random_seed as they are built).
+void attach_slot_behaviours(FrameObject& o, uint8_t count, const BehaviourSlot* slots);
+
 // Builds the configuration as a sprite in raw sprite storage. If a step after the sprite
 // constructor fails, the half-built sprite is torn down before the failure propagates.
 SpriteObject* construct_sprite_config(void* slot, double x, double y, const SpriteConfig& row);
 // Takes a sprite slot and builds the configuration in it; on failure the slot goes back to the
 // sprite pool.
 FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y);
+
+// A wave behaviour with these settings in behaviour slot `slot` of any kind of instance, its
+// period, phase and magnitude drawn as a row's wave draws them.
+void attach_wave_to_slot(FrameObject& o, int slot, const WaveSettings& w);
 
 // The animation tables and the configuration rows of each type built here: row k - 1 of
 // `<Type>_configs` is configuration k.

@@ -1,11 +1,9 @@
-// The builder of the tiled-background configurations of object types 0 and 1, and their
-// creators produced from the row numbers.
-#include <new>
-
+// The tiled-background configurations of object types 0 and 1 and a few single types, built by
+// the one tiled-background builder (kind_configs.h), and their creators.
+#include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/tiled_background_configs.h"
 #include "outsrc/objects/tiled_backgrounds.h"
-#include "platform/images/image_bank.h"
 
 namespace {
 
@@ -13,36 +11,21 @@ namespace {
 TiledBackground* build_tiled(int32_t type_id, double x, double y, uint16_t image_id, float width,
                              float height, float angle, const DriftBgConfig* drift,
                              uint64_t effect_bits = 0, float opacity = 1.0f) {
-    void* slot = tiled_background_pool().take();
-    TiledBackground* t = nullptr;
-    try {
-        t = new (slot) TiledBackground(x, y, type_id);
-        if (drift != nullptr) {
-            t->values->numbers[0] = 0.0;
-            t->values->numbers[1] = 0.0;
-            t->values->numbers[2] = drift->drift_step;
-            t->values->numbers[3] = drift->water_clip_mode;
-        }
-        t->effect_bits = effect_bits;
-        if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
-        t->effect_params->chain_id = 0;
-        t->image = render::get_image(image_id);
-        // Stored directly: the box is brought up to date just below.
-        t->width = width;
-        t->height = height;
-        // Origin (0, 0): the position is the rectangle's top-left corner.
-        t->collision.hotspot_x = 0.0f;
-        t->collision.hotspot_y = 0.0f;
-        t->collision.update_bbox();
-        t->set_angle(angle);
-        t->flags |= flag_visible;
-        t->opacity = opacity;
-    } catch (...) {
-        if (t != nullptr) t->~TiledBackground();
-        tiled_background_pool().give_back(slot);
-        throw;
+    TiledBackgroundConfig row{.type_id = type_id,
+                              .image_id = image_id,
+                              .width = width,
+                              .height = height,
+                              .angle = angle,
+                              .opacity = opacity,
+                              .effect_bits = effect_bits};
+    double values[4] = {0.0, 0.0, 0.0, 0.0};
+    if (drift != nullptr) {
+        values[2] = drift->drift_step;
+        values[3] = drift->water_clip_mode;
+        row.number_count = 4;
+        row.numbers = values;
     }
-    return t;
+    return static_cast<TiledBackground*>(create_tiled_background_config(row, x, y));
 }
 
 }  // namespace

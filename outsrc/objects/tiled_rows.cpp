@@ -1,41 +1,22 @@
-// The builder of the row-built tiled backgrounds, their rows, and the creators produced from the
-// row numbers.
+// The row-built tiled backgrounds, read by the one tiled-background builder (kind_configs.h),
+// their rows, and the creators produced from the row numbers.
 #include "outsrc/objects/tiled_rows.h"
 
 #include <iterator>
-#include <new>
 
+#include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
-#include "platform/images/image_bank.h"
-#include "runtime/kinds/quads/quad_kinds.h"
-#include "runtime/objects/effect_params.h"
 
 FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
     const TiledRowType& type = *row.type;
-    void* slot = tiled_background_pool().take();
-    TiledBackground* t = nullptr;
-    try {
-        t = new (slot) TiledBackground(x, y, type.type_id);
-        t->effect_bits = type.effect_bits;
-        if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
-        t->effect_params->chain_id = static_cast<int32_t>(type.effect_bits >> 4);
-        t->image = render::get_image(type.image_id);
-        // Stored directly: the box is brought up to date just below.
-        t->width = row.width;
-        t->height = row.height;
-        // Origin (0, 0): the position is the rectangle's top-left corner.
-        t->collision.hotspot_x = 0.0f;
-        t->collision.hotspot_y = 0.0f;
-        t->collision.update_bbox();
-        t->set_angle(row.angle);
-        t->flags |= flag_visible;
-        t->opacity = row.opacity;
-    } catch (...) {
-        if (t != nullptr) t->~TiledBackground();
-        tiled_background_pool().give_back(slot);
-        throw;
-    }
-    return t;
+    const TiledBackgroundConfig config{.type_id = type.type_id,
+                                       .image_id = type.image_id,
+                                       .width = row.width,
+                                       .height = row.height,
+                                       .angle = row.angle,
+                                       .opacity = row.opacity,
+                                       .effect_bits = type.effect_bits};
+    return create_tiled_background_config(config, x, y);
 }
 
 // Stage21Tiles: drawn through effect 16 (no blend bits, effect chain 1).

@@ -46,6 +46,12 @@ bool string_equals(const RuntimeString& a, const RuntimeString& b) {
     return a.length() == b.length() && std::memcmp(a.data(), b.data(), a.length()) == 0;
 }
 
+bool string_differs(const RuntimeString& a, const RuntimeString& b) { return !string_equals(a, b); }
+
+bool text_equals_number(const RuntimeString& text, int32_t n) {
+    return parse_number_strict(text.data(), text.end()) == static_cast<double>(n);
+}
+
 void number_to_text(RuntimeString& out, double value) {
     // 2^512: every instance reference number is at least this.
     const double reference_floor = std::ldexp(1.0, 512);
@@ -88,6 +94,8 @@ void sol_select_none(InstanceList& list) {
     list.current[0] = {list.null_instance, 0};
     list.first_selected = list.null_instance;
 }
+
+bool sol_any_picked(const InstanceList& list) { return list.has_selection(); }
 
 bool layer_shown(Frames& f, int32_t layer_id) {
     Layer* layer = f.layer_at(f.get_layer_index(layer_id, missing_layer_index));

@@ -25,6 +25,10 @@ RuntimeString& string_concat_moved(RuntimeString& out, const RuntimeString& left
 
 // Same length and same bytes; case matters.
 bool string_equals(const RuntimeString& a, const RuntimeString& b);
+// The lengths or the bytes differ ("the layout is not N").
+bool string_differs(const RuntimeString& a, const RuntimeString& b);
+// The text is one whole number (nothing else in it) equal to n; any other text never is.
+bool text_equals_number(const RuntimeString& text, int32_t n);
 
 // Number to text inside expressions: instance reference numbers (2^512 up to the largest finite
 // double) with every digit, every other value rounded to at most 10 fractional digits.
@@ -48,6 +52,8 @@ bool angle_within(float angle, float target, float limit);
 void sol_select_only(InstanceList& list, FrameObject* instance);
 // The current level becomes empty: only the head, holding the null instance.
 void sol_select_none(InstanceList& list);
+// The current level selects at least one instance.
+bool sol_any_picked(const InstanceList& list);
 
 // ---- Layers and game state ----------------------------------------------------------------------
 

@@ -3,6 +3,11 @@
 // (once per layout start) and includes the sheets it builds on.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+
 class Frames;
 
 #define SHEET_INCLUDE_TABLE(SHEET) \
@@ -38,3 +43,16 @@ class Frames;
 #define DECLARE_SHEET_INCLUDE(id) void sheet_##id##_include(Frames& f);
 SHEET_INCLUDE_TABLE(DECLARE_SHEET_INCLUDE)
 #undef DECLARE_SHEET_INCLUDE
+
+// ---- Condition state of the sheets -----------------------------------------------------------
+
+// The slots of one sheet's stateful conditions, put back by its include routine: trigger-once
+// slots (tick count of the last evaluation, -2 before any), collision-memory slots (tick count of
+// the last evaluation, -1 before any) and every-X-seconds timers (time of the last firing,
+// -9999999 before any). A sheet's events address them by index.
+struct SheetConditions {
+    std::vector<int32_t> trigger_once;
+    std::vector<int32_t> collision_memory;
+    std::vector<double> every_seconds;
+};
+SheetConditions& sheet_conditions(SheetId sheet);

@@ -12,6 +12,7 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/function_thunks.h"
 #include "outsrc/sheets/sheet_runs.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
@@ -314,11 +315,11 @@ void sheet_TitleCardsES_body(Frames& f) {
     sheet_DataSetup_run(f);
     f.commit_instances();
 
-    if (Gamepad::is_button_pressed(1, button_start)) call_confirm(f);
+    if (Gamepad::is_button_pressed(1, button_start)) call_menu_confirm(f);
     f.commit_instances();
-    if (binding_pressed(f, text_GpJump) && f.SwapAB == 0) call_confirm(f);
+    if (binding_pressed(f, text_GpJump) && f.SwapAB == 0) call_menu_confirm(f);
     f.commit_instances();
-    if (binding_pressed(f, text_GpCancel) && f.SwapAB == 1) call_confirm(f);
+    if (binding_pressed(f, text_GpCancel) && f.SwapAB == 1) call_menu_confirm(f);
     f.commit_instances();
 
     titlecards_sequence_start(f);
@@ -507,11 +508,11 @@ void tick_begin_TitleCardsES_fullscreen_key(Frames& f) {
 }
 
 void tick_begin_TitleCardsES_return_key(Frames& f) {
-    if (is_key_pressed(SDLK_RETURN)) call_confirm(f);
+    if (is_key_pressed(SDLK_RETURN)) call_menu_confirm(f);
 }
 
 void tick_begin_TitleCardsES_confirm(Frames& f) {
-    if (bound_key_pressed(f, text_KbConfirm)) call_confirm(f);
+    if (bound_key_pressed(f, text_KbConfirm)) call_menu_confirm(f);
 }
 
 void fullscreen_toggle_wait(Frames&) {

@@ -1,8 +1,6 @@
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-#undef STB_VORBIS_HEADER_ONLY
-
 #include "platform/audio/decoder.h"
+
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +156,83 @@ WavFileDecoder::WavFileDecoder(std::unique_ptr<ByteSource> file)
   opened_ = wav_.opened();
 }
 
+struct OggDecoder::Stream {
+  OggVorbis_File file{};
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  size_t position = 0;
+};
+
+namespace {
+
+// Error codes as the log has always shown them (the numbering of stb_vorbis).
+constexpr int kErrorUnexpectedEnd = 10;
+constexpr int kErrorSeekInvalid = 11;
+constexpr int kErrorInvalidSetup = 20;
+constexpr int kErrorInvalidStream = 21;
+constexpr int kErrorMissingCapture = 30;
+constexpr int kErrorStructureVersion = 31;
+constexpr int kErrorSeekFailed = 37;
+
+int logged_error(int vorbisfile_code, int otherwise) {
+  static constexpr struct {
+    int vorbisfile;
+    int logged;
+  } kCodes[] = {{OV_EREAD, kErrorUnexpectedEnd},     {OV_EOF, kErrorUnexpectedEnd},
+                {OV_ENOTVORBIS, kErrorMissingCapture}, {OV_EVERSION, kErrorStructureVersion},
+                {OV_EBADHEADER, kErrorInvalidSetup},   {OV_ENOTAUDIO, kErrorInvalidSetup},
+                {OV_EINVAL, kErrorSeekInvalid},        {OV_EBADPACKET, kErrorInvalidStream},
+                {OV_EBADLINK, kErrorInvalidStream}};
+  for (const auto& c : kCodes) {
+    if (c.vorbisfile == vorbisfile_code) {
+      return c.logged;
+    }
+  }
+  return otherwise;
+}
+
+size_t memory_read(void* out, size_t size, size_t count, void* source) {
+  auto* s = static_cast<OggDecoder::Stream*>(source);
+  if (size == 0) {
+    return 0;
+  }
+  size_t items = std::min(count, (s->size - s->position) / size);
+  std::memcpy(out, s->data + s->position, items * size);
+  s->position += items * size;
+  return items;
+}
+
+int memory_seek(void* source, ogg_int64_t offset, int whence) {
+  auto* s = static_cast<OggDecoder::Stream*>(source);
+  int64_t base = whence == SEEK_CUR ? int64_t(s->position) : whence == SEEK_END ? int64_t(s->size) : 0;
+  if (offset < -base || offset > int64_t(s->size) - base) {
+    return -1;
+  }
+  s->position = size_t(base + offset);
+  return 0;
+}
+
+long memory_tell(void* source) { return long(static_cast<OggDecoder::Stream*>(source)->position); }
+
+int16_t to_short(float v) {
+  if (std::isnan(v)) {
+    return 0;
+  }
+  float scaled = v * 32768.0f;
+  if (scaled <= -32768.0f) {
+    return -32768;
+  }
+  return scaled >= 32767.0f ? 32767 : int16_t(std::lrint(scaled));
+}
+
+// Where each channel of a 3 to 6 channel stream goes when mixed down to stereo (Vorbis channel
+// order): 1 left, 2 right, 3 both.
+constexpr uint8_t kStereoPosition[7][6] = {
+    {}, {3}, {1, 2}, {1, 3, 2}, {1, 2, 1, 2}, {1, 3, 2, 1, 2}, {1, 3, 2, 1, 2, 3},
+};
+
+}  // namespace
+
 OggDecoder::OggDecoder(const uint8_t* data, size_t size) {
   open(data, size, "stb_vorbis_open_memory failed: ");
 }
@@ -169,70 +244,112 @@ OggDecoder::OggDecoder(ByteSource& source, uint64_t size) {
 }
 
 void OggDecoder::open(const uint8_t* data, size_t size, const char* failure_text) {
-  int error = VORBIS_unexpected_eof;  // no data at all
-  if (data && size > 0 && size <= size_t(INT32_MAX)) {
-    stb_vorbis_alloc alloc{reinterpret_cast<char*>(work_), int(sizeof work_)};
-    vorbis_ = stb_vorbis_open_memory(data, int(size), &error, &alloc);
-  }
-  if (!vorbis_) {
-    AudioLine() << failure_text << error;
+  if (!data || size == 0) {
+    AudioLine() << failure_text << kErrorUnexpectedEnd;
     return;
   }
-  stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
-  sample_rate = info.sample_rate;
+  auto stream = std::make_unique<Stream>();
+  stream->data = data;
+  stream->size = size;
+  const ov_callbacks callbacks{memory_read, memory_seek, nullptr, memory_tell};
+  // On failure the library has already cleared what it opened.
+  int result = ov_open_callbacks(stream.get(), &stream->file, nullptr, 0, callbacks);
+  if (result != 0) {
+    AudioLine() << failure_text << logged_error(result, kErrorInvalidStream);
+    return;
+  }
+  stream_ = std::move(stream);
+  vorbis_info* info = ov_info(&stream_->file, -1);
+  sample_rate = info ? uint32_t(info->rate) : 0;
   // More than two channels are mixed down to stereo by the decoder.
-  channels = uint8_t(std::clamp(info.channels, 1, 2));
+  channels = uint8_t(std::clamp(info ? info->channels : 1, 1, 2));
   opened_ = true;
 }
 
 OggDecoder::~OggDecoder() {
-  if (vorbis_) {
-    stb_vorbis_close(vorbis_);
+  if (stream_) {
+    ov_clear(&stream_->file);
   }
 }
 
 uint32_t OggDecoder::read(int16_t* out, uint32_t count) {
-  if (!vorbis_) {
+  if (!stream_) {
     return 0;
   }
   uint32_t produced = 0;
-  while (produced < count) {
-    uint32_t room = count - produced;
-    int frames = stb_vorbis_get_samples_short_interleaved(
-        vorbis_, channels, out + produced, int(std::min<uint32_t>(room, INT32_MAX)));
+  // Whole frames only, so the two channels never swap.
+  while (count - produced >= channels) {
+    float** pcm = nullptr;
+    int link = 0;
+    int want = int(std::min<uint32_t>((count - produced) / channels, 4096));
+    long frames = ov_read_float(&stream_->file, &pcm, want, &link);
+    if (frames == OV_HOLE) {
+      continue;  // a gap in damaged data: decoding resumes after it
+    }
     if (frames <= 0) {
       break;
+    }
+    // A chained stream may change its channel count from one link to the next.
+    vorbis_info* info = ov_info(&stream_->file, -1);
+    int source_channels = info ? info->channels : 0;
+    if (source_channels <= 0) {
+      break;
+    }
+    int16_t* o = out + produced;
+    for (long f = 0; f < frames; ++f) {
+      if (channels == 1 || source_channels == 1) {
+        for (int c = 0; c < channels; ++c) {
+          o[f * channels + c] = to_short(pcm[0][f]);
+        }
+      } else if (source_channels == 2 || source_channels > 6) {
+        o[2 * f] = to_short(pcm[0][f]);
+        o[2 * f + 1] = to_short(pcm[1][f]);
+      } else {
+        float left = 0, right = 0;
+        for (int c = 0; c < source_channels; ++c) {
+          uint8_t to = kStereoPosition[source_channels][c];
+          if (to & 1) left += pcm[c][f];
+          if (to & 2) right += pcm[c][f];
+        }
+        o[2 * f] = to_short(left);
+        o[2 * f + 1] = to_short(right);
+      }
     }
     produced += uint32_t(frames) * channels;
   }
   return produced;
 }
 
+int OggDecoder::seek_frame(int64_t frame) {
+  int result = ov_pcm_seek(&stream_->file, frame);
+  return result == 0 ? 0 : logged_error(result, kErrorSeekFailed);
+}
+
 void OggDecoder::seek_seconds(double t) {
-  if (!vorbis_) {
+  if (!stream_) {
     return;
   }
   double frame = std::trunc(sample_rate * std::max(t, 0.0));
-  unsigned target = frame < 4294967295.0 ? unsigned(frame) : 4294967295u;
-  if (!stb_vorbis_seek(vorbis_, target)) {
-    AudioLine() << "Seek failed: " << 0 << " " << stb_vorbis_get_error(vorbis_) << " with time "
-                << t;
+  int error = seek_frame(frame < 4294967295.0 ? int64_t(frame) : int64_t(4294967295u));
+  if (error != 0) {
+    AudioLine() << "Seek failed: " << 0 << " " << error << " with time " << t;
   }
 }
 
 void OggDecoder::seek_samples(uint32_t s) {
-  if (!vorbis_) {
+  if (!stream_) {
     return;
   }
-  if (!stb_vorbis_seek(vorbis_, s / channels)) {
-    AudioLine() << "Seek samples failed: " << 0 << " " << stb_vorbis_get_error(vorbis_)
-                << " with time " << s;
+  int error = seek_frame(s / channels);
+  if (error != 0) {
+    AudioLine() << "Seek samples failed: " << 0 << " " << error << " with time " << s;
   }
 }
 
 void OggDecoder::compute_length() {
-  if (vorbis_) {
-    length = uint64_t(stb_vorbis_stream_length_in_samples(vorbis_)) * channels;
+  if (stream_) {
+    ogg_int64_t frames = ov_pcm_total(&stream_->file, -1);
+    length = frames > 0 ? uint64_t(frames) * channels : 0;
   }
 }
 

@@ -1,5 +1,5 @@
-// Decoders of the sound data: WAV (16-bit PCM) by our own parser, Ogg Vorbis through stb_vorbis
-// with a fixed work area. Both produce interleaved 16-bit samples.
+// Decoders of the sound data: WAV (16-bit PCM) by our own parser, Ogg Vorbis through the reference
+// decoder (libvorbisfile) reading from memory. Both produce interleaved 16-bit samples.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 
 #include "platform/audio/byte_source.h"
 
-struct stb_vorbis;
 
 enum SoundFormat : uint32_t { kSoundFormatWav = 1, kSoundFormatOgg = 2 };
 
@@ -76,10 +75,10 @@ private:
   WavDecoder wav_;
 };
 
+// Damaged streams are refused at open or end early while decoding; the log lines and error codes
+// keep the numbering of the earlier stb_vorbis decoder (10 no data, 30 not Ogg Vorbis, ...).
 class OggDecoder final : public Decoder {
 public:
-  static constexpr size_t kWorkAreaBytes = 524288;
-
   // Decodes from memory owned by the caller (a preloaded sound's part of the raw block).
   OggDecoder(const uint8_t* data, size_t size);
   // Reads size bytes from the source into a copy of its own (a streamed sound).
@@ -91,13 +90,15 @@ public:
   void seek_samples(uint32_t s) override;
   void compute_length() override;
 
+  struct Stream;  // the vorbisfile state and its read cursor over the data
+
 private:
   void open(const uint8_t* data, size_t size, const char* failure_text);
+  // 0 on success, else the error code the log shows.
+  int seek_frame(int64_t frame);
 
-  stb_vorbis* vorbis_ = nullptr;
+  std::unique_ptr<Stream> stream_;
   std::vector<uint8_t> copy_;
-  // stb_vorbis allocates only from here; sized by stb_vorbis for the sounds of the game.
-  alignas(16) unsigned char work_[kWorkAreaBytes];
 };
 
 // The decoder of a streamed sound: file positioned at the sound's data. Null for an unknown

@@ -37,11 +37,25 @@ void Media::build_sound_entry(const SoundBankSource& source, uint32_t row, uint3
       if (decoder->length == 0) {
         decoder->compute_length();
       }
-      // Bounded by the 32-bit sample counters of the mixer.
-      uint64_t len = std::min<uint64_t>(decoder->length, 0x7FFFFFFF);
-      sound->pcm.resize(size_t(len));
-      sound->count = decoder->read(sound->pcm.data(), uint32_t(len));
-      sound->count -= sound->count % sound->channels;
+      // Bounded by the 32-bit sample counters of the mixer. The length an Ogg stream claims comes
+      // from its last page and sizes nothing by itself: samples are read in pieces, and the
+      // buffer holds what the data really decodes to. Room is kept ahead for at most 32 samples
+      // per encoded byte, far more than Vorbis gives, so a true length is read without regrowth.
+      const uint64_t claimed = std::min<uint64_t>(decoder->length, 0x7FFFFFFF);
+      constexpr uint64_t kPiece = 1 << 16;  // samples, a whole number of frames
+      sound->pcm.reserve(size_t(std::min<uint64_t>(claimed, uint64_t(r.size) * 32)));
+      uint64_t count = 0;
+      while (count < claimed) {
+        const uint64_t want = std::min(kPiece, claimed - count);
+        sound->pcm.resize(size_t(count + want));
+        const uint32_t got = decoder->read(sound->pcm.data() + count, uint32_t(want));
+        count += got;
+        if (got < want) {
+          break;
+        }
+      }
+      sound->pcm.resize(size_t(count));
+      sound->count = uint32_t(count) - uint32_t(count % sound->channels);
     }
     sounds[row] = std::move(sound);
     return;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace d3d9 {
 
@@ -120,6 +121,73 @@ GLuint compile(GLenum kind, const std::string& text) {
     return 0;
   }
   return s;
+}
+
+// MojoShader reads a constant table ("CTAB" comment) without bounding every offset in it: a
+// structure's member list is read wherever its offset points, and members may refer to each other
+// without end. Any comment in the stream that MojoShader would take for a constant table is
+// checked here first, and a preshader ("PRES", found only in effect files) is refused outright.
+// Offsets are bounded by the comment's own data. A candidate is any comment-shaped token, wherever
+// it lies, so that no walk of the instructions is needed.
+constexpr uint32_t kCtab = 0x42415443;  // "CTAB"
+constexpr uint32_t kPres = 0x53455250;  // "PRES"
+constexpr uint32_t kMaxTypeVisits = 4096;
+constexpr int kMaxTypeDepth = 64;
+
+struct TableView {
+  const uint8_t* start;
+  uint32_t bytes;
+  uint32_t u32(uint32_t at) const {
+    uint32_t v;
+    std::memcpy(&v, start + at, 4);
+    return v;
+  }
+  uint16_t u16(uint32_t at) const {
+    uint16_t v;
+    std::memcpy(&v, start + at, 2);
+    return v;
+  }
+  bool string_at(uint32_t at) const { return at < bytes && std::memchr(start + at, 0, bytes - at) != nullptr; }
+};
+
+bool type_info_sound(const TableView& t, uint32_t pos, int depth, uint32_t* visits) {
+  if (++*visits > kMaxTypeVisits || depth > kMaxTypeDepth) return false;
+  if (pos >= t.bytes || t.bytes - pos < 16) return false;
+  uint32_t members = t.u16(pos + 10), list = t.u16(pos + 12);
+  if (members == 0) return true;
+  if (list > t.bytes || (t.bytes - list) / 8 < members) return false;
+  for (uint32_t m = 0; m < members; ++m) {
+    uint32_t entry = list + 8 * m;
+    if (!t.string_at(t.u32(entry)) || !type_info_sound(t, t.u32(entry + 4), depth + 1, visits)) return false;
+  }
+  return true;
+}
+
+bool constant_table_sound(const TableView& t) {
+  if (t.bytes < 28) return false;
+  uint32_t creator = t.u32(4), constants = t.u32(12), info = t.u32(16), target = t.u32(24);
+  if (!t.string_at(creator) || !t.string_at(target)) return false;
+  if (info > t.bytes || (t.bytes - info) / 20 < constants) return false;
+  uint32_t visits = 0;
+  for (uint32_t c = 0; c < constants; ++c) {
+    uint32_t entry = info + 20 * c;
+    if (!t.string_at(t.u32(entry)) || t.u32(entry + 16) >= t.bytes) return false;
+    if (!type_info_sound(t, t.u32(entry + 12), 0, &visits)) return false;
+  }
+  return true;
+}
+
+bool comment_tables_sound(const uint32_t* tokens, size_t count) {
+  for (size_t i = 1; i + 2 < count; ++i) {
+    if ((tokens[i] & 0xFFFF) != 0xFFFE) continue;
+    uint32_t length = tokens[i] >> 16;  // data tokens after the comment token
+    if (length < 2 || length >= count - i) continue;  // MojoShader reads none of these
+    if (tokens[i + 1] == kPres) return false;
+    if (tokens[i + 1] != kCtab) continue;
+    TableView table{reinterpret_cast<const uint8_t*>(tokens + i + 2), (length - 1) * 4};
+    if (!constant_table_sound(table)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -415,44 +483,65 @@ HRESULT Device::SetVertexDeclaration(VertexDeclaration* declaration) {
   return D3D_OK;
 }
 
-HRESULT Device::create_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Shader** out) {
+HRESULT translate_shader(const uint32_t* bytecode, size_t bytes, bool pixel, TranslatedShader* out) {
   if (!bytecode || !out || bytes < 8 || bytes > 0x7FFFFFFF) return D3DERR_INVALIDCALL;
+  if (!comment_tables_sound(bytecode, bytes / 4)) {
+    SDL_Log("d3d9 layer: shader rejected: damaged constant table");
+    return D3DERR_INVALIDCALL;
+  }
+  // MojoShader reads an instruction's operand tokens before it checks that the stream holds them:
+  // the copy it reads ends in zero tokens, more than the longest instruction has.
+  constexpr size_t kTailTokens = 16;
+  std::vector<uint32_t> padded((bytes + 3) / 4 + kTailTokens, 0);
+  std::memcpy(padded.data(), bytecode, bytes);
   const MOJOSHADER_parseData* pd =
-      MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(bytecode),
+      MOJOSHADER_parse(MOJOSHADER_PROFILE_GLSL120, "main", reinterpret_cast<const uint8_t*>(padded.data()),
                        static_cast<unsigned>(bytes), nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
-  HRESULT hr = D3D_OK;
   bool right_kind = pd->shader_type == (pixel ? MOJOSHADER_TYPE_PIXEL : MOJOSHADER_TYPE_VERTEX);
   if (pd->error_count > 0 || !pd->output || !right_kind) {
     if (pd->error_count > 0) SDL_Log("d3d9 layer: shader rejected: %s", pd->errors[0].error);
     MOJOSHADER_freeParseData(pd);
     return D3DERR_INVALIDCALL;
   }
-  std::string text(pd->output, pd->output_len);
+  HRESULT hr = D3D_OK;
+  TranslatedShader t;
+  t.glsl.assign(pd->output, pd->output_len);
   if (!pixel) {
-    auto at = text.find("void main()");
+    auto at = t.glsl.find("void main()");
     if (at == std::string::npos) hr = D3DERR_INVALIDCALL;
-    else text.replace(at, 11, "void d3d9_shader_main()");
-    text += kPositionFixup;
+    else t.glsl.replace(at, 11, "void d3d9_shader_main()");
+    t.glsl += kPositionFixup;
   }
-  auto* s = new Shader();
-  s->device = this;
-  s->is_pixel = pixel;
-  if (hr == D3D_OK) s->gl_shader = compile(pixel ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER, text);
-  if (!s->gl_shader) hr = D3DERR_INVALIDCALL;
   for (int i = 0; i < pd->uniform_count; ++i) {
     const auto& u = pd->uniforms[i];
     if (u.type != MOJOSHADER_UNIFORM_FLOAT) continue;  // the game's shaders use float constants only
-    s->float_uniforms.push_back({u.index, u.array_count > 0 ? u.array_count : 1});
+    t.float_uniforms.push_back({u.index, u.array_count > 0 ? u.array_count : 1});
   }
-  for (int i = 0; i < pd->sampler_count; ++i) s->samplers.push_back(pd->samplers[i].index);
+  for (int i = 0; i < pd->sampler_count; ++i) t.samplers.push_back(pd->samplers[i].index);
   for (int i = 0; i < pd->attribute_count; ++i)
     if (pd->attributes[i].name)
-      s->attributes.push_back({pd->attributes[i].usage, pd->attributes[i].index, pd->attributes[i].name});
+      t.attributes.push_back({pd->attributes[i].usage, pd->attributes[i].index, pd->attributes[i].name});
   MOJOSHADER_freeParseData(pd);
-  if (hr != D3D_OK) {
+  if (hr == D3D_OK) *out = std::move(t);
+  return hr;
+}
+
+HRESULT Device::create_shader(const uint32_t* bytecode, size_t bytes, bool pixel, Shader** out) {
+  if (!out) return D3DERR_INVALIDCALL;
+  TranslatedShader t;
+  HRESULT hr = translate_shader(bytecode, bytes, pixel, &t);
+  if (hr != D3D_OK) return hr;
+  auto* s = new Shader();
+  s->device = this;
+  s->is_pixel = pixel;
+  s->gl_shader = compile(pixel ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER, t.glsl);
+  if (!s->gl_shader) {
     s->Release();
-    return hr;
+    return D3DERR_INVALIDCALL;
   }
+  s->float_uniforms = std::move(t.float_uniforms);
+  s->samplers = std::move(t.samplers);
+  s->attributes = std::move(t.attributes);
   *out = s;
   return D3D_OK;
 }

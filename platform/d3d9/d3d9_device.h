@@ -115,6 +115,17 @@ class Shader : public RefCounted {
 using VertexShader = Shader;
 using PixelShader = Shader;
 
+// What the layer makes of shader bytecode before GL sees it: the GLSL text (a vertex shader's main
+// renamed and the position fix-up appended) and the register lists. D3DERR_INVALIDCALL for
+// bytecode that MojoShader refuses or that is of the other kind. Makes no GL call.
+struct TranslatedShader {
+  std::string glsl;
+  std::vector<Shader::Uniform> float_uniforms;
+  std::vector<int> samplers;
+  std::vector<Shader::Attribute> attributes;
+};
+HRESULT translate_shader(const uint32_t* bytecode, size_t bytes, bool pixel, TranslatedShader* out);
+
 // Caps the layer reports; only the texture flags the start-up checks.
 struct Caps {
   static constexpr uint32_t kPow2 = 0x2;

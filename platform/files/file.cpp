@@ -58,6 +58,27 @@ bool MemoryStream::seek(int64_t offset, int origin) {
     return position_ == target;
 }
 
+int open_regular_file(const char* name) {
+    // Non-blocking for the open itself: opening a FIFO with no writer waits otherwise.
+    int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 MappedFile map_asset_file(const char* name) {
     MappedTable& table = mapped_table();
     {
@@ -67,10 +88,10 @@ MappedFile map_asset_file(const char* name) {
     }
     // The file work runs unlocked: two first opens at once may both map; the later entry wins
     // and both mappings stay valid for the life of the program.
-    int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    int fd = open_regular_file(name);
     if (fd < 0) return {};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
         ::close(fd);
         return {};
     }
@@ -86,6 +107,14 @@ MappedFile map_asset_file(const char* name) {
     std::lock_guard<std::mutex> hold(table.lock);
     table.entries[name] = mapped;
     return mapped;
+}
+
+void unmap_mapped_files_for_fuzzing() {
+    MappedTable& table = mapped_table();
+    std::lock_guard<std::mutex> hold(table.lock);
+    for (auto& [name, mapped] : table.entries)
+        ::munmap(const_cast<uint8_t*>(mapped.base), static_cast<size_t>(mapped.size));
+    table.entries.clear();
 }
 
 void forget_mapped_files_for_tests() {
@@ -107,16 +136,7 @@ bool File::open(const char* name, const char* mode) {
             return true;
         }
     }
-    int oflags = write ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
-    fd_ = ::open(name, oflags | O_CLOEXEC, 0644);
-    if (fd_ >= 0 && !write) {
-        // A folder opens on POSIX but is no file to read.
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
+    fd_ = write ? ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : open_regular_file(name);
     if (fd_ < 0) {
         flags_ = kClosed;
         return false;

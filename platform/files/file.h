@@ -102,6 +102,9 @@ MappedFile map_asset_file(const char* name);
 
 // Drops every entry of the mapping table (the mappings themselves stay valid). Tests only.
 void forget_mapped_files_for_tests();
+// Drops every entry and unmaps it: no stream over a mapping may be alive. Fuzzing only, where a
+// new archive each run would otherwise keep every old one mapped.
+void unmap_mapped_files_for_fuzzing();
 
 // Reads a whole file. `resize` makes the destination `size` bytes long and returns a pointer
 // to its first byte (or nullptr when it cannot). A binary read makes the destination exactly
@@ -126,6 +129,11 @@ template <class Text>
 bool read_whole_file(const RuntimeString& name, Text& out, bool binary) {
     return read_whole_file(name.c_str(), out, binary);
 }
+
+// Opens `name` for reading, refusing anything but a regular file without waiting on it: a FIFO
+// or a device would block or never end. Returns a blocking descriptor, or -1 with errno set
+// (EISDIR for a folder, EINVAL for any other kind of file).
+int open_regular_file(const char* name);
 
 // The absolute form of `name` (relative to the working directory) in `buffer`, NUL-terminated
 // and cut to `capacity` bytes. Returns the length of the full path, or 0 on failure.

@@ -67,6 +67,11 @@ class ArchiveImageSource : public ImageSource {
     if (at && !file_.seek(int64_t(at), 1)) return 0;
     return size_t(file_.read(out, n));
   }
+  uint64_t record_room(uint32_t id) override {
+    if (!open_file() || !seek_asset(file_, id, kAssetImage)) return 0;
+    uint64_t size = file_.size(), at = file_.tell();
+    return size > at ? size - at : 0;
+  }
 
  private:
   bool open_file() { return file_.is_open() || open_assets(file_); }
@@ -106,6 +111,11 @@ bool MemoryImageSource::read_block(std::vector<uint8_t>* out) {
 
 int64_t MemoryImageSource::record_offset(uint32_t id) {
   return id < offsets.size() ? offsets[id] : -1;
+}
+
+uint64_t MemoryImageSource::record_room(uint32_t id) {
+  int64_t start = record_offset(id);
+  return start < 0 || uint64_t(start) > block.size() ? 0 : block.size() - uint64_t(start);
 }
 
 size_t MemoryImageSource::read_record(uint32_t id, size_t at, size_t n, uint8_t* out) {
@@ -194,7 +204,9 @@ std::string decode_image_record(const uint8_t* r, size_t size, Image* image) {
                                     reinterpret_cast<const char*>(r + header), int(compressed));
   std::string why;
   if (got < 0 || uint32_t(got) != unpacked) {
-    why = got < 0 ? std::string(stbi_failure_reason()) : "inflated data is short";
+    // The decoder leaves no reason on some failures (a reserved block type, for one).
+    const char* reason = got < 0 ? stbi_failure_reason() : "inflated data is short";
+    why = reason ? reason : "unknown inflate failure";
   } else if (block_format) {
     why = pad_to_blocks(image);
   }
@@ -227,6 +239,10 @@ void Image::load() {
     } else {
       uint32_t length = read_u32(head + need - 8);
       size_t data = length >= 4 ? size_t(length) - 4 : 0;
+      // A length beyond the file is damage: only what is there is read, and the decoder refuses
+      // the record as running past its data.
+      uint64_t room = g_source->record_room(id);
+      data = size_t(std::min<uint64_t>(data, room > need ? room - need : 0));
       std::vector<uint8_t> record(need + data);
       size_t read = g_source->read_record(id, 0, record.size(), record.data());
       why = decode_image_record(record.data(), read, this);

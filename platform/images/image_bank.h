@@ -71,6 +71,9 @@ class ImageSource {
   virtual int64_t record_offset(uint32_t id) = 0;
   // Up to `n` bytes of image `id`'s record from byte `at` of it; returns how many were read.
   virtual size_t read_record(uint32_t id, size_t at, size_t n, uint8_t* out) = 0;
+  // Bytes from the start of image `id`'s record to the end of what holds it: no record is longer,
+  // whatever its length field says.
+  virtual uint64_t record_room(uint32_t id) = 0;
 };
 void set_image_source(std::shared_ptr<ImageSource> source);
 
@@ -82,6 +85,7 @@ class MemoryImageSource : public ImageSource {
   bool read_block(std::vector<uint8_t>* out) override;
   int64_t record_offset(uint32_t id) override;
   size_t read_record(uint32_t id, size_t at, size_t n, uint8_t* out) override;
+  uint64_t record_room(uint32_t id) override;
 };
 
 // Decodes one record held in `size` bytes into `image` (pixels inflated, points filled). Returns

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/files/file.h"
 #include "platform/log_bridge.h"
 
 namespace {
@@ -62,18 +63,8 @@ void apply_activity_rule(JoystickRecord* record) {
     if (!record->ignored || all_ignored) s.active = record;
 }
 
-void parse_words(const char* text, std::vector<uint32_t>& list) {
-    const char* p = SDL_strstr(text, "0x");
-    while (p) {
-        char* end = nullptr;
-        long vendor = SDL_strtol(p, &end, 0);
-        p = SDL_strstr(end, "0x");
-        if (!p) return;  // a vendor without a product ends the list
-        long product = SDL_strtol(p, &end, 0);
-        list.push_back(uint32_t(vendor) << 16 | (uint32_t(product) & 0xFFFF));
-        p = SDL_strstr(end, "0x");
-    }
-}
+// A list file larger than this holds no list of devices: it is refused, not read.
+constexpr uint64_t kMaxIdListFileBytes = 1 << 20;
 
 }  // namespace
 
@@ -92,17 +83,37 @@ bool JoystickRecord::is_button_down(int32_t n) const {
 const std::vector<JoystickRecord*>& joystick_list() { return state().list; }
 JoystickRecord* active_controller() { return state().active; }
 
+void parse_vid_pid_text(const char* text, std::vector<uint32_t>& list) {
+    const char* p = SDL_strstr(text, "0x");
+    while (p) {
+        char* end = nullptr;
+        long vendor = SDL_strtol(p, &end, 0);
+        p = SDL_strstr(end, "0x");
+        if (!p) return;  // a vendor without a product ends the list
+        long product = SDL_strtol(p, &end, 0);
+        list.push_back(uint32_t(vendor) << 16 | (uint32_t(product) & 0xFFFF));
+        p = SDL_strstr(end, "0x");
+    }
+}
+
 void parse_vid_pid_list(const char* hint_name, std::vector<uint32_t>& list) {
     const char* value = SDL_GetHint(hint_name);
     if (!value) return;
     if (value[0] == '@') {
-        void* data = SDL_LoadFile(value + 1, nullptr);  // NUL-terminated by SDL
-        if (!data) return;
-        parse_words(static_cast<const char*>(data), list);
-        SDL_free(data);
+        // Through the file layer: a FIFO or a device is refused rather than waited on.
+        File file;
+        if (!file.open(value + 1, "r")) return;
+        uint64_t size = file.size();
+        if (size > kMaxIdListFileBytes) {
+            platform_log({"Controller list file too large: ", value + 1});
+            return;
+        }
+        std::string text(size_t(size), '\0');
+        text.resize(size_t(file.read(text.data(), size)));
+        parse_vid_pid_text(text.c_str(), list);
         return;
     }
-    parse_words(value, list);
+    parse_vid_pid_text(value, list);
 }
 
 void read_controller_filters() {

@@ -35,7 +35,11 @@ JoystickRecord* active_controller();
 
 // Reads a vendor/product list from the hint `hint_name` ("@file" reads the file instead) and
 // appends (vendor << 16 | product) words to `list`.
+// A list file ("@file") larger than 1 MiB, or that is no regular file, is refused.
 void parse_vid_pid_list(const char* hint_name, std::vector<uint32_t>& list);
+// The words of a list's text: each "0x" number followed by another "0x" number is a vendor and
+// its product; a vendor without a product ends the list.
+void parse_vid_pid_text(const char* text, std::vector<uint32_t>& list);
 // Reads both filter hints into the filter lists, then clears the hints so that SDL filters
 // nothing itself.
 void read_controller_filters();

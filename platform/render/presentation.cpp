@@ -1,5 +1,7 @@
 #include "platform/render/presentation.h"
 
+#include <cstdlib>
+
 #include "platform/render/effects.h"
 #include "platform/window/platform.h"
 #include "runtime/objects/frame_object.h"
@@ -137,9 +139,10 @@ bool create_device(SDL_Window* window) {
   d3d9::Caps caps;
   g_dev.device->GetDeviceCaps(&caps);
   if ((caps.TextureCaps & d3d9::Caps::kPow2) && !(caps.TextureCaps & d3d9::Caps::kNonPow2Conditional)) {
-    show_info_box("D3D error", "NPOT textures not supported", 0);
+    // A start-up failure of its own: one error box, then the program ends.
+    show_info_box("D3D error", "NPOT textures not supported", kErrorBox);
     destroy_device();
-    return false;
+    std::exit(1);
   }
   renderer().device = g_dev.device;
   if (!init_renderer(g_dev.device)) {

@@ -11,8 +11,12 @@ void default_log(const std::string& text) {
   log_write(log_stream, text.data(), uint32_t(text.size()));
 }
 
+// The platform's box (global namespace); an unqualified call here would name render's own.
 void default_info_box(const char* caption, const std::string& text, int kind) {
-  show_info_box(caption, text.c_str(), kind);
+  if (kind == kErrorBox)
+    ::show_message_box(caption, text.c_str(), "ok", "error", true);
+  else
+    ::show_info_box(caption, text.c_str(), kind);
 }
 
 LogSink g_log = default_log;

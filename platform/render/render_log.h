@@ -8,7 +8,8 @@
 namespace render {
 
 using LogSink = void (*)(const std::string& text);
-// caption, text, kind (0 information)
+// caption, text, kind (0 information, kErrorBox an error box with one button)
+constexpr int kErrorBox = 0x10;
 using InfoBoxSink = void (*)(const char* caption, const std::string& text, int kind);
 
 void set_log_sink(LogSink sink);          // null restores the default (the debug log)

@@ -1,13 +1,16 @@
 #include "services/crash/crash_reporter.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
 #include <cstdio>
 
+#include "platform/files/file.h"
 #include "services/crash/sentry_api.h"
+#include "services/storage/atomic_file.h"
 #include "services/store/platform_library.h"
 #include "services/store/service_log.h"
 #include "services/store/service_settings.h"
@@ -109,8 +112,13 @@ std::string make_user_id() {
 }
 
 bool read_whole_file(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
+    const int fd = open_regular_file(path.c_str());
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        ::close(fd);
+        return false;
+    }
     std::string text;
     char buffer[512];
     bool ok = true;
@@ -132,17 +140,10 @@ bool read_whole_file(const std::string& path, std::string& out) {
 }
 
 // Written beside the target and renamed over it, so a failed write never leaves half an id
-// that a later run would take for the user's.
+// that a later run would take for the user's; two copies starting at once never share the
+// temporary file.
 bool write_whole_file(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "w");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return write_file_atomically(path, text);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "services/storage/atomic_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/files/file.h"
 
 namespace {
 
@@ -41,15 +44,14 @@ bool write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string atomic_temp_path(const std::string& path) { return path + ".tmp"; }
-
 bool write_file_atomically(const std::string& path, std::string_view bytes, std::string* error) {
-  const std::string temp = atomic_temp_path(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     set_error(error, "cannot create", temp, errno);
     return false;
   }
+  ::fchmod(fd, 0644);  // as an ordinary new file; mkostemp makes it private
   if (!write_all(fd, bytes)) {
     const int err = errno;
     ::close(fd);
@@ -86,22 +88,27 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, std:
   return true;
 }
 
-FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error) {
+FileReadStatus read_whole_file_bounded(const std::string& path, std::string& out, std::string* error,
+                                       uint64_t max_bytes) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Folders, pipes and devices are not save files; a pipe would also block the game.
+  const int fd = open_regular_file(path.c_str());
   if (fd < 0) {
     const int err = errno;
     set_error(error, "cannot open", path, err);
     return err == ENOENT ? FileReadStatus::missing : FileReadStatus::failed;
   }
   struct stat st {};
-  const bool stat_ok = ::fstat(fd, &st) == 0;
-  if (!stat_ok || !S_ISREG(st.st_mode)) {
-    // Folders, pipes and devices are not save files; a pipe would also block the game.
-    const int err = stat_ok ? (S_ISDIR(st.st_mode) ? EISDIR : EINVAL) : errno;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
     set_error(error, "cannot read", path, err);
     return FileReadStatus::failed;
+  }
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    set_error(error, "too large", path, EFBIG);
+    return FileReadStatus::too_large;
   }
   out.resize(static_cast<size_t>(st.st_size));
   size_t got = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cassert>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -55,7 +56,11 @@ void LocalStorage::load() {
     return;
   }
   std::string bytes, error;
-  const FileReadStatus status = read_whole_file_bounded(save_path(), bytes, &error);
+  const FileReadStatus status = read_whole_file_bounded(save_path(), bytes, &error, save_file_max_bytes);
+  if (status == FileReadStatus::too_large) {
+    refuse_save_file("larger than 64 MiB");
+    return;
+  }
   if (status != FileReadStatus::ok) {
     log_cstr(log_stream, "No storage file ");
     log_view(save_path());
@@ -68,6 +73,10 @@ void LocalStorage::load() {
     return;
   }
   const SaveFileContents contents = decode_save_file(bytes);
+  if (contents.too_many_records) {
+    refuse_save_file("more than 65536 records");
+    return;
+  }
   for (std::string_view name : contents.unknown_names) {
     log_cstr(log_stream, "invalid ls key: ");
     log_view(name);
@@ -86,6 +95,21 @@ void LocalStorage::load() {
     slots_[i].value.assign(contents.values[i]);
     slots_[i].set = true;
   }
+}
+
+// A save file far beyond any real one is damage: the run starts with empty slots, and the file
+// is moved aside rather than replaced by the next save, so nothing of it is lost.
+void LocalStorage::refuse_save_file(const char* reason) {
+  const std::string kept = save_path() + ".refused";
+  log_cstr(log_stream, "LocalStorage: save file refused, ");
+  log_cstr(log_stream, reason);
+  if (std::rename(save_path().c_str(), kept.c_str()) == 0) {
+    log_cstr(log_stream, "; kept as ");
+    log_view(kept);
+  } else {
+    log_cstr(log_stream, "; it could not be moved aside");
+  }
+  log_char(log_stream, '\n');
 }
 
 void LocalStorage::get_item(uint32_t slot) {

@@ -60,6 +60,7 @@ class LocalStorage {
   const std::string& save_path();
 
  private:
+  void refuse_save_file(const char* reason);
   struct Slot {
     RuntimeString value;
     bool set = false;

@@ -90,6 +90,10 @@ SaveFileContents decode_save_file(std::string_view data) {
       out.truncated = true;
       break;
     }
+    if (i == save_file_max_records) {
+      out.too_many_records = true;
+      break;
+    }
     if (out.current_form) {
       uint32_t name_len = 0, value_len = 0;
       std::string_view name, value;

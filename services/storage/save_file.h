@@ -10,6 +10,10 @@
 
 inline constexpr uint32_t save_file_magic = 0x10203040;  // little-endian bytes 40 30 20 10
 inline constexpr uint32_t save_slot_count = 10;
+// Far above any real save (ten slots of text): a larger file or more records is damage, refused
+// before it takes memory.
+inline constexpr uint64_t save_file_max_bytes = 64u << 20;
+inline constexpr uint32_t save_file_max_records = 65536;
 
 // Slot names in slot order; the writer emits them exactly so.
 extern const std::array<std::string_view, save_slot_count> save_slot_names;
@@ -29,10 +33,13 @@ struct SaveFileContents {
   // The count promised more records than the bytes hold, or a record ran past the end;
   // reading stopped there and the cut record was not applied.
   bool truncated = false;
+  // The data holds more than save_file_max_records records: reading stopped there and nothing
+  // of it should be used.
+  bool too_many_records = false;
 };
 
-// Reads either form. Never reads past `data`, never allocates more than `data` holds (the two
-// diagnostic lists hold at most one entry per 8 bytes), never loops past the data's end.
+// Reads either form. Never reads past `data`, never loops past the data's end or past
+// save_file_max_records records (the two diagnostic lists hold at most that many entries).
 SaveFileContents decode_save_file(std::string_view data);
 
 // The current form: magic, count of set slots, then one record per set slot in slot order.

@@ -236,6 +236,9 @@ TEST(GameRun, OpensFirstFrameDrawsItAndQuitsCleanlyWhenClosed) {
     // The first layout asks for the language file of the game folder, which is there.
     EXPECT_NE(out.find("AJAX: Request file: 2 english.txt"), std::string::npos) << out;
     EXPECT_EQ(out.find("Could not load file"), std::string::npos) << out;
+    // The game's sound table is installed before the bank is built.
+    EXPECT_NE(out.find("Number of sounds: 267\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Invalid name: "), std::string::npos) << out;
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         EXPECT_EQ(out.find(report), std::string::npos) << out;
     for (const char* written : {"waitlog.txt", "missingshaders.txt"})

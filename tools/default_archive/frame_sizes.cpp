@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/types_149_207.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
@@ -58,41 +59,16 @@ PlaceholderShape shape_of(const AnimationFrame& frame, int width, int height) {
 
 }  // namespace
 
-namespace {
-
-// The images of one row-built type that its rows size and no earlier table did.
-void add_row_shapes(std::vector<PlaceholderShape>& shapes, const SpriteTypeInfo& type,
-                    const SpriteConfig* rows, uint32_t count) {
-    std::vector<SizedStart> starts;
-    for (uint32_t i = 0; i < count; ++i)
-        starts.push_back({rows[i].animation->data(), rows[i].animation->length(), rows[i].frame,
-                          rows[i].width, rows[i].height});
-    std::span<const AnimationEntry> animations(type.animations, type.animation_count);
-    const std::vector<PlaceholderShape> own = placeholder_shapes(uint32_t(shapes.size()), animations, starts);
-    const PlaceholderShape plain = default_shape();
-    for (const AnimationEntry& a : animations) {
-        for (uint32_t f = 0; f < a.frame_count; ++f) {
-            const uint32_t id = a.frames[f].image_id;
-            if (id >= shapes.size()) continue;
-            const PlaceholderShape& was = shapes[id];
-            const bool unsized = was.width == plain.width && was.height == plain.height &&
-                                 was.hot_x == plain.hot_x && was.hot_y == plain.hot_y;
-            if (unsized) shapes[id] = own[id];
-        }
-    }
-}
-
-}  // namespace
-
 PlaceholderShape default_shape() {
     return {kPlaceholderSize, kPlaceholderSize, kPlaceholderSize / 2.0f, kPlaceholderSize / 2.0f};
 }
 
-std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
-                                                 std::span<const AnimationEntry> animations,
-                                                 std::span<const SizedStart> starts) {
-    std::vector<PlaceholderShape> shapes(image_count, default_shape());
-    std::vector<bool> sized(image_count, false);
+namespace {
+
+// Sizes the images of one animation table that `sized` does not mark yet, and marks them.
+void add_shapes(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
+                std::span<const AnimationEntry> animations, std::span<const SizedStart> starts) {
+    const auto image_count = static_cast<uint32_t>(shapes.size());
     // The size each frame of each animation is first started at.
     using Size = std::optional<std::pair<int, int>>;
     std::vector<std::vector<Size>> frame_size(animations.size());
@@ -101,6 +77,9 @@ std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
         const AnimationEntry* a = find_animation(animations, start);
         std::optional<int> w = pixels(start.width), h = pixels(start.height);
         if (a == nullptr || a->frame_count == 0 || !w || !h) continue;
+        // Under 5 pixels a side the fill, the border and the hot-spot mark run together: such an
+        // image keeps the default shape, so that it can be told apart.
+        if (*w < 5 || *h < 5) continue;
         uint32_t f = std::min(start.frame, a->frame_count - 1);
         const AnimationFrame& frame = a->frames[f];
         Size& seen = frame_size[size_t(a - animations.data())][f];
@@ -125,6 +104,25 @@ std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
             sized[frame.image_id] = true;
         }
     }
+}
+
+// The starts of one row-built sprite type's configurations.
+void add_sprite_type(std::vector<PlaceholderShape>& shapes, std::vector<bool>& sized,
+                     const SpriteTypeInfo& type, std::span<const SpriteConfig> rows) {
+    std::vector<SizedStart> starts;
+    for (const SpriteConfig& row : rows)
+        starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
+    add_shapes(shapes, sized, {type.animations, type.animation_count}, starts);
+}
+
+}  // namespace
+
+std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
+                                                 std::span<const AnimationEntry> animations,
+                                                 std::span<const SizedStart> starts) {
+    std::vector<PlaceholderShape> shapes(image_count, default_shape());
+    std::vector<bool> sized(image_count, false);
+    add_shapes(shapes, sized, animations, starts);
     return shapes;
 }
 
@@ -133,9 +131,21 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     starts.reserve(breakable_config_count);
     for (const BreakableConfig& row : breakable_configs)
         starts.push_back({row.animation->data(), row.animation->length(), row.frame, row.width, row.height});
-    std::vector<PlaceholderShape> shapes = placeholder_shapes(image_count, breakable_animations, starts);
-    add_row_shapes(shapes, Narling_type_info, Narling_configs, Narling_config_count);
-    add_row_shapes(shapes, CartSwitch_type_info, CartSwitch_configs, CartSwitch_config_count);
+    std::vector<PlaceholderShape> shapes(image_count, default_shape());
+    std::vector<bool> sized(image_count, false);
+    add_shapes(shapes, sized, breakable_animations, starts);
+    // Then the row-built sprite types, in their lists' order; an image an earlier table sized
+    // keeps that size.
+#define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
+#include "outsrc/objects/types_3_66_sprite_types.inc"
+#include "outsrc/objects/types_115_148_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
+    for (uint32_t t = 0; t < types_149_207_row_set_count; ++t) {
+        const SpriteRowSet& set = types_149_207_row_sets[t];
+        add_sprite_type(shapes, sized, *set.type, {set.rows, set.count});
+    }
+    add_sprite_type(shapes, sized, Narling_type_info, Narling_configs);
+    add_sprite_type(shapes, sized, CartSwitch_type_info, CartSwitch_configs);
     return shapes;
 }
 

@@ -45,8 +45,9 @@ std::vector<PlaceholderShape> placeholder_shapes(uint32_t image_count,
                                                  std::span<const AnimationEntry> animations,
                                                  std::span<const SizedStart> starts);
 
-// The shapes the game's own tables give (the breakable props; tiled backgrounds repeat their image
-// over any rectangle, so their rectangle says nothing of the image and they keep the default).
+// The shapes the game's own tables give (the breakable props, then the row-built sprite types;
+// tiled backgrounds repeat their image over any rectangle, so their rectangle says nothing of the
+// image and they keep the default).
 std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count);
 
 }  // namespace default_archive

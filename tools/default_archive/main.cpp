@@ -7,7 +7,7 @@
 
 #include "tools/archive_writer/archive_writer.h"
 #include "tools/default_archive/default_archive.h"
-#include "tools/default_archive/placeholder_sounds.h"
+#include "outsrc/audio/sound_table.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
                                  : std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
     try {
         archive_writer::ArchiveWriter writer;
-        default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), threads);
+        default_archive::fill_default_archive(writer, game_sounds::rows(), threads);
         std::string error;
         if (!writer.write(argv[1], &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());

@@ -2,41 +2,11 @@
 
 #include <vorbis/vorbisenc.h>
 
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace default_archive {
 namespace {
-
-constexpr uint32_t kWavRows = 145;
-
-std::array<SoundRow, kSoundCount> make_stand_in_table() {
-    std::array<SoundRow, kSoundCount> rows{};
-    for (uint32_t i = 0; i < kSoundCount; ++i) {
-        SoundRow& r = rows[i];
-        r.reserved = 0;
-        r.sample_rate = 44100;
-        if (i < kWavRows) {
-            r.format = 1;
-            r.channels = i % 3 == 0 ? 2 : 1;
-            r.length = 4000 + i * 200;  // even, so whole stereo frames
-            if (i == 10 || i == 11) r.sample_rate = 22050;
-            if (i == 12) r.sample_rate = 11025;
-            r.size = 44 + r.length * 2;
-        } else {
-            r.format = 2;
-            r.channels = i % 4 == 0 ? 1 : 2;
-            r.length = 60000 + (i - kWavRows) * 2400;
-            // Room for the encoding at the lowest quality; the padding stays well below the
-            // 64 KiB that an Ogg reader scans back from the end for the last page.
-            r.size = 12288 + r.length / 8;
-        }
-    }
-    return rows;
-}
-
-const std::array<SoundRow, kSoundCount> kStandInTable = make_stand_in_table();
 
 void put_u16(archive_writer::Bytes& out, uint32_t v) {
     out.push_back(uint8_t(v));
@@ -50,15 +20,14 @@ void put_tag(archive_writer::Bytes& out, const char* tag) { out.insert(out.end()
 
 }  // namespace
 
-std::span<const SoundRow> stand_in_sound_table() { return kStandInTable; }
-
 std::vector<int16_t> placeholder_samples(uint32_t index, const SoundRow& row) {
     uint32_t channels = row.channels ? row.channels : 1;
     uint32_t frames = row.length / channels;
     std::vector<int16_t> out(row.length, 0);
     double rate = row.sample_rate ? row.sample_rate : 44100;
-    // A pitch per row on a whole-tone scale from 220 Hz, two octaves.
-    double pitch = 220.0 * std::pow(2.0, double(index % 12) / 6.0);
+    // A pitch per row on the semitones of three octaves from 220 Hz, so that rows near each
+    // other in the table sound apart.
+    double pitch = 220.0 * std::pow(2.0, double(index % 36) / 12.0);
     bool noise = row.format == 1 && index % 2 == 1;
     uint32_t state = 0x9E3779B9u ^ index;
     uint32_t fade = std::min<uint32_t>(frames / 4, uint32_t(rate * 0.005));  // 5 ms

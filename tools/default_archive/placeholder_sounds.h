@@ -1,24 +1,16 @@
 // Placeholder sounds of the default archive: one item per row of a sound table, in the row's
 // format (WAV or Ogg Vorbis), channels, rate and length. Short quiet tones (odd rows: noise
 // bursts among the WAV rows), each at its own pitch, faded in and out so loops do not click.
+// The game's table is outsrc/audio/sound_table.h.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/audio/sound.h"
 #include "tools/archive_writer/archive_writer.h"
 
 namespace default_archive {
-
-constexpr uint32_t kSoundCount = 267;
-
-// Stands in for the game's generated sound table until it lands: 145 WAV rows then 122 Ogg
-// Vorbis rows in ascending order of length, two rows at 22050 Hz and one at 11025 Hz, every
-// sound short enough that the whole bank is preloaded. Each size is the exact size of the
-// placeholder item (WAV) or a bound it is padded to (Ogg Vorbis).
-std::span<const SoundRow> stand_in_sound_table();
 
 // The 16-bit samples of row `index` (interleaved, `row.length` of them).
 std::vector<int16_t> placeholder_samples(uint32_t index, const SoundRow& row);

@@ -146,32 +146,28 @@ uint32_t vyxahttp_last_verify_flags(uint32_t slot) {
   return slot < kDownloadSlots ? state().verify_flags[slot] : 0;
 }
 
-void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostData* post,
-                       const DownloadOptions& options) {
-  result = HttpResult{};
-  DownloadState& s = state();
-  const VyxaHttpSettings& settings = loaded_settings();
-  UrlParts parts;
-  // Only https URLs are fetched: everything here goes through TLS.
-  if (slot >= kDownloadSlots || !url || !split_url(url, parts) || !parts.secure) {
-    vyxahttp_log_text("vyxahttp_download: refused URL: ", url ? url : "");
-    return;
-  }
+namespace {
 
-  uint64_t max_body = settings.max_body_bytes;
-  if (options.max_body_bytes != 0 && options.max_body_bytes < max_body) max_body = options.max_body_bytes;
-  DownloadSocket socket(max_body);
+void configure_socket(DownloadSocket& socket) {
   socket.set_buffer_size(kReceiveBufferBytes);
   socket.follow_redirects = false;
   socket.always_handle = false;
   socket.keep_alive = 0;
   socket.set_non_blocking(false);
   socket.user_agent = kUserAgent;
+}
 
-  if (!s.contexts[slot]) s.contexts[slot] = make_tls_context(settings.trust_bundle_path);
-  TlsContext* ctx = s.contexts[slot].get();
-  socket.set_tls(ctx);
+uint64_t body_cap(const VyxaHttpSettings& settings, const DownloadOptions& options) {
+  uint64_t max_body = settings.max_body_bytes;
+  if (options.max_body_bytes != 0 && options.max_body_bytes < max_body) max_body = options.max_body_bytes;
+  return max_body;
+}
 
+// Sends the request and reads the response into `result`. With a TLS context the handshake's
+// verification flags are kept for `slot`.
+void run_download(DownloadSocket& socket, const char* url, HttpResult& result, const HttpPostData* post,
+                  const VyxaHttpSettings& settings, const DownloadOptions& options, TlsContext* ctx,
+                  uint32_t slot) {
   auto clock = settings.clock ? settings.clock : std::function<double()>(steady_seconds);
   const double start = clock();
   const double timeout = settings.timeout_seconds;
@@ -183,9 +179,9 @@ void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const
   if (post) body = {std::string(post->content_type.view()), std::string(post->body.view())};
   bool sent = socket.send_request(url, nullptr, 0, post ? &body : nullptr);
   vyxahttp_log_text("vyxahttp_download: ", url);
-  s.verify_flags[slot] = mbedtls_ssl_get_verify_result(&ctx->ssl);
+  if (ctx) state().verify_flags[slot] = mbedtls_ssl_get_verify_result(&ctx->ssl);
   if (!sent) {
-    log_refusal(s.verify_flags[slot]);
+    if (ctx) log_refusal(state().verify_flags[slot]);
     result.status = (timed_out() && !cancelled()) ? 408 : 0;
     return;
   }
@@ -226,6 +222,37 @@ void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const
   result.data = data;
   result.size = size;
   result.failed = false;
+}
+
+}  // namespace
+
+void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostData* post,
+                       const DownloadOptions& options) {
+  result = HttpResult{};
+  DownloadState& s = state();
+  const VyxaHttpSettings& settings = loaded_settings();
+  UrlParts parts;
+  // Only https URLs are fetched: everything here goes through TLS.
+  if (slot >= kDownloadSlots || !url || !split_url(url, parts) || !parts.secure) {
+    vyxahttp_log_text("vyxahttp_download: refused URL: ", url ? url : "");
+    return;
+  }
+  DownloadSocket socket(body_cap(settings, options));
+  configure_socket(socket);
+  if (!s.contexts[slot]) s.contexts[slot] = make_tls_context(settings.trust_bundle_path);
+  TlsContext* ctx = s.contexts[slot].get();
+  socket.set_tls(ctx);
+  run_download(socket, url, result, post, settings, options, ctx, slot);
+}
+
+void vyxahttp_download_over(std::unique_ptr<StreamTransport> transport, const char* url, HttpResult& result,
+                            const DownloadOptions& options) {
+  result = HttpResult{};
+  const VyxaHttpSettings& settings = loaded_settings();
+  DownloadSocket socket(body_cap(settings, options));
+  configure_socket(socket);
+  socket.set_transport(std::move(transport));
+  run_download(socket, url, result, nullptr, settings, options, nullptr, 0);
 }
 
 HttpResult http_get(const char* url, const HttpPostData* post, const DownloadOptions& options) {

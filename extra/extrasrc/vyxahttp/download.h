@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "extra/extrasrc/vyxahttp/http_socket.h"
@@ -56,6 +57,11 @@ inline constexpr uint32_t kDownloadSlots = 4;
 // lock: call it through http_get, or with no other download running.
 void vyxahttp_download(uint32_t slot, const char* url, HttpResult& result, const HttpPostData* post,
                        const DownloadOptions& options = {});
+
+// The same download over `transport` without TLS (an http URL): tests and fuzzing feed scripted
+// peers to it. Takes no lock; the settings' limits and clock apply.
+void vyxahttp_download_over(std::unique_ptr<StreamTransport> transport, const char* url, HttpResult& result,
+                            const DownloadOptions& options = {});
 
 // vyxahttp_download on slot 0 under the process-wide download mutex.
 HttpResult http_get(const char* url, const HttpPostData* post, const DownloadOptions& options = {});

@@ -168,6 +168,9 @@ bool HttpSocket::send_or_queue(const HttpRequest& request, bool force_queue) {
   content_length_ = 0;
   chunked_ = false;
   last_chunk_ = false;
+  until_close_ = false;
+  interim_bytes_ = 0;
+  trailer_bytes_ = 0;
   chunk_line_.clear();
   protocol_error_ = false;
   truncated_ = false;
@@ -182,9 +185,17 @@ bool HttpSocket::send_or_queue(const HttpRequest& request, bool force_queue) {
   return true;
 }
 
-bool HttpSocket::has_pending_task() { return remaining_ > 0 || chunked_ || !queue_.empty(); }
+bool HttpSocket::has_pending_task() { return remaining_ > 0 || chunked_ || until_close_ || !queue_.empty(); }
 
 void HttpSocket::on_close_internal() {
+  if (until_close_) {
+    // The peer ending the stream ends the body; a broken connection leaves it incomplete.
+    until_close_ = false;
+    if (!peer_closed_) {
+      abandon_request();
+      return;
+    }
+  }
   bool complete = status_ != 0 && remaining_ == 0 && !chunked_;
   if (in_progress_ && !complete) {
     abandon_request();  // the peer went away before the response ended
@@ -204,6 +215,7 @@ bool HttpSocket::on_open() {
 }
 
 bool HttpSocket::on_update() {
+  if (until_close_) return true;
   if (in_progress_ && !chunked_ && remaining_ == 0 && status_ != 0) finish_request();
   if (!queue_.empty() && !in_progress_ && remaining_ == 0 && !chunked_) next_request();
   return true;
@@ -220,6 +232,7 @@ void HttpSocket::abandon_request() {
   in_progress_ = false;
   remaining_ = 0;
   chunked_ = false;
+  until_close_ = false;
   headers_.clear();
 }
 
@@ -246,6 +259,14 @@ void HttpSocket::on_data() {
       if (remaining_ == 0 && is_open()) body_complete();
       continue;
     }
+    if (until_close_) {
+      const uint8_t* data = buffer_.data() + read_pos_;
+      uint32_t take = available_;
+      read_pos_ += take;
+      available_ = 0;
+      deliver(data, take);
+      return;
+    }
     if (!in_progress_ || status_ != 0) {
       available_ = 0;  // bytes that no request waits for (past a body without a length)
       return;
@@ -264,7 +285,7 @@ bool HttpSocket::parse_header() {
   }
   size_t end = header_text_.find("\r\n\r\n", search_from);
   if (end == std::string::npos) {
-    if (header_text_.size() > kHttpMaxHeaderBytes) {
+    if (interim_bytes_ + header_text_.size() > kHttpMaxHeaderBytes) {
       fail_protocol();
       return false;
     }
@@ -272,7 +293,7 @@ bool HttpSocket::parse_header() {
     return false;
   }
   size_t header_len = end + 4;
-  if (header_len > kHttpMaxHeaderBytes) {
+  if (interim_bytes_ + header_len > kHttpMaxHeaderBytes) {
     fail_protocol();
     return false;
   }
@@ -291,7 +312,10 @@ bool HttpSocket::parse_header() {
     return false;
   }
   if (status < 200) {
-    header_text_.clear();  // an interim response (100 Continue, ...): the final one follows
+    // An interim response (100 Continue, ...): the final one follows. Together they count
+    // against the header cap, so a peer cannot send them for ever.
+    interim_bytes_ += header_len;
+    header_text_.clear();
     return true;
   }
   status_ = static_cast<int32_t>(status);
@@ -326,6 +350,8 @@ bool HttpSocket::parse_header() {
     content_length_ = static_cast<uint32_t>(length);
     remaining_ = length;
   }
+  // Neither framing: the body runs until the peer closes (never for 204 and 304, which have none).
+  until_close_ = !chunked_ && !header("content-length") && status_ != 204 && status_ != 304;
   const std::string* connection = header("connection");
   must_close_ = !(connection && starts_with_nocase(*connection, "keep-alive"));
   header_text_.clear();
@@ -383,7 +409,12 @@ bool HttpSocket::read_chunked() {
         body_complete();
         return is_open();
       }
+      trailer_bytes_ += chunk_line_.size();
       chunk_line_.clear();
+      if (trailer_bytes_ > kHttpMaxHeaderBytes) {
+        fail_protocol();
+        return false;
+      }
       continue;
     }
     uint64_t size = 0;
@@ -399,6 +430,7 @@ bool HttpSocket::read_chunked() {
     }
     if (size == 0) {
       last_chunk_ = true;
+      trailer_bytes_ = 0;
     } else {
       remaining_ = size + 2;
     }

@@ -1,6 +1,7 @@
 // HttpSocket: a small HTTP/1.1 client over one TcpSocket connection. Requests are sent whole,
-// responses parsed from the receive buffer (status line, header fields, content-length or chunked
-// bodies), bodies handed to on_recv in place, redirects queued behind the current request.
+// responses parsed from the receive buffer (status line, header fields, content-length, chunked or
+// close-delimited bodies), bodies handed to on_recv in place, redirects queued behind the current
+// request.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 #include "extra/extrasrc/vyxahttp/tcp_socket.h"
 
 // Limits on what a peer can make us hold or do.
-inline constexpr size_t kHttpMaxHeaderBytes = 64 * 1024;    // status line and header fields
+// status line and header fields; also all interim (1xx) responses of one request together, and
+// all trailer lines of one chunked body together
+inline constexpr size_t kHttpMaxHeaderBytes = 64 * 1024;
 inline constexpr uint32_t kHttpMaxRedirects = 10;           // in one chain of redirects
 inline constexpr uint64_t kHttpMaxBodyLength = 0x7FFFFFFF;  // one content-length or chunk size
 inline constexpr size_t kHttpMaxChunkLine = 1024;           // chunk-size line with its extensions
@@ -117,6 +120,9 @@ class HttpSocket : public TcpSocket {
   bool in_progress_ = false;
   bool chunked_ = false;
   bool last_chunk_ = false;  // the open chunk is the terminating one: trailer lines follow it
+  bool until_close_ = false;  // a body with neither a length nor chunks: it ends when the peer closes
+  size_t interim_bytes_ = 0;  // interim responses read for the current request
+  size_t trailer_bytes_ = 0;  // trailer lines read after the last chunk
   bool protocol_error_ = false;
   bool truncated_ = false;
   uint32_t redirects_ = 0;  // redirects followed since the caller's request

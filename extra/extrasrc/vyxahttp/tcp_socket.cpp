@@ -195,6 +195,7 @@ bool TcpSocket::open_connection(const std::string& host, uint32_t port) {
   if (!transport_) transport_ = std::make_unique<NetTransport>(tls_);
   if (!transport_->open(host, port, timeouts_)) return false;
   socket_ = 0;
+  peer_closed_ = false;
   host_ = host;
   port_ = port;
   if (capacity_ == 0) set_buffer_size(kDefaultBufferSize);
@@ -237,6 +238,7 @@ bool TcpSocket::update() {
     return is_open();
   }
   if (n == kStreamWouldBlock) return true;
+  peer_closed_ = n == kStreamClosed;
   close();
   return false;
 }

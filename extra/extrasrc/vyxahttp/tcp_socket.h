@@ -103,6 +103,7 @@ class TcpSocket {
   uint32_t available_ = 0;
   uint32_t port_ = 0;
   bool non_blocking_ = false;
+  bool peer_closed_ = false;  // the last close was the peer ending the stream, not an error
   int socket_ = -1;  // >= 0 while a connection is open
   std::string host_;
   TlsContext* tls_ = nullptr;

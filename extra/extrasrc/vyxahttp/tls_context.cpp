@@ -55,7 +55,7 @@ std::unique_ptr<TlsContext> make_tls_context(const std::string& trust_bundle_pat
   int parsed = mbedtls_x509_crt_parse_file(&ctx->ca_chain, trust_bundle_path.c_str());
   if (parsed < 0) {
     // Certificates that fail one by one are skipped silently; this is the whole file failing.
-    vyxahttp_log_uint("Failed to parse certs: ", static_cast<unsigned>(parsed));
+    vyxahttp_log_int("Failed to parse certs: ", parsed);
   }
   ctx->ready = true;
   return ctx;

@@ -9,9 +9,9 @@ void vyxahttp_log_text(const char* prefix, std::string_view text) {
   log_char(log_stream, '\n');
 }
 
-void vyxahttp_log_uint(const char* prefix, unsigned value) {
+void vyxahttp_log_int(const char* prefix, int value) {
   if (!log_enabled()) return;
   log_cstr(log_stream, prefix);
-  log_uint(log_stream, value);
+  log_int(log_stream, value);
   log_char(log_stream, '\n');
 }

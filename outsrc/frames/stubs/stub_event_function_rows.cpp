@@ -17,11 +17,16 @@ constexpr std::array<EventFunctionRow, N> entry_rows(WaitFunction entry, SheetId
     return rows;
 }
 
+// Rows a sheet not built yet already exports from the parts of it that landed: Global's
+// checkpoint-restore wait of the load-complete blocks.
+constexpr size_t rows_built_elsewhere(SheetId sheet) { return sheet == sheet_Global ? 1 : 0; }
+
 }  // namespace
 
 #define DEFINE_STAND_IN_ROWS(id)                                                            \
     constexpr auto stand_in_rows_##id =                                                     \
-        entry_rows<sheet_event_row_counts[sheet_##id]>(sheet_##id##_run, sheet_##id);       \
+        entry_rows<sheet_event_row_counts[sheet_##id] - rows_built_elsewhere(sheet_##id)>(  \
+            sheet_##id##_run, sheet_##id);                                                   \
     extern const EventFunctionRow* const stand_in_event_rows_##id = stand_in_rows_##id.data(); \
     extern const size_t stand_in_event_rows_##id##_count = stand_in_rows_##id.size();
 STAND_IN_EVENT_ROW_SHEETS(DEFINE_STAND_IN_ROWS)

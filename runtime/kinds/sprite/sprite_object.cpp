@@ -484,23 +484,31 @@ double SpriteObject::get_image_point_y_checked(int index, int id) {
     return py;
 }
 
+SpriteLook sprite_look(const SpriteObject& sprite) {
+    return {sprite.animation, sprite.frame, sprite.animation_flags, sprite.flags};
+}
+
 void copy_sprite_state(SpriteObject* self, const SpriteObject* source) {
+    copy_sprite_state(self, sprite_look(*source));
+}
+
+void copy_sprite_state(SpriteObject* self, const SpriteLook& source) {
     if (self->animation != nullptr && self->animation->name != nullptr &&
         std::strcmp(self->animation->name, "SkullCollected") == 0) {
         return;
     }
     RuntimeString name;
-    int frame_index = source->frame;
-    if (source->animation != nullptr && source->animation->name != nullptr &&
-        std::strcmp(source->animation->name, "Roar") == 0) {
+    int frame_index = source.frame;
+    if (source.animation != nullptr && source.animation->name != nullptr &&
+        std::strcmp(source.animation->name, "Roar") == 0) {
         name.assign_cstr("RoarEnd");
         frame_index = 0;
-    } else {
-        source->get_animation_name(name);
+    } else if (source.animation != nullptr && source.animation->name != nullptr) {
+        name.assign_cstr(source.animation->name);
     }
     self->set_animation(name, 1);
     self->set_frame(frame_index);
     self->animation_flags = static_cast<uint8_t>(
-        (self->animation_flags & ~animation_stopped) | (source->animation_flags & animation_stopped));
-    self->set_collisions_enabled(source->are_collisions_enabled());
+        (self->animation_flags & ~animation_stopped) | (source.animation_flags & animation_stopped));
+    self->set_collisions_enabled((source.flags & flag_no_collisions) == 0);
 }

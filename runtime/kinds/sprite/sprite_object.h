@@ -139,9 +139,19 @@ int32_t image_point_index_of_name(const RuntimeString& name);
 int32_t image_point_index_of_name(const char* name);
 constexpr int32_t image_point_name_count = 41;
 
+// What a saved state keeps of a sprite's look: its animation, frame, animation flags and flags.
+struct SpriteLook {
+    const AnimationEntry* animation = nullptr;
+    uint16_t frame = 0;
+    uint8_t animation_flags = 0;
+    uint32_t flags = 0;
+};
+SpriteLook sprite_look(const SpriteObject& sprite);
+
 // The look of another sprite, for restoring saved state: animation (from the beginning), frame,
 // stopped state and collision state.
 void copy_sprite_state(SpriteObject* self, const SpriteObject* source);
+void copy_sprite_state(SpriteObject* self, const SpriteLook& source);
 
 // Sine and cosine of a stored (negated) sprite angle in degrees, by the sprite's polynomial:
 // exactly (0, 1) for 0 only.

@@ -159,6 +159,27 @@ TEST(HttpBody, ChunkedBodyIsDecodedAtEveryPairOfReadBoundaries) {
   }
 }
 
+// Neither a length nor chunks: the body is everything up to the peer's close, at every read
+// boundary, whatever the connection header says. 204 and 304 have no body and end at once.
+TEST(HttpBody, BodyWithoutFramingEndsWhenThePeerCloses) {
+  for (const std::string head : {"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 200 OK\r\nConnection: keep-alive\r\n\r\n"}) {
+    const std::string response = head + "hello world";
+    for (size_t cut = 1; cut < response.size(); ++cut) {
+      SCOPED_TRACE(testing::Message() << head << " cut " << cut);
+      Exchange run = fetch("http://h/", {peer({response.substr(0, cut), response.substr(cut)})}, 8);
+      EXPECT_EQ(run.socket->body, "hello world");
+      EXPECT_EQ(run.socket->done_statuses, std::vector<int32_t>{200});
+      EXPECT_FALSE(run.socket->truncated());
+    }
+  }
+  for (const char* response : {"HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 304 Not Modified\r\n\r\n"}) {
+    SCOPED_TRACE(response);
+    Exchange run = fetch("http://h/", {ScriptedPeer{{response}, true}});  // the peer never closes
+    EXPECT_EQ(run.socket->done_statuses.size(), 1u);
+    EXPECT_FALSE(run.socket->truncated());
+  }
+}
+
 TEST(HttpBody, BodyOfAnotherStatusIsNotDeliveredUnlessAlwaysHandled) {
   const std::string response = "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone";
   Exchange quiet = fetch("http://h/", {peer({response})});
@@ -246,6 +267,9 @@ struct HostileCase {
 // Each response breaks a rule; the connection ends at once, with nothing wrong delivered.
 TEST(HttpLimits, HostilePeersEndTheConnection) {
   const std::string big_header = "HTTP/1.1 200 OK\r\nX-Big: " + std::string(kHttpMaxHeaderBytes, 'a') + "\r\n\r\n";
+  std::string trailers, interims;
+  while (trailers.size() <= kHttpMaxHeaderBytes) trailers += "X-Trailer: " + std::string(100, 't') + "\r\n";
+  while (interims.size() <= kHttpMaxHeaderBytes) interims += "HTTP/1.1 100 Continue\r\n\r\n";
   const HostileCase cases[] = {
       {"header over 64 KiB", {big_header}, true},
       {"header over 64 KiB without end", {"HTTP/1.1 200 OK\r\n" + std::string(kHttpMaxHeaderBytes + 10, 'a')},
@@ -259,6 +283,8 @@ TEST(HttpLimits, HostilePeersEndTheConnection) {
        true},
       {"endless chunk-size line", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(2000, '1')},
        true},
+      {"endless trailer lines", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n" + trailers}, true},
+      {"endless interim responses", {interims + "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx"}, true},
       {"not HTTP", {"SSH-2.0-OpenSSH\r\n\r\n"}, true},
       {"bad status", {"HTTP/1.1 2x0 OK\r\n\r\n"}, true},
       {"closed mid-body", {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"}, false},

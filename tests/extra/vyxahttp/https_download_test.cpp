@@ -5,6 +5,7 @@
 
 #include "extra/extrasrc/vyxahttp/download.h"
 #include "extra/vyxahttp/tls_test_server.h"
+#include "services/support/log_capture.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ TEST_F(HttpsDownload, ResponsesGiveStatusAndBody) {
       // Fails at once, not at the time-out (which would give 408).
       {"closed mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", 200, true, ""},
       {"body over the cap", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789", 200, true, "", 4},
+      // Neither a length nor chunks: the body ends where the server closes.
+      {"200 ended by the close", "HTTP/1.1 200 OK\r\n\r\nuntil close", 200, false, "until close"},
+      {"200 ended by the close, over the cap", "HTTP/1.1 200 OK\r\n\r\n0123456789", 200, true, "", 4},
   };
   for (const ResponseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,10 +160,13 @@ TEST_F(HttpsDownload, MissingTrustBundleTrustsNothing) {
   s.trust_bundle_path = "/nonexistent/roots.pem";
   vyxahttp_configure(s);
   TlsTestServer server(pki().valid, [](const std::string&) { return "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx"; });
+  LogCapture log;
   HttpResult result = http_get(url_for(server, "/").c_str(), nullptr);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.failed);
   EXPECT_TRUE(server.requests().empty());
+  // The code as mbedtls gives it: MBEDTLS_ERR_PK_FILE_IO_ERROR, -0x3E00.
+  EXPECT_NE(log.take().find("Failed to parse certs: -15872\n"), std::string::npos);
 }
 
 // The clock is injected: each reading moves it one second on, so the 15 s time-out comes after a

@@ -87,6 +87,20 @@ static_assert(std::size(frame_cases) == frame_count);
 
 std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
+// The sheet a wrapper's name belongs to ("sheet_1_1ES_run" -> sheet_1_1ES).
+SheetId sheet_of_wrapper(const std::string& wrapper) {
+    static const char* const ids[sheet_count] = {
+        "Base", "DataSetup", "TitleCardsES", "MainMenuES", "World_MapES", "Global", "1_1ES",
+        "1_3ES", "1_BossES", "ShopES", "2_2ES", "2_AES", "2_BossES", "3_3ES", "3_4ES", "3_AES",
+        "3_BossES", "4_1ES", "4_2ES", "4_3ES", "4_4ES", "4_BossES", "1_4ES", "DevMenuES",
+        "StickerbookES", "Animation_TestES", "CreditsES", "DemoEndES"};
+    for (int32_t i = 0; i < sheet_count; ++i) {
+        if (wrapper == std::string("sheet_") + ids[i] + "_run") return static_cast<SheetId>(i);
+    }
+    ADD_FAILURE() << wrapper;
+    return sheet_Base;
+}
+
 struct FrameTableTest : ::testing::Test {
     Frames& f = make_scene(1);
     void SetUp() override {
@@ -124,20 +138,19 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
             EXPECT_EQ(f.frame_index, c.index);
         }
 
-        // Slots 2 and 4 do nothing; the shared operations and the sheet runner record their
-        // calls (the dispatchers through their observer, a stand-in wrapper by its name; a built
-        // wrapper records nothing).
+        // Slots 2 and 4 do nothing; the shared operations record their dispatchers through the
+        // observer, and the sheet runner runs the frame's wrapper (its run guard takes the tick).
         stand_in_calls().clear();
+        frame_state(f).run_guard[sheet_of_wrapper(c.sheet_wrapper)] = -1;
         frame->on_started(f);
         frame->on_quit(f);
         frame->tick_begin(f, 0.25);
         frame->run_events(f);
+        EXPECT_EQ(frame_state(f).run_guard[sheet_of_wrapper(c.sheet_wrapper)],
+                  static_cast<int32_t>(f.ticks_in_frame));
         frame->on_end(f);
-        Calls expected = {"run_tick_begin_events", "run_start_of_tick_events", c.sheet_wrapper,
+        Calls expected = {"run_tick_begin_events", "run_start_of_tick_events",
                           "run_end_of_layout_events"};
-        if (std::string(c.sheet_wrapper) == "sheet_TitleCardsES_run") {
-            expected.erase(expected.begin() + 2);
-        }
         EXPECT_EQ(stand_in_calls(), expected);
     }
 }

@@ -25,7 +25,7 @@ constexpr int32_t type_m0 = 510, type_m1 = 511, type_m2 = 512;  // one container
 constexpr int32_t type_p0 = 520, type_p1 = 521;                  // a second container's
 
 // Every fixture creator and trigger appends to the stand-in record, so one list shows the order
-// of the creators, the triggers and the start-of-layout and state-load stand-ins.
+// of the creators, the triggers and the start-of-layout dispatcher.
 Calls& record() { return stand_in_calls(); }
 
 std::string number(double v) {
@@ -91,10 +91,13 @@ const LayoutPlacement scan_run[] = {
     {make<type_m1>, 10, 20, on_created_fixture},  // first member of group 0
     {make<type_b>, 5, 6},
 };
+// Group 0's earliest member is its m1 (the higher of its two slots), group 1's its m0 (the
+// lower): the missing m2 of each is made at the earliest, whichever slot that is.
 const LayoutPlacement front_run[] = {
     {make<type_m0>, 30, 40},                        // group 0 (placed after its m1)
-    {make<type_m0>, 50, 60, on_created_fixture},  // group 1: alone, m1 and m2 made here
+    {make<type_m0>, 50, 60, on_created_fixture},  // group 1: m2 made here
     {make<type_p1>, 70, 80},                        // the second container: p0 made here
+    {make<type_m1>, 90, 100, on_created_fixture}, // group 1, placed after its m0
 };
 const LayoutRun fixture_runs[] = {
     {0, back_run, std::size(back_run)},
@@ -291,7 +294,7 @@ TEST_F(LayoutBuilderTest, PlacementsAreMadeInTableOrderAndEachDrawsOverTheEarlie
         "include",
         "make 500 1,2", "make 501 1,2", "make 500 3,4",
         "make 511 10,20", "make 501 5,6",
-        "make 510 30,40", "make 510 50,60", "make 521 70,80",
+        "make 510 30,40", "make 510 50,60", "make 521 70,80", "make 511 90,100",
     };
     const Calls got = fixture_record();
     ASSERT_GE(got.size(), expected_prefix.size());
@@ -318,18 +321,19 @@ TEST_F(LayoutBuilderTest, PlacementsAreMadeInTableOrderAndEachDrawsOverTheEarlie
 
 TEST_F(LayoutBuilderTest, ContainerGroupsAreCompletedAtTheirFirstMemberAndLinkedBeforeTriggers) {
     build_layout(f, fixture);
-    // Tail: group 0 lacks m2 (made at its m1, placed first, on "Scan"); group 1 lacks m1 and m2
-    // (made at its m0 on "Front"); then the pair's group lacks p0 (made at its p1).
+    // Tail: group 0 lacks m2 (made at its m1, placed first, on "Scan"); group 1 lacks m2 (made
+    // at its m0, placed before its m1, on "Front"); then the pair's group lacks p0 (made at its
+    // p1).
     const Calls expected = {
         "include",
         "make 500 1,2", "make 501 1,2", "make 500 3,4", "make 511 10,20", "make 501 5,6",
-        "make 510 30,40", "make 510 50,60", "make 521 70,80",
+        "make 510 30,40", "make 510 50,60", "make 521 70,80", "make 511 90,100",
         "make 512 10,20",
-        "make 511 50,60", "make 512 50,60",
+        "make 512 50,60",
         "make 520 70,80",
         // Triggers: placements in order, then the tail in creation order.
-        "created 501 1,2", "created 511 10,20", "created 510 50,60",
-        "created 512 10,20", "created 511 50,60", "created 512 50,60", "created 520 70,80",
+        "created 501 1,2", "created 511 10,20", "created 510 50,60", "created 511 90,100",
+        "created 512 10,20", "created 512 50,60", "created 520 70,80",
         "run_start_of_layout_events",
     };
     EXPECT_EQ(fixture_record(), expected);
@@ -419,7 +423,7 @@ TEST_F(LayoutBuilderTest, GroupsInPlacementOrderInterleaveTheContainersTails) {
 
 TEST_F(LayoutBuilderTest, DestroyingOneMemberDestroysItsWholeGroupAndNoOther) {
     build_layout(f, fixture);
-    // sights()[2] is the m0 placed alone at (50, 60): group 1.
+    // sights()[2] is the m0 placed at (50, 60): group 1.
     FrameObject* const* group1 = sights()[2].children;
     FrameObject* const* group0 = sights()[1].children;
     group1[1]->destroy();
@@ -486,13 +490,14 @@ TEST_F(LayoutBuilderTest, ReenteringRebuildsEveryLayerFromNothing) {
 
 TEST_F(LayoutBuilderTest, AStateLoadRequestIsLoadedAfterTheStartEventsAndFlaggedForTheVisit) {
     s.state_load_requested = 1;
-    build_layout(f, small);
+    {
+        LogCapture log;
+        build_layout(f, small);
+        EXPECT_NE(log.text().find("loading state from startup...\n"), std::string::npos);
+    }
     EXPECT_EQ(s.state_loaded, 1);
     EXPECT_EQ(s.state_load_requested, 0);
-    const Calls got = fixture_record();
-    ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(Calls(got.end() - 2, got.end()),
-              (Calls{"run_start_of_layout_events", "load_state_at_start"}));
+    EXPECT_EQ(fixture_record().back(), "run_start_of_layout_events");
     leave();
 
     build_layout(f, small);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <new>
 #include <set>
 #include <string>
@@ -69,19 +68,14 @@ TEST(BreakableTable, AnimationTableHasItsEntriesFramesAndPolygons) {
     EXPECT_EQ(entry("Medal").frames[2].image_id, 9687);
 }
 
-TEST(BreakableTable, RowsKeepTheirStatedDistributions) {
-    std::map<std::string, int> by_animation;
-    std::vector<uint32_t> collisions_off;
-    std::vector<uint32_t> platform_on;
-    int sine_active = 0;
+// What the rows of this range hold beyond what the shared range tests check (their settings,
+// animations, debris and counts): every width is negative and never decreases, the alterable
+// numbers stay within their stated bounds, and the quoted rows.
+TEST(BreakableTable, RowsKeepTheirStatedBoundsAndQuotedValues) {
     float last_width = -1000.0f;
-    const std::set<std::string> puffs = {"Dirt", "Dirt2", "Dirt4", "Dirt5", "Stone"};
     for (uint32_t k = 1; k <= breakable_config_count; ++k) {
         const BreakableConfig& r = breakable_configs[k - 1];
-        const BreakableSettings& s = r.settings;
         SCOPED_TRACE("configuration " + std::to_string(k));
-        ++by_animation[str(*r.animation)];
-        EXPECT_TRUE(puffs.count(str(*r.debris_puff)));
         EXPECT_LT(r.width, 0.0f);
         EXPECT_GE(r.width, last_width);
         last_width = r.width;
@@ -91,32 +85,7 @@ TEST(BreakableTable, RowsKeepTheirStatedDistributions) {
         EXPECT_TRUE(r.numbers[4] >= 0 && r.numbers[4] <= 2);
         EXPECT_TRUE(r.numbers[5] >= 0 && r.numbers[5] <= 1);
         EXPECT_TRUE(r.numbers[6] == 0 || r.numbers[6] == 1 || r.numbers[6] == 666);
-        EXPECT_EQ(s.period_random, 0.0f);
-        EXPECT_NE(s.period, 0.0f);
-        EXPECT_TRUE(s.wave_movement == wave_moves_x || s.wave_movement == wave_moves_angle ||
-                    s.wave_movement == wave_moves_nothing);
-        if (s.collisions_disabled) collisions_off.push_back(k);
-        if (s.sine_active) ++sine_active;
-        if (s.platform_enabled) {
-            platform_on.push_back(k);
-            EXPECT_EQ(s.jump_strength, 0.0f);
-            EXPECT_TRUE(s.gravity == 100 || s.gravity == 70 || s.gravity == 1000);
-            EXPECT_TRUE(s.max_fall == 30 || s.max_fall == 20 || s.max_fall == 600);
-        } else {
-            EXPECT_EQ(s.jump_strength, 650.0f);
-            EXPECT_EQ(s.gravity, 1500.0f);
-            EXPECT_EQ(s.max_fall, 1000.0f);
-        }
     }
-    const std::map<std::string, int> expected = {
-        {"Skull", 60},    {"Parsnip", 5},    {"ParsnipBundle", 3}, {"Mandragora", 4},
-        {"HeartRoot", 1}, {"Pumpkin", 3},    {"WoodFrntr", 45},    {"Pots", 110},
-        {"Orebarrel", 5}, {"OreBarrel", 6},  {"Crate", 1},         {"CrateStack", 17},
-    };
-    EXPECT_EQ(by_animation, expected);
-    EXPECT_EQ(collisions_off, (std::vector<uint32_t>{64, 97, 189, 247}));
-    EXPECT_EQ(platform_on.size(), 11u);
-    EXPECT_EQ(sine_active, 98);
 
     const BreakableConfig& one = breakable_configs[0];
     EXPECT_EQ(std::vector<double>(one.numbers, one.numbers + 7),
@@ -240,66 +209,6 @@ TEST_F(BreakableBuild, ConfigurationOneHasEveryInitialProperty) {
     EXPECT_EQ(platform->max_fall_speed, 1000.0f);
     EXPECT_EQ(platform->down_y, 1.0f);
 }
-
-// Each construction consumes exactly three draws, so a sequence of creations from one seed
-// always gives the same waves; the wave settings land in their stated ranges.
-TEST_F(BreakableBuild, EveryConfigurationDrawsThreeTimesInOrder) {
-    random_seed = 0xC0FFEEu;
-    for (uint32_t k = 1; k <= breakable_config_count; ++k) {
-        SCOPED_TRACE("configuration " + std::to_string(k));
-        const BreakableSettings& s = breakable_configs[k - 1].settings;
-        uint32_t s1 = lcg(random_seed), s2 = lcg(s1), s3 = lcg(s2);
-        SpriteObject& b = make_k(k);
-        EXPECT_EQ(random_seed, s3);
-        auto* wave = static_cast<WaveBehaviour*>(b.behaviours[1]);
-        EXPECT_EQ(wave->period, s.period);
-        EXPECT_EQ(wave->magnitude, draw_of(s3) * s.magnitude_random + s.magnitude);
-        double expected_phase =
-            2.0 * M_PI * (s.period_offset + draw_of(s2) * s.period_offset_random) / s.period;
-        EXPECT_NEAR(wave->phase, expected_phase, 1e-5);
-        EXPECT_EQ(wave->enabled, s.sine_active ? 1 : 0);
-        EXPECT_EQ(wave->movement, s.wave_movement);
-        if (s.wave_movement == wave_moves_x) EXPECT_EQ(wave->initial_value, 0.0f);
-        auto* platform = static_cast<PlatformBehaviour*>(b.behaviours[4]);
-        EXPECT_EQ(platform->enabled, s.platform_enabled ? 1 : 0);
-        EXPECT_EQ(platform->gravity, s.gravity);
-        EXPECT_EQ(b.are_collisions_enabled(), !s.collisions_disabled);
-        EXPECT_EQ(b.opacity, s.opacity);
-        // The sprite reports its angle within [0, 360).
-        EXPECT_FLOAT_EQ(b.get_angle(), std::fmod(s.angle + 360.0f, 360.0f));
-        ASSERT_NE(b.animation, nullptr);
-        EXPECT_LT(b.frame, b.animation->frame_count);
-    }
-}
-
-struct StartCase {
-    uint32_t k;
-    const char* animation;  // entry reached
-    uint16_t frame;
-    uint16_t image_id;
-    bool playing;
-};
-
-class BreakableStart : public BreakableBuild, public ::testing::WithParamInterface<StartCase> {};
-
-TEST_P(BreakableStart, ShowsItsStartingFrame) {
-    const StartCase& c = GetParam();
-    SpriteObject& b = make_k(c.k);
-    EXPECT_STREQ(b.animation->name, c.animation);
-    EXPECT_EQ(b.frame, c.frame);
-    EXPECT_EQ(b.current_frame_record()->image_id, c.image_id);
-    EXPECT_EQ((b.animation_flags & animation_stopped) == 0, c.playing);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BreakableStart,
-    ::testing::Values(StartCase{3, "OreBarrel", 0, 9664, false},   // "Orebarrel", case folded
-                      StartCase{9, "OreBarrel", 1, 9665, false},
-                      StartCase{155, "Pumpkin", 1, 9629, false},  // frame 3 clamped
-                      StartCase{156, "Pumpkin", 1, 9629, false},
-                      StartCase{65, "HeartRoot", 2, 9625, false},
-                      StartCase{116, "Crate", 0, 9680, true}),     // the one that plays
-    [](const auto& info) { return "k" + std::to_string(info.param.k); });
 
 TEST_F(BreakableBuild, InstancesShareTheHookNodeAndReleaseTheirBehaviours) {
     SpriteObject& a = make_k(7);

@@ -12,9 +12,11 @@
 #include "outsrc/objects/camera_zones.h"
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/scenery.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
+#include "outsrc/objects/types_149_207.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -111,15 +113,27 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(camera_zone_creators[i].name, camera_zone_creators[i].type_id).second)
             << camera_zone_creators[i].name;
     }
+    for (uint32_t i = 0; i < scenery_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(scenery_creators[i].name, scenery_creators[i].type_id).second)
+            << scenery_creators[i].name;
+    }
+    for (uint32_t i = 0; i < types_149_207_kind_creator_count; ++i) {
+        const BuiltCreatorEntry& e = types_149_207_kind_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (uint32_t i = 0; i < townsfolk_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(townsfolk_creators[i].name, townsfolk_creators[i].type_id).second)
+            << townsfolk_creators[i].name;
+    }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
     }
-    // The six dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // Five dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.
     const std::set<std::string> dictionary_stand_ins = {
-        "create_GameProgress_1",   "create_SaveDictionary_1",    "create_Settings_1",
-        "create_TextDictionary_1", "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
+        "create_GameProgress_1", "create_Settings_1", "create_TextDictionary_1",
+        "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
 
@@ -133,7 +147,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         if ((type == "Breakable" && k >= 1 && k <= static_cast<int>(breakable_config_count)) ||
             (type == "Breakable" && k >= 261 &&
              k < 261 + static_cast<int>(breakable_configs_261_460_count)) ||
-            (type == "Breakable" && k >= 461 && k <= 660) ||
+            (type == "Breakable" && k >= 461 && k <= 668) ||
             (type == "ParallaxBgW4E" && k >= 1 && k <= 16) ||
             (type == "CommonTilesC" && k >= 1 && k <= 2) ||
             (type == "Boss1Tiles" && k >= 1 && k <= 2) ||

@@ -138,6 +138,35 @@ TEST(StringEquals, SameBytesAndLengthCaseMatters) {
     EXPECT_FALSE(string_equals(nul_inside, nul_other));
 }
 
+TEST(TextEqualsNumber, OnlyAWholeNumberTextEquals) {
+    struct Case {
+        const char* text;
+        int32_t n;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"3", 3, true},   {" 3 ", 3, true}, {"3.0", 3, true}, {"3x", 3, false},
+        {"x3", 3, false}, {"4", 3, false},  {"-2", -2, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text_equals_number(text(c.text), c.n), c.equal) << c.text;
+    EXPECT_TRUE(string_differs(text("4-Boss"), text("4-boss")));
+    EXPECT_FALSE(string_differs(text("4-Boss"), text("4-Boss")));
+}
+
+TEST(SolAnyPicked, AnEmptiedLevelPicksNothing) {
+    Frames& f = make_scene(1);
+    place(f, 60);
+    f.commit_instances();
+    InstanceList& list = instance_lists[60];
+    EXPECT_TRUE(sol_any_picked(list));
+    SelectionSave saved = list.save();
+    list.push_copy();
+    sol_select_none(list);
+    EXPECT_FALSE(sol_any_picked(list));
+    list.pop(saved);
+    make_scene(0);
+}
+
 // The generator as its own formula, to check the helpers draw exactly once each, in order.
 struct Lcg {
     uint32_t seed;

@@ -94,4 +94,50 @@ TEST_F(BankFromArchive, MissingArchiveLeavesEverySoundSilent) {
   }
 }
 
+// A damaged Ogg Vorbis sound in the archive, preloaded and streamed: silent, logged, game goes on.
+TEST_F(BankFromArchive, DamagedOggSoundIsSilentAndLogged) {
+  auto bad = read_file(testdata_path("damaged_comment_header.ogg"));
+  auto hum = make_wav(WavFormat{1, 2, 44100}, make_pcm(300, 2, [](uint32_t, uint32_t) { return 100; }));
+  archive_writer::ArchiveWriter writer;
+  writer.set_sound(0, bad);
+  writer.set_sound(1, hum);
+  writer.set_sound(2, bad);
+  save(writer.build());
+  load({{2, 2, 0, 44100, 50, uint32_t(bad.size())},
+        {1, 2, 0, 44100, 600, uint32_t(hum.size())},
+        {2, 2, 0, 44100, 90000, uint32_t(bad.size())}},
+       4000);
+  EXPECT_TRUE(LogCapture::has_prefix("stb_vorbis_open_memory failed: "));
+  for (const char* name : {"click", "theme"}) {
+    SCOPED_TRACE(name);
+    ASSERT_GE(media.play_by_name(name, false, true, 0, name, 0), 0);
+    media.update(0);
+    while (stream_pass()) {
+    }
+    EXPECT_EQ(mix(64), std::vector<float>(128, 0.0f));
+    media.update(0);
+    EXPECT_TRUE(media.has_tag_ended(name));
+  }
+  EXPECT_TRUE(LogCapture::has_prefix("stb_vorbis_open_file_section failed: "));
+  media.play_by_name("hum", false, false, 0, "", 0);
+  media.update(0);
+  EXPECT_EQ(mix(4)[0], 100 * kScale);
+}
+
+// An Ogg stream whose last page claims 2^31 frames (its checksum made good) is preloaded as the
+// quarter second it holds, in memory of about that size, not the 8 GiB its claim would take.
+TEST_F(BankFromArchive, OggClaimingMoreThanItHoldsIsPreloadedAsWhatItDecodes) {
+  auto lying = read_file(testdata_path("tone_claiming_2g_frames.ogg"));
+  archive_writer::ArchiveWriter writer;
+  writer.set_sound(0, lying);
+  save(writer.build());
+  load({{2, 2, 0, 44100, 2 * 11025, uint32_t(lying.size())}}, 1 << 20);
+  auto* sound = dynamic_cast<PreloadedSound*>(media.sounds[0].get());
+  ASSERT_TRUE(sound);
+  // The quarter second and the rest of its last block, which the false claim no longer trims.
+  EXPECT_GE(sound->count, 2u * 11025);
+  EXPECT_LE(sound->count, 2u * 11025 + 2 * 2048);
+  EXPECT_LE(sound->pcm.capacity(), 32 * lying.size());
+}
+
 }  // namespace

@@ -237,6 +237,26 @@ TEST(OggDecoder, UnreadableDataLogsTheErrorAndStaysClosed) {
   EXPECT_TRUE(LogCapture::has("Could not load sound\n"));
 }
 
+// A 96-byte stream whose header pages end inside the comment list (once a crash of the decoder),
+// and every shorter cut of it: refused or silent, logged, read through both paths.
+TEST(OggDecoder, DamagedHeaderPagesAreRefusedWithoutCrashing) {
+  auto bytes = read_file(testdata_path("damaged_comment_header.ogg"));
+  ASSERT_EQ(bytes.size(), 96u);
+  for (size_t n = bytes.size(); n > 0; --n) {
+    SCOPED_TRACE(n);
+    LogCapture log;
+    std::unique_ptr<uint8_t[]> exact(new uint8_t[n]);
+    std::copy(bytes.begin(), bytes.begin() + long(n), exact.get());
+    OggDecoder d(exact.get(), n);
+    EXPECT_FALSE(d.opened());
+    EXPECT_TRUE(LogCapture::has_prefix("stb_vorbis_open_memory failed: "));
+    int16_t buf[64];
+    EXPECT_EQ(d.read(buf, 64), 0u);
+    EXPECT_FALSE(open_sound_decoder(std::make_unique<MemorySource>(exact.get(), n), kSoundFormatOgg, n));
+    EXPECT_TRUE(LogCapture::has("Could not load sound\n"));
+  }
+}
+
 TEST(SoundDecoder, UnknownFormatGivesNone) {
   auto bytes = make_wav(WavFormat{}, {1, 2});
   EXPECT_FALSE(open_sound_decoder(std::make_unique<MemorySource>(bytes.data(), bytes.size()), 7,

@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/files/file.h"
+#include "support/no_block.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -130,6 +133,26 @@ TEST_F(FileLayer, MissingFilesAndFoldersStayClosed) {
     }
 }
 
+// A FIFO, a device or a folder in place of a file is refused at once; none is waited on.
+TEST_F(FileLayer, FifosDevicesAndFoldersAreRefusedWithoutBlocking) {
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(mkfifo("Assets.dat", 0644), 0);
+    mkdir("folder", 0755);
+    for (const char* name : {"pipe", "./Assets.dat", "/dev/zero", "folder"}) {
+        SCOPED_TRACE(name);
+        const std::string fifo = name[0] == '/' ? "pipe" : name;
+        EXPECT_TRUE(returns_without_blocking([&] {
+            File file(name, "r");
+            EXPECT_FALSE(file.is_open());
+        }, fifo));
+        EXPECT_TRUE(returns_without_blocking([&] {
+            std::string text;
+            EXPECT_FALSE(read_whole_file(name, text, true));
+        }, fifo));
+        EXPECT_TRUE(returns_without_blocking([&] { EXPECT_EQ(map_asset_file(name).base, nullptr); }, fifo));
+    }
+}
+
 TEST_F(FileLayer, WrittenFileReadsBackAndSizeKeepsThePosition) {
     {
         File out("data.bin", "w");
@@ -151,11 +174,40 @@ TEST_F(FileLayer, WrittenFileReadsBackAndSizeKeepsThePosition) {
     EXPECT_EQ(empty.size(), 0u);
 }
 
-// Names are used as given: a backslash is part of the name, not a separator.
+// Names reach the file system as given: a backslash is part of the name, not a separator, and
+// case is kept. Look-alike files beside the real one catch a conversion on reading; the folder's
+// listing shows the name a write created.
 TEST_F(FileLayer, NamesAreNotConverted) {
-    write_file("a\\b.txt", "x");
-    File file("a\\b.txt", "r");
-    EXPECT_TRUE(file.is_open());
+    mkdir("a", 0755);
+    write_file("a/b.txt", "slashed");
+    write_file("a\\b.txt", "as named");
+    write_file("mixed.txt", "lower case");
+    write_file("Mixed.TXT", "mixed case");
+    for (const char* name : {"a\\b.txt", "Mixed.TXT"}) {
+        File file(name, "r");
+        ASSERT_TRUE(file.is_open()) << name;
+        char bytes[16] = {};
+        file.read(bytes, sizeof bytes - 1);
+        EXPECT_STREQ(bytes, name[0] == 'a' ? "as named" : "mixed case") << name;
+    }
+
+    auto entries = [] {
+        std::set<std::string> out;
+        for (const auto& e : std::filesystem::recursive_directory_iterator("."))
+            out.insert(e.path().lexically_relative(".").string());
+        return out;
+    };
+    const std::set<std::string> before = entries();
+    {
+        File out("Out\\Name.TXT", "w");
+        ASSERT_TRUE(out.is_open());
+        EXPECT_EQ(out.write("w", 1), 1u);
+    }
+    std::set<std::string> added;
+    for (const std::string& e : entries()) {
+        if (before.count(e) == 0) added.insert(e);
+    }
+    EXPECT_EQ(added, std::set<std::string>{"Out\\Name.TXT"});
 }
 
 TEST_F(FileLayer, ReadWholeFileInBinaryAndTextModes) {

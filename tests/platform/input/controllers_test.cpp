@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "platform/input/controllers.h"
 #include "platform/window/platform.h"
+#include "support/no_block.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -236,11 +238,16 @@ TEST_F(Controllers, FilterListsParseHintsAndFiles) {
         {"none", {}},
         {"@ids.txt", {0x045e028e, 0x054c09cc}},
         {"@missing.txt", {}},
+        {"@fifo", {}},       // refused without waiting for a writer
+        {"@/dev/zero", {}},  // a device, endless
+        {"@big.txt", {}},    // over 1 MiB: no list of devices
     };
+    ASSERT_EQ(mkfifo("fifo", 0644), 0);
+    std::ofstream("big.txt") << "0x045e/0x028e" << std::string(1 << 20, ' ');
     for (const Case& c : cases) {
         SDL_SetHint("TEST_IDS", c.value);
         std::vector<uint32_t> got;
-        parse_vid_pid_list("TEST_IDS", got);
+        EXPECT_TRUE(returns_without_blocking([&] { parse_vid_pid_list("TEST_IDS", got); }, "fifo")) << c.value;
         EXPECT_EQ(got, c.words) << c.value;
     }
 }

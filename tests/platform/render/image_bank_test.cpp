@@ -1,6 +1,8 @@
 // Image records decoded, refused when damaged, uploaded and drawn.
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "platform/images/image_bank.h"
 #include "render_fixture.h"
@@ -158,6 +160,29 @@ TEST(ImageRecord, DamagedRecordsAreRefused) {
   }
 }
 
+// The inflater gives no failure text for some damage; its text is per thread, so a fresh thread
+// sees none from earlier failures.
+TEST(ImageRecord, InflateFailureWithoutAReasonIsRefusedAndNamed) {
+  Bytes record = archive_writer::encode_image(trimmed_item());
+  const size_t tail = 25 + 8 * 3;
+  const Bytes reserved_block = {0x78, 0x01, 0x07};  // zlib header, then a final block of type 3
+  record.resize(tail + 9);
+  uint32_t len = uint32_t(reserved_block.size() + 4);
+  std::memcpy(&record[tail + 1], &len, 4);
+  record.insert(record.end(), reserved_block.begin(), reserved_block.end());
+  std::string why = "not run";
+  bool pixels = true;
+  std::thread([&] {
+    Image image;
+    ImagePoint points[kImagePoints];
+    image.points = points;
+    why = decode_image_record(record.data(), record.size(), &image);
+    pixels = image.pixels != nullptr;
+  }).join();
+  EXPECT_EQ(why, "unknown inflate failure");
+  EXPECT_FALSE(pixels);
+}
+
 class ImageBankTest : public RenderTest {
  protected:
   void SetUp() override {
@@ -176,8 +201,10 @@ class ImageBankTest : public RenderTest {
   }
   struct CountingSource : MemoryImageSource {
     int reads = 0;
+    size_t largest = 0;  // bytes asked for in one read
     size_t read_record(uint32_t id, size_t at, size_t n, uint8_t* out) override {
       ++reads;
+      largest = std::max(largest, n);
       return MemoryImageSource::read_record(id, at, n, out);
     }
   };
@@ -310,6 +337,20 @@ TEST_F(ImageBankTest, FailedImageLogsDrawsNothingAndRetries) {
   g_log.clear();
   get_image(5);
   EXPECT_TRUE(logged("Could not load image 5\n"));
+}
+
+// Read from the file one by one, a record whose length field says 2 GiB is read only as far as the
+// file goes, refused and logged; nothing near that size is taken.
+TEST_F(ImageBankTest, LengthFieldBeyondTheFileReadsOnlyWhatIsThere) {
+  Bytes record = archive_writer::encode_image(trimmed_item());
+  const size_t tail = 25 + 8 * 3;
+  const uint32_t huge = 0x7FFFFFF0u;  // the largest length the decoder takes
+  std::memcpy(&record[tail + 1], &huge, 4);
+  put(7, record);
+  Image* image = get_image(7);
+  EXPECT_TRUE(logged("Could not load image 7\ncompressed data runs past the record\n"));
+  EXPECT_EQ(image->pixels, nullptr);
+  EXPECT_LE(source_->largest, std::max<size_t>(record.size(), 25 + 8 * 12 + 9));  // or the longest header
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // expansion, the predraw and the missing-variant report.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,11 @@
 
 #include "platform/images/image_bank.h"
 #include "platform/render/effects.h"
+#include "platform/render/render_log.h"
 #include "platform/render/shaders.h"
+#include "platform/window/platform.h"
 #include "render_fixture.h"
+#include "support/source_path.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/objects/frame_object.h"
 
@@ -95,6 +99,72 @@ TEST(ConstantTable, ParsingStaysInsideTheBytecode) {
   }
   std::vector<uint8_t> no_table = assemble("ps_2_0\n mov oC0, c0\n");
   EXPECT_FALSE(parse_constant_table(no_table.data(), no_table.size()));
+}
+
+// Bytecode whose constant table points outside itself (the first from the fuzzer, which crashed
+// the translator) is refused before translation, with the reason logged; a sound table passes;
+// a stream cut inside an instruction is refused by the translator, never read past.
+std::vector<std::string> g_sdl_log;
+
+TEST(ShaderBytecode, DamagedConstantTablesAreRefusedBeforeTranslation) {
+  std::string dir = test_source_path(__FILE__);
+  dir = dir.substr(0, dir.rfind('/')) + "/testdata/";
+  std::ifstream in(dir + "ctab_member_list_outside.bin", std::ios::binary);
+  std::vector<uint8_t> fuzzed((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(fuzzed.size(), 236u);
+  // Ends inside a declaration: read past its end once (found by the fuzzer, not every run).
+  std::ifstream cut_in(dir + "stream_ends_inside_an_instruction.bin", std::ios::binary);
+  std::vector<uint8_t> cut((std::istreambuf_iterator<char>(cut_in)), {});
+  ASSERT_EQ(cut.size(), 95u);
+
+  std::vector<uint8_t> ps = table_shader();
+  size_t ctab = 0;
+  for (size_t i = 4; i + 4 <= ps.size(); i += 4)
+    if (std::memcmp(&ps[i], "CTAB", 4) == 0) ctab = i + 4;
+  ASSERT_NE(ctab, 0u);
+  auto u32 = [&](size_t at) { uint32_t v; std::memcpy(&v, &ps[ctab + at], 4); return v; };
+  const size_t first_type = u32(u32(16) + 12);  // type info of the first constant
+  auto with_members = [&](uint16_t count, uint16_t list) {
+    std::vector<uint8_t> copy = ps;
+    std::memcpy(&copy[ctab + first_type + 10], &count, 2);
+    std::memcpy(&copy[ctab + first_type + 12], &list, 2);
+    return copy;
+  };
+  // Two members of the first constant's type, each of that same type, written over the start of
+  // the creator text (named by the target text): a structure without end.
+  std::vector<uint8_t> endless = with_members(2, uint16_t(u32(4)));
+  for (int m = 0; m < 2; ++m) {
+    const uint32_t entry[2] = {u32(24), uint32_t(first_type)};
+    std::memcpy(&endless[ctab + u32(4) + 8 * m], entry, 8);
+  }
+  const struct {
+    const char* name;
+    std::vector<uint8_t> code;
+    bool refused;
+    bool for_its_table;
+  } cases[] = {
+      {"sound table", ps, false, false},
+      {"fuzzer's input", fuzzed, true, true},
+      {"member list past the table", with_members(1, 0xFFF0), true, true},
+      {"members of their own type", endless, true, true},
+      {"stream ending inside a vertex shader's declaration", cut, true, false},
+  };
+  SDL_LogOutputFunction previous = nullptr;
+  void* previous_data = nullptr;
+  SDL_LogGetOutputFunction(&previous, &previous_data);
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* m) { g_sdl_log.push_back(m); }, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_sdl_log.clear();
+    std::vector<uint32_t> tokens((c.code.size() + 3) / 4);
+    std::memcpy(tokens.data(), c.code.data(), c.code.size());
+    d3d9::TranslatedShader out;
+    EXPECT_EQ(d3d9::translate_shader(tokens.data(), c.code.size(), true, &out) != D3D_OK, c.refused);
+    const bool logged_reason = std::find(g_sdl_log.begin(), g_sdl_log.end(),
+                                         "d3d9 layer: shader rejected: damaged constant table") != g_sdl_log.end();
+    EXPECT_EQ(logged_reason, c.for_its_table);
+  }
+  SDL_LogSetOutputFunction(previous, previous_data);
 }
 
 TEST(ShaderItem, LengthsMustFitTheItem) {
@@ -246,6 +316,31 @@ TEST_F(ShaderDrawTest, FailedHalfDrawsAsThePlainShader) {
   EffectParamTable params;
   params.set(0, 0.25);
   EXPECT_EQ(draw_with(176 | 3, &params)[0], (Pixel{255, 255, 255, 255}));
+}
+
+// The renderer's own box goes to the platform's box once per failure, and loading goes on.
+std::vector<std::string> g_platform_boxes;
+
+TEST_F(ShaderDrawTest, DamagedItemReachesThePlatformBoxThroughTheDefaultSink) {
+  set_info_box_sink(nullptr);
+  g_platform_boxes.clear();
+  set_message_box_function([](const char* caption, const char* text, const char* buttons,
+                              const char* icon, bool) {
+    g_platform_boxes.push_back(std::string(caption) + "|" + text + "|" + buttons + "|" + icon);
+    return MessageBoxChoice::kOk;
+  });
+  for (int asset = 0; asset < kShaderCount; ++asset) g_shader_items[asset] = plain_item();
+  g_shader_items[1] = {0x08, 0x00, 0x00, 0x00, 0xFE};  // vertex length past the item's end
+  restart(640, 360, true);
+  set_message_box_function(nullptr);
+  const std::vector<std::string> expected = {
+      "Vertex shader error|Could not create vertex shader|ok|info",
+      "Pixel shader error|Could not create pixel shader|ok|info"};
+  EXPECT_EQ(g_platform_boxes, expected);
+  EXPECT_TRUE(logged("Shader item 1 is missing or cut short\n"));
+  EffectParamTable params;
+  params.set(0, 0.25);
+  EXPECT_EQ(draw_with(176 | 3, &params)[0], (Pixel{255, 255, 255, 255}));  // drawn as the plain shader
 }
 
 TEST_F(ShaderDrawTest, PredrawDrawsEveryCodeInTheFirstFrameOnly) {

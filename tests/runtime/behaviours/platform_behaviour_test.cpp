@@ -102,6 +102,86 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"CappedAtMaxSpeed", 0, "R", 60, 330}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FallCase {
+    const char* name;
+    float gravity;         // units per second squared
+    float max_fall_speed;  // units per second
+    int ticks;             // long enough to reach the cap and fall on at it
+};
+
+class PlatformFall : public PlatformScene, public ::testing::WithParamInterface<FallCase> {};
+
+// Far above the floor the mover speeds up until its fall speed reaches the cap, then falls on at
+// the cap: never faster, in speed or in distance per tick.
+TEST_P(PlatformFall, FallSpeedStopsAtItsMaximum) {
+    const FallCase& c = GetParam();
+    add_player(100, -5000);
+    pb->gravity = c.gravity;
+    pb->max_fall_speed = c.max_fall_speed;
+    pb->init(player);
+    double last_y = player->y;
+    int ticks_at_cap = 0;
+    for (int i = 0; i < c.ticks; ++i) {
+        run(1);
+        ASSERT_FALSE(pb->on_floor) << "tick " << i;
+        EXPECT_LE(pb->get_vector_y(), c.max_fall_speed) << "tick " << i;
+        EXPECT_LE(player->y - last_y, c.max_fall_speed * tick_seconds + 1e-3) << "tick " << i;
+        ticks_at_cap += pb->get_vector_y() == c.max_fall_speed;
+        last_y = player->y;
+    }
+    EXPECT_EQ(pb->get_vector_y(), c.max_fall_speed);
+    EXPECT_GE(ticks_at_cap, c.ticks / 4);  // fell a good while at the cap
+    // A tick at the cap moves by exactly the capped speed.
+    run(1);
+    EXPECT_NEAR(player->y - last_y, c.max_fall_speed * tick_seconds, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, PlatformFall,
+    ::testing::Values(FallCase{"Player", 1500, 1000, 120},
+                      FallCase{"SlowSinker", 70, 20, 60},
+                      FallCase{"HeavyProp", 1000, 600, 90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FloorCase {
+    const char* name;
+    double player_y;   // the 20 x 20 player's top, at x = 100
+    double box[4];     // x, y, w, h of the extra block; w 0 for none
+    bool jump_thru;    // the extra block is a jump-thru rather than a solid
+    const char* floor;  // "floor", "block" or "" for none
+};
+
+class PlatformFloor : public PlatformScene, public ::testing::WithParamInterface<FloorCase> {};
+
+// What the mover stands on, asked where it was put: only a solid or jump-thru that one more unit
+// down would touch counts; one it is already inside does not.
+TEST_P(PlatformFloor, StandsOnlyOnWhatIsJustBelowItsFeet) {
+    const FloorCase& c = GetParam();
+    Block* block = nullptr;
+    if (c.box[2] > 0) {
+        block = c.jump_thru ? add_jumpthru(*f, c.box[0], c.box[1], c.box[2], c.box[3])
+                            : add_solid(*f, c.box[0], c.box[1], c.box[2], c.box[3]);
+    }
+    add_player(100, c.player_y);
+    const FrameObject* expected = std::strcmp(c.floor, "floor") == 0   ? floor
+                                  : std::strcmp(c.floor, "block") == 0 ? block
+                                                                       : nullptr;
+    EXPECT_EQ(pb->find_floor(player), expected);
+    EXPECT_EQ(pb->is_on_floor(), expected != nullptr);
+    EXPECT_EQ(player->y, c.player_y);  // asking moves nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformFloor,
+    ::testing::Values(
+        FloorCase{"OnTheFloor", 79.5, {0, 0, 0, 0}, false, "floor"},
+        FloorCase{"AboveTheFloor", 78, {0, 0, 0, 0}, false, ""},
+        FloorCase{"OnASolid", 29.5, {90, 50, 40, 10}, false, "block"},
+        FloorCase{"InsideASolid", 30, {90, 40, 40, 30}, false, ""},
+        FloorCase{"OnAJumpThru", 29.5, {90, 50, 40, 8}, true, "block"},
+        FloorCase{"InsideAJumpThru", 30, {90, 45, 40, 8}, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlatformScene, JumpsOnlyOnThePressedEdgeAndNotAgainWhileHeld) {
     add_player(100, 60);
     settle();

@@ -2,13 +2,16 @@
 #include "services/storage/atomic_file.h"
 #include "services/storage/save_file.h"
 #include "services/support/temp_folder.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <algorithm>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +23,15 @@ namespace {
 std::string read_all(const std::string& path) {
   std::string out;
   EXPECT_EQ(read_whole_file_bounded(path, out), FileReadStatus::ok) << path;
+  return out;
+}
+
+// Names in a folder other than the save itself: temporary files left behind.
+std::vector<std::string> leftovers(const std::string& folder) {
+  std::vector<std::string> out;
+  if (!fs::is_directory(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename() != "savedata.dat") out.push_back(e.path().filename().string());
   return out;
 }
 
@@ -54,7 +66,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(write_file_atomically(path, "first, longer content"));
   ASSERT_TRUE(write_file_atomically(path, "second"));
   EXPECT_EQ(read_all(path), "second");
-  EXPECT_FALSE(fs::exists(atomic_temp_path(path)));
+  EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>{});
 }
 
 TEST(AtomicFile, KilledWriterAlwaysLeavesAWholeSave) {
@@ -98,8 +110,9 @@ TEST(AtomicFile, KilledWriterAlwaysLeavesAWholeSave) {
 // reported.
 struct BlockedCase {
   const char* name;
-  void (*block)(const std::string& path);
+  void (*block)(const std::string& path);  // null: nothing on disk is changed
   bool old_file_kept;
+  rlim_t size_limit;  // the largest file the write may make; 0 for no limit
   friend void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -112,28 +125,64 @@ TEST_P(AtomicFileBlocked, ReportsFailureAndKeepsTheOldFile) {
   if (has_old) {
     ASSERT_TRUE(write_file_atomically(path, "old save"));
   }
-  GetParam().block(path);
+  if (GetParam().block) GetParam().block(path);
 
   std::string error;
-  EXPECT_FALSE(write_file_atomically(path, "new save", &error));
+  {
+    std::optional<FileSizeLimit> limit;
+    if (GetParam().size_limit) limit.emplace(GetParam().size_limit);
+    EXPECT_FALSE(write_file_atomically(path, "new save", &error));
+  }
   EXPECT_FALSE(error.empty());
   if (has_old) {
     EXPECT_EQ(read_all(path), "old save");
   }
-  if (!fs::is_directory(atomic_temp_path(path))) {
-    EXPECT_FALSE(fs::exists(atomic_temp_path(path)));
-  }
+  for (const std::string& name : leftovers(dir.path())) EXPECT_EQ(name.rfind("savedata.dat.", 0), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AtomicFileBlocked,
     ::testing::Values(
-        BlockedCase{"temporary_name_is_a_folder",
-                    [](const std::string& p) { fs::create_directories(atomic_temp_path(p) + "/x"); }, true},
-        BlockedCase{"target_is_a_folder", [](const std::string& p) { fs::create_directories(p + "/x"); }, false},
+        BlockedCase{"temporary_cannot_be_written", nullptr, true, 4},
+        BlockedCase{"target_is_a_folder", [](const std::string& p) { fs::create_directories(p + "/x"); }, false, 0},
         BlockedCase{"folder_is_gone",
-                    [](const std::string& p) { fs::remove_all(fs::path(p).parent_path()); }, false}),
+                    [](const std::string& p) { fs::remove_all(fs::path(p).parent_path()); }, false, 0}),
     [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+
+// Two processes saving at once (two copies of the game): every save each reports done is whole,
+// and every read meanwhile finds a whole save.
+TEST(AtomicFile, TwoWritersAtOnceEachInstallWholeSaves) {
+  TempFolder dir;
+  const std::string path = dir.file("savedata.dat");
+  ASSERT_TRUE(write_file_atomically(path, save_of_generation(0)));
+  pid_t writers[2];
+  for (uint32_t k = 0; k < 2; ++k) {
+    writers[k] = ::fork();
+    ASSERT_GE(writers[k], 0);
+    if (writers[k] == 0) {
+      int failures = 0;
+      for (uint32_t gen = 1 + k * 1000000; gen <= 120 + k * 1000000; ++gen)
+        failures += write_file_atomically(path, save_of_generation(gen)) ? 0 : 1;
+      ::_exit(std::min(failures, 255));
+    }
+  }
+  int damaged_reads = 0, running = 2, failures = 0;
+  while (running > 0) {
+    if (generation_of(read_all(path)) < 0) ++damaged_reads;
+    for (pid_t& w : writers) {
+      int status = 0;
+      if (w > 0 && ::waitpid(w, &status, WNOHANG) == w) {
+        failures += WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+        w = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(damaged_reads, 0);
+  EXPECT_GE(generation_of(read_all(path)), 1);
+  EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>{});
+}
 
 TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
   TempFolder dir;

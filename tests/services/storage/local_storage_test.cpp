@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "platform/window/platform.h"
 #include "services/storage/atomic_file.h"
 #include "services/storage/save_file.h"
 #include "services/support/log_capture.h"
 #include "services/support/temp_folder.h"
+#include "support/file_size_limit.h"
+#include "support/no_block.h"
 
 namespace fs = std::filesystem;
 
@@ -155,17 +160,17 @@ TEST_F(LocalStorageTest, FailedWriteKeepsTheOldSaveStaysPendingAndRetriesNextTic
   ls.update();
   const std::string old = on_disk();
 
-  fs::create_directories(atomic_temp_path(save_path()) + "/blocker");
-  ls.set_item(1, RuntimeString("new"));
-  ls.update();
-  EXPECT_FALSE(ls.is_write_done());
-  EXPECT_TRUE(ls.is_write_pending());
+  {
+    FileSizeLimit no_room(4);
+    ls.set_item(1, RuntimeString("new"));
+    ls.update();
+    EXPECT_FALSE(ls.is_write_done());
+    EXPECT_TRUE(ls.is_write_pending());
+    EXPECT_NE(log.take().find("LocalStorage: save not written"), std::string::npos);
+    ls.update();
+    EXPECT_TRUE(ls.is_write_pending());
+  }
   EXPECT_EQ(on_disk(), old);
-  EXPECT_NE(log.take().find("LocalStorage: save not written"), std::string::npos);
-  ls.update();
-  EXPECT_TRUE(ls.is_write_pending());
-
-  fs::remove_all(atomic_temp_path(save_path()));
   ls.update();
   EXPECT_TRUE(ls.is_write_done());
   EXPECT_EQ(on_disk(), std::string("\x40\x30\x20\x10\x01\x00\x00\x00", 8) + record("Slot1", "new"));
@@ -192,6 +197,71 @@ TEST_F(LocalStorageTest, MissingFileIsLoggedWithItsPath) {
   LocalStorage ls = make();
   ls.get_item(0);
   EXPECT_NE(log.take().find("No storage file " + save_path() + "\n"), std::string::npos);
+}
+
+// A FIFO in place of the save is refused at once: the game starts with empty slots.
+TEST_F(LocalStorageTest, FifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(save_path().c_str(), 0644), 0);
+  LocalStorage ls = make();
+  EXPECT_TRUE(returns_without_blocking([&] { ls.get_item(1); }, save_path()));
+  const std::string lines = log.take();
+  EXPECT_NE(lines.find("No storage file " + save_path() + "\n"), std::string::npos);
+  EXPECT_NE(lines.find("Missing LS index: 1\n"), std::string::npos);
+}
+
+// Saves beyond the caps are refused with a log line and moved aside, whole; at the caps they are
+// read. Empty records are the densest form: 8 bytes each.
+TEST_F(LocalStorageTest, SavesBeyondTheSizeOrRecordCapAreRefusedAndKept) {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  // n empty records, then one of Slot1
+  auto empty_records = [&](uint32_t n) {
+    return u32(save_file_magic) + u32(n + 1) + std::string(size_t(n) * 8, '\0') + record("Slot1", "last");
+  };
+  std::string older_form = u32(save_file_max_records + 1);
+  for (uint32_t i = 0; i <= save_file_max_records; ++i) older_form += u32(11) + u32(0);  // no such slot
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: a sparse file of `size` bytes
+    uint64_t size;
+    const char* refusal;  // null: read
+  } cases[] = {
+      {"records at the cap", empty_records(save_file_max_records - 1), 0, nullptr},
+      {"one record above the cap", empty_records(save_file_max_records), 0, "more than 65536 records"},
+      {"older form above the cap", older_form, 0, "more than 65536 records"},
+      {"one byte above the size cap", "", save_file_max_bytes + 1, "larger than 64 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(save_path() + ".refused");
+    if (c.bytes.empty()) {
+      { std::ofstream(save_path(), std::ios::binary | std::ios::trunc); }
+      fs::resize_file(save_path(), c.size);
+    } else {
+      put_on_disk(c.bytes);
+    }
+    const uint64_t size = fs::file_size(save_path());
+    LocalStorage ls = make();
+    ls.get_item(1);
+    ls.update();
+    const std::string lines = log.take();
+    if (!c.refusal) {
+      EXPECT_TRUE(ls.on_item_get(1));
+      EXPECT_EQ(text(ls.item_value()), "last");
+      EXPECT_EQ(lines.find("refused"), std::string::npos);
+      continue;
+    }
+    EXPECT_FALSE(ls.on_item_get(1));
+    EXPECT_NE(lines.find(std::string("LocalStorage: save file refused, ") + c.refusal + "; kept as " +
+                         save_path() + ".refused\n"),
+              std::string::npos)
+        << lines.substr(0, 300);
+    ASSERT_TRUE(fs::exists(save_path() + ".refused"));
+    EXPECT_EQ(fs::file_size(save_path() + ".refused"), size);
+    ls.set_item(2, RuntimeString("new"));
+    ls.update();
+    EXPECT_TRUE(ls.is_write_done());
+    EXPECT_EQ(fs::file_size(save_path() + ".refused"), size);  // the next save leaves it alone
+  }
 }
 
 TEST(LocalStorageKeys, KeyIndexFindsSlotNamesIgnoringCase) {

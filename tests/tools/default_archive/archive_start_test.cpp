@@ -9,7 +9,7 @@
 #include "support/scratch_folder.h"
 #include "tools/default_archive/default_archive.h"
 #include "tools/default_archive/placeholder_images.h"
-#include "tools/default_archive/placeholder_sounds.h"
+#include "outsrc/audio/sound_table.h"
 
 using namespace render;
 using namespace render_test;
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(DefaultArchiveStart, ShadersAndImagesLoadFromTheArchiveFile) {
     archive_writer::ArchiveWriter writer;
-    default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), 6);
+    default_archive::fill_default_archive(writer, game_sounds::rows(), 6);
     std::string error;
     ASSERT_TRUE(writer.write("./Assets.dat", &error)) << error;
     forget_asset_archive_for_tests();

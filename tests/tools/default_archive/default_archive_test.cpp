@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "outsrc/audio/sound_table.h"
 #include "platform/audio/asset_sound_archive.h"
 #include "platform/audio/decoder.h"
 #include "platform/audio/media.h"
@@ -29,7 +33,7 @@ using archive_writer::Bytes;
 const Bytes& archive() {
     static const Bytes bytes = [] {
         archive_writer::ArchiveWriter writer;
-        default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), 6);
+        default_archive::fill_default_archive(writer, game_sounds::rows(), 6);
         return writer.build();
     }();
     return bytes;
@@ -76,7 +80,7 @@ TEST_F(DefaultArchive, PassesTheRuntimeArchiveCheck) {
 
 TEST_F(DefaultArchive, IsTheSameWhateverTheThreadCount) {
     archive_writer::ArchiveWriter writer;
-    default_archive::fill_default_archive(writer, default_archive::stand_in_sound_table(), 2);
+    default_archive::fill_default_archive(writer, game_sounds::rows(), 2);
     EXPECT_TRUE(writer.build() == archive());
 }
 
@@ -131,6 +135,9 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
     } cases[] = {
         {9598, 26, 37, 13.0f, 18.5f},  // Skull frame 4, started at -26 x 37
         {9594, 12, 10, 5.0f, 5.0f},    // Skull frame 0 at -12 x 10, origin 5/12 in from the left
+        {4817, 11, 17, 5.5f, 8.5f},    // Scenery 45: "Default" frame 15, mirrored 11 x 17
+        {8770, 42, 53, 21.0f, 26.5f},  // Lava 1: "Default" frame 15, its box spans the width
+        {9729, 38, 64, 19.0f, 32.0f},  // a secret wall's "W14" frame 0, its box the full height
         {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
         {5125, 32, 32, 16.0f, 16.0f},  // no table names it
         {0, 40, 40, 20.0f, 20.0f},     // Narling "Idle0" frame 0, first started at -40 x 40
@@ -149,14 +156,10 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
 }
 
 TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {
-    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    std::span<const SoundRow> rows = game_sounds::rows();
     ASSERT_EQ(rows.size(), 267u);
-    std::vector<std::string> names;
-    std::vector<const char*> name_pointers;
-    for (size_t i = 0; i < rows.size(); ++i) names.push_back("placeholder" + std::to_string(i));
-    for (const auto& n : names) name_pointers.push_back(n.c_str());
     AssetSoundArchive sound_archive;
-    SoundBankSource source{SoundTable{rows, name_pointers}, &sound_archive};
+    SoundBankSource source{game_sounds::table(), &sound_archive};
     Media media;
     media.output_mode = AudioOutputMode::manual;
     media.load_sound_bank(source);
@@ -181,7 +184,7 @@ TEST_F(DefaultArchive, EverySoundDecodesToItsListedLength) {
 // The path of the long sounds: a decoder over the sound's window of the archive file, read to its
 // end, then rewound as a looping stream is.
 TEST_F(DefaultArchive, EverySoundStreamsToItsLengthAndRewinds) {
-    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
+    std::span<const SoundRow> rows = game_sounds::rows();
     AssetSoundArchive sound_archive;
     std::vector<int16_t> pcm;
     for (uint32_t i = 0; i < rows.size(); ++i) {
@@ -204,26 +207,68 @@ TEST_F(DefaultArchive, EverySoundStreamsToItsLengthAndRewinds) {
     }
 }
 
-// The stand-in table has the shape of the game's: formats, rates and ascending lengths.
-TEST(StandInSoundTable, HasTheShapeOfTheGameTable) {
-    std::span<const SoundRow> rows = default_archive::stand_in_sound_table();
-    int wav = 0, ogg = 0, at_44100 = 0, at_22050 = 0, at_11025 = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const SoundRow& r = rows[i];
-        wav += r.format == 1;
-        ogg += r.format == 2;
-        at_44100 += r.sample_rate == 44100;
-        at_22050 += r.sample_rate == 22050;
-        at_11025 += r.sample_rate == 11025;
-        EXPECT_TRUE(r.channels == 1 || r.channels == 2) << "row " << i;
-        EXPECT_EQ(r.length % r.channels, 0u) << "row " << i << ": not whole frames";
-        if (i > 0) EXPECT_GT(r.length, rows[i - 1].length) << "row " << i << ": lengths not ascending";
+// The game's bank over the default archive, played through the audio device as the game plays
+// it (SDL's dummy driver in tests, which mixes in real time).
+class DefaultArchiveBank : public DefaultArchive {
+protected:
+    void TearDown() override {
+        media.shutdown();
+        DefaultArchive::TearDown();
     }
-    EXPECT_EQ(wav, 145);
-    EXPECT_EQ(ogg, 122);
-    EXPECT_EQ(at_44100, 264);
-    EXPECT_EQ(at_22050, 2);
-    EXPECT_EQ(at_11025, 1);
+    void load(uint64_t preload_budget) {
+        source_ = SoundBankSource{game_sounds::table(), &sound_archive_, preload_budget};
+        media.load_sound_bank(source_);
+    }
+    // Plays the row by its name in upper case (look-up ignores case) and waits, boundedly, until
+    // the mixer has taken samples of it: the sample's position moves on from 0.
+    void play_into_mixer(uint32_t row) {
+        std::string name = game_sounds::names()[row];
+        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+        SCOPED_TRACE("row " + std::to_string(row) + " " + name);
+        int channel = media.play_by_name(name, false, true, 0, "probe", 0);
+        ASSERT_GE(channel, 0);
+        EXPECT_EQ(media.channels[channel].sound_index, row);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (media.channels[channel].get_position() == 0 && std::chrono::steady_clock::now() < end) {
+            media.update(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_GT(media.channels[channel].get_position(), 0) << "no samples reached the mixer";
+        EXPECT_TRUE(media.is_tag_playing("probe"));
+        media.stop("probe");
+    }
+
+    Media media;
+
+private:
+    AssetSoundArchive sound_archive_;
+    SoundBankSource source_;
+};
+
+TEST_F(DefaultArchiveBank, FirstMiddleAndLastRowsPlayByName) {
+    load(SoundBankSource{}.preload_budget);
+    ASSERT_EQ(media.sounds.size(), 267u);
+    // Short placeholders: under the game's budget every row is preloaded.
+    for (uint32_t i = 0; i < 267; ++i)
+        ASSERT_NE(dynamic_cast<PreloadedSound*>(media.sounds[i].get()), nullptr) << "row " << i;
+    for (uint32_t row : {0u, 133u, 266u}) play_into_mixer(row);
+}
+
+TEST_F(DefaultArchiveBank, TheLongestRowsStreamUnderASmallerBudgetAndPlayByName) {
+    // A budget that rows 0 to 239 stay below and row 240 reaches, as the full-length bank's does.
+    std::span<const SoundRow> rows = game_sounds::rows();
+    uint64_t below = 0;
+    for (uint32_t i = 0; i < 240; ++i) below += uint64_t(rows[i].length) * 2;
+    load(below + 1);
+    for (uint32_t i = 0; i < 267; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        auto* streamed = dynamic_cast<StreamedSound*>(media.sounds[i].get());
+        EXPECT_EQ(streamed != nullptr, i >= 240);
+        if (streamed) {
+            EXPECT_EQ(streamed->format, 2u) << "a streamed row that is not Ogg Vorbis";
+        }
+    }
+    for (uint32_t row : {240u, 266u}) play_into_mixer(row);
 }
 
 TEST(PlaceholderSound, RefusesAnUnknownFormatAndATableSizeTooSmall) {

@@ -80,6 +80,33 @@ TEST(PlaceholderShapes, TakeTheSizeOfTheFrameThatShowsTheImage) {
     }
 }
 
+// The game's own tables: the row-built types size the images their first configuration shows,
+// after the breakables; an image no table shows keeps the default.
+TEST(PlaceholderShapes, GameTablesSizeThePlayerAndTheLevelPieces) {
+    std::vector<PlaceholderShape> shapes = default_archive::game_placeholder_shapes(10256);
+    struct Case {
+        uint32_t id;
+        PlaceholderShape want;
+    } cases[] = {
+        {9108, {28, 28, 14.0f, 14.0f}},     // the player's first "Idle" frame
+        {9221, {60, 40, 30.0f, 20.0f}},     // "Outro1", which the world map's player starts on
+        {4777, {601, 160, 300.5f, 80.0f}},  // the first rain sheet, mirrored
+        {2595, {379, 84, 189.5f, 42.0f}},   // the results panel's bottom piece
+        {5672, {6, 78, 3.0f, 39.0f}},       // the first event zone
+        {9028, {32, 32, 16.0f, 16.0f}},     // the key lock: its polygon spans half the image
+        {5663, {12, 12, 6.0f, 6.0f}},       // the camera focus
+        {9392, {32, 32, 16.0f, 16.0f}},     // "Outro3": no configuration starts in it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("image " + std::to_string(c.id));
+        const PlaceholderShape& got = shapes[c.id];
+        EXPECT_EQ(got.width, c.want.width);
+        EXPECT_EQ(got.height, c.want.height);
+        EXPECT_EQ(got.hot_x, c.want.hot_x);
+        EXPECT_EQ(got.hot_y, c.want.hot_y);
+    }
+}
+
 TEST(PlaceholderImage, MarksAnOffCentreHotSpotOnAnOddSize) {
     archive_writer::ImageItem image = default_archive::placeholder_image(5, {13, 12, 4.5f, 6.0f});
     ASSERT_EQ(image.width, 13);

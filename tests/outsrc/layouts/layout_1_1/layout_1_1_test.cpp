@@ -1,6 +1,7 @@
-// Level "1-1" (frame 8) entered through the frame switch: its frame settings and 22 layers, what
-// each layer holds per object type, the rows whose place the level's design fixes, the tail that
-// completes the container groups, the links between group members and the On created triggers.
+// Level "1-1" (frame 8) entered through the frame switch: its 22 layers, what each layer holds per
+// object type, the rows whose place the level's design fixes, the tail that completes the
+// container groups, the links between group members and the On created triggers. The frame
+// settings and entering again are checked for every level in level_layouts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,23 +100,7 @@ const LayerRow layer_rows[] = {
     {29, "InputConfirm", 0, 0, false, 1.0f, false, 0, 0},
 };
 
-TEST_F(Level11, FrameSettingsAndTheTwentyTwoLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "1-1");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -308);
-    EXPECT_EQ(f.grid_right, 13000);
-    EXPECT_EQ(f.grid_bottom, 3198);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-    // The level sheet, "Global", "DataSetup" and the nameless base sheet.
-    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_1_1ES));
-
+TEST_F(Level11, TheTwentyTwoLayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
     std::vector<int32_t> remap(layer_id_count, -1);
     for (int32_t i = 0; i < 22; ++i) {
@@ -458,22 +443,6 @@ TEST_F(Level11, OnCreatedTriggersRunForTheirTypesAfterTheTail) {
     EXPECT_EQ(s.trigger_instance->x, 342);
     EXPECT_EQ(s.trigger_instance->y, -36);
     EXPECT_EQ(f.event_depth, 0);
-}
-
-TEST_F(Level11, ReenteringBuildsTheSameLevelAgain) {
-    std::vector<std::vector<std::pair<double, double>>> first;
-    for (int32_t i = 0; i < 22; ++i) {
-        first.emplace_back();
-        for (FrameObject* o : on(i)) first.back().emplace_back(o->x, o->y);
-    }
-    enter();
-    for (int32_t i = 0; i < 22; ++i) {
-        std::vector<std::pair<double, double>> again;
-        for (FrameObject* o : on(i)) again.emplace_back(o->x, o->y);
-        EXPECT_EQ(again, first[static_cast<size_t>(i)]) << i;
-    }
-    EXPECT_EQ(s.state_loaded, 0);
-    EXPECT_EQ(s.state_load_requested, 0);
 }
 
 }  // namespace

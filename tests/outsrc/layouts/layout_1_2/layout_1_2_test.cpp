@@ -1,6 +1,7 @@
-// Layout "1-2" entered through the frame switch: frame settings, the 21 layers with their
-// effects, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail and links, and the On created triggers in placement order.
+// Layout "1-2" entered through the frame switch: the 21 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places and the container tail. The frame
+// settings, entering again, the group links and the On created triggers are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -92,25 +93,8 @@ struct Layout12Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout12Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "1-2");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 13000);
-    EXPECT_EQ(f.grid_bottom, 4226);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout12Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 21);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 21);
     for (int32_t i = 0; i < 21; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);
@@ -314,101 +298,6 @@ TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout12Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_NarlingSpawner, type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTargetMarker},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {1, 1, 2, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            EXPECT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                if (g >= by_member[m].size()) continue;
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() && g < by_member[slot].size() ? by_member[slot][g]
-                                                                            : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each grapple chain stands at its own target marker.
-    std::vector<FrameObject*> markers = of_type(all, type_GrappleTargetMarker);
-    ASSERT_EQ(markers.size(), 2u);
-    for (FrameObject* m : markers) {
-        EXPECT_EQ(m->children[0]->x, m->x);
-        EXPECT_EQ(m->children[0]->y, m->y);
-    }
-}
-
-TEST_F(Layout12Test, OnCreatedTriggersRunInPlacementOrder) {
-    // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between the
-    // fourth and the fifth, then the overlay set's glyphs; no container member has one.
-    const LayoutDesc& d = layout_desc_1_2();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 335},
-                                   {on_created_Narling, 4},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_Narling, 2},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(20));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout12Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
 }
 
 }  // namespace

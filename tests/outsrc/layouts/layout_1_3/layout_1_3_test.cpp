@@ -1,7 +1,7 @@
-// Layout "1-3" entered through the frame switch: frame settings and the layer-name table, the 20
-// layers, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail completed in the placement order of its groups, the links, and the On created
-// triggers.
+// Layout "1-3" entered through the frame switch: the layer-name table, the 20 layers, instances
+// per layer and type, the rows the level fixes at their exact places and the container tail
+// completed in the placement order of its groups. The frame settings, entering again, the group
+// links and the On created triggers are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_3.h"
 
 #include <gtest/gtest.h>
@@ -101,26 +101,8 @@ struct Layout13Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout13Test, FrameSettingsLayersAndTheLayerNameTable) {
-    EXPECT_EQ(text(f.current_frame->name), "1-3");
-    EXPECT_EQ(f.width, 3000);
-    EXPECT_EQ(f.height, 12992);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 3000);
-    EXPECT_EQ(f.grid_bottom, 12992);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_1_3ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout13Test, LayersAndTheLayerNameTable) {
     ASSERT_EQ(f.layer_count(), 20);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 20);
     for (int32_t i = 0; i < 20; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);
@@ -196,6 +178,11 @@ TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
             EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
         }
     }
+    // The screen mask is alone on "Mask", with the key of an empty layer's first instance; the
+    // check of every level's second entry finds it so again, key and all.
+    std::vector<FrameObject*> mask = in_z_order(f.layer(13));
+    ASSERT_EQ(mask.size(), 1u);
+    EXPECT_EQ(mask[0]->type_id, type_ScreenMask);
     // 2,623 placements and 25 container members.
     EXPECT_EQ(all_in_order().size(), 2648u);
 }
@@ -410,102 +397,6 @@ TEST_F(Layout13Test, TheTailFollowsThePlacementOrderOfItsGroups) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout13Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_CopterSoldier, type_CopterParticles},
-        {type_Elevator, type_Lift},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleChainBase},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {14, 3, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-}
-
-TEST_F(Layout13Test, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
-    const LayoutDesc& d = layout_desc_1_3();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // 41 collectibles of "StageBG" then 230 of "Earth", the drill, then 35 glyphs.
-    const TriggerRun expected[] = {
-        {on_created_Collectible, 271}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // Every placed collectible carries the trigger, and only those.
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const bool collectible = on_layer[k]->type_id == type_Collectible;
-            EXPECT_EQ(d.runs[r].placements[k].on_created == on_created_Collectible, collectible)
-                << "layer " << d.runs[r].layer << " row " << k + 1;
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(19));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout13Test, EnteringAgainRebuildsTheSameLayoutWithTheSameCreationNumbers) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->creation_number, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-    // The screen mask is alone on "Mask", with the key of an empty layer's first instance.
-    std::vector<FrameObject*> mask = in_z_order(f.layer(13));
-    ASSERT_EQ(mask.size(), 1u);
-    EXPECT_EQ(mask[0]->type_id, type_ScreenMask);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Layout "1-4Old" entered through the frame switch: frame settings and the layer-name table, the
-// 19 layers with the water shader's parameters, instances per layer and type, the rows the level
-// fixes at their exact places, the container tail in the placement order of its groups, the
-// links, and the On created triggers.
+// Layout "1-4Old" entered through the frame switch: the layer-name table, the 19 layers with the
+// water shader's parameters, instances per layer and type, the rows the level fixes at their exact
+// places and the container tail in the placement order of its groups. The frame settings, entering
+// again, the group links and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"
 
 #include <gtest/gtest.h>
@@ -132,26 +133,8 @@ struct Layout14OldTest : ::testing::Test {
     }
 };
 
-TEST_F(Layout14OldTest, FrameSettingsLayersAndTheLayerNameTable) {
-    EXPECT_EQ(text(f.current_frame->name), "1-4Old");
-    EXPECT_EQ(f.width, 7432);
-    EXPECT_EQ(f.height, 2528);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -590);
-    EXPECT_EQ(f.grid_right, 7521);
-    EXPECT_EQ(f.grid_bottom, 2550);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_1_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout14OldTest, LayersAndTheLayerNameTable) {
     ASSERT_EQ(f.layer_count(), 19);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 19);
     for (int32_t i = 0; i < 19; ++i) {
         const LayerExpect& e = layers[i];
         const Layer& l = f.layer(i);
@@ -281,100 +264,6 @@ TEST_F(Layout14OldTest, TheTailFollowsThePlacementOrderOfItsGroups) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout14OldTest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_WheelPlatform, type_WheelSocket, type_WheelPlatformB},
-        {type_NarlingSpawner, type_SpawnerSwayPart2, type_SpawnerSwayPart3, type_SpawnerSwayPart1},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {2, 1, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // The drill stands beside the player but belongs to no group.
-    const std::vector<FrameObject*> drill = of_type(all, type_QuimboDrill);
-    ASSERT_EQ(drill.size(), 1u);
-    EXPECT_EQ(drill[0]->children[0], nullptr);
-}
-
-TEST_F(Layout14OldTest, OnCreatedTriggersRunForCollectiblesTheDrillAndTheGlyphs) {
-    const LayoutDesc& d = layout_desc_1_4Old();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {
-        {on_created_Collectible, 229}, {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 5}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Every row of a triggered type carries its trigger, and only those.
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const int32_t type = on_layer[k]->type_id;
-            const LayoutTrigger want = type == type_Collectible  ? on_created_Collectible
-                                       : type == type_QuimboDrill ? on_created_QuimboDrill
-                                       : type == type_InputGlyph  ? on_created_InputGlyph
-                                                                  : nullptr;
-            EXPECT_EQ(d.runs[r].placements[k].on_created, want)
-                << "layer " << d.runs[r].layer << " row " << k + 1;
-        }
-    }
-    // The trigger slot keeps the last glyph, on "Pause".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(18));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout14OldTest, EnteringAgainRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->creation_number, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    for (int32_t empty : {5, 10, 15}) EXPECT_EQ(f.layer(empty).instance_count, 0) << empty;
 }
 
 }  // namespace

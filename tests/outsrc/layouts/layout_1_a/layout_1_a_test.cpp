@@ -1,7 +1,8 @@
-// Layout "1-A" (frame 11) entered through the frame switch: frame settings and the twenty
-// layers, instances per layer and type, the rows the level fixes at their exact places, the
-// coins in their jelly blobs, the container tail and links (the tether and cargo pairs across
-// two layers among them), and the On created triggers in placement order.
+// Layout "1-A" (frame 11) entered through the frame switch: the twenty layers, instances per layer
+// and type, the rows the level fixes at their exact places, the coins in their jelly blobs and the
+// container tail (the tether and cargo pairs across two layers among them). The frame settings,
+// entering again, the group links and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_a.h"
 
 #include <gtest/gtest.h>
@@ -119,25 +120,8 @@ const LayerRow layer_rows[] = {
 };
 static_assert(std::size(layer_rows) == layer_count);
 
-TEST_F(Layout1ATest, FrameSettingsAndTheTwentyLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "1-A");
-    EXPECT_EQ(f.width, 17984);
-    EXPECT_EQ(f.height, 1856);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 17984);
-    EXPECT_EQ(f.grid_bottom, 2062);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(s.included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout1ATest, TheTwentyLayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), layer_count);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, layer_count);
     for (int32_t i = 0; i < layer_count; ++i) {
         const LayerRow& e = layer_rows[i];
         const Layer& l = f.layer(i);
@@ -274,6 +258,17 @@ TEST_F(Layout1ATest, EveryStageBackgroundCoinRidesInItsOwnBlob) {
     }
 }
 
+// Every member holds its whole group in slot order; the slots past the group stay empty.
+void expect_group(const std::vector<FrameObject*>& group) {
+    for (FrameObject* member : group) {
+        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+            FrameObject* want = slot < group.size() ? group[slot] : nullptr;
+            EXPECT_EQ(member->children[slot], want)
+                << "member " << member->type_id << ", slot " << slot;
+        }
+    }
+}
+
 TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
     const std::vector<FrameObject*> stage = on(11);
     ASSERT_EQ(stage.size(), 277u + 38u);
@@ -289,45 +284,14 @@ TEST_F(Layout1ATest, TheTailCompletesEveryGroupInFrontOfItsLayer) {
         EXPECT_EQ(std::make_tuple(ui[95 + k]->type_id, ui[95 + k]->x, ui[95 + k]->y),
                   std::make_tuple(type_Sticker, stickers[k][0], stickers[k][1]));
     }
-}
-
-// Every member holds its whole group in slot order; the slots past the group stay empty.
-void expect_group(const std::vector<FrameObject*>& group) {
-    for (FrameObject* member : group) {
-        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-            FrameObject* want = slot < group.size() ? group[slot] : nullptr;
-            EXPECT_EQ(member->children[slot], want)
-                << "member " << member->type_id << ", slot " << slot;
-        }
-    }
-}
-
-TEST_F(Layout1ATest, GroupMembersHoldTheirWholeGroup) {
-    const std::vector<FrameObject*> everything = all();
-    // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
-    // behind), each soldier with its emitter, each hull with its panel, each image with its
-    // sticker.
-    const std::pair<int32_t, int32_t> pairs[] = {{type_CargoTether, type_AirshipCargo},
-                                                 {type_CopterSoldier, type_CopterParticles},
-                                                 {type_AirshipHull, type_AirshipPanel},
-                                                 {type_GrappleChain, type_GrappleTarget},
-                                                 {type_StickerImage, type_Sticker}};
-    const size_t groups[] = {6, 27, 6, 1, 3};
-    for (size_t k = 0; k < std::size(pairs); ++k) {
-        const std::vector<FrameObject*> a = of_type(everything, pairs[k].first);
-        const std::vector<FrameObject*> b = of_type(everything, pairs[k].second);
-        ASSERT_EQ(a.size(), groups[k]) << k;
-        ASSERT_EQ(b.size(), groups[k]) << k;
-        for (size_t g = 0; g < groups[k]; ++g) expect_group({a[g], b[g]});
-    }
     // The first tether (on "Stage") and the first cargo (on "Earth", placed long before).
     const FrameObject* tether = of_type(on(11), type_CargoTether)[0];
     EXPECT_EQ(std::make_tuple(tether->x, tether->y), std::make_tuple(15481.0, 345.0));
     EXPECT_EQ(std::make_tuple(tether->children[1]->x, tether->children[1]->y),
               std::make_tuple(15479.0, 467.0));
     EXPECT_EQ(tether->children[1]->layer, &f.layer(10));
-    // The player's five: camera focus, player, speed-timer end and the two boxes.
-    const std::vector<FrameObject*> stage = on(11);
+    // The player's five: camera focus, player, speed-timer end and the two boxes. (The pairs of
+    // every container, by placement order, are checked with every level's containers.)
     FrameObject* player = of_type(stage, type_QuimboPlayer)[0];
     expect_group({stage[304], player, stage[305], stage[306], stage[307]});
 }
@@ -345,59 +309,6 @@ TEST_F(Layout1ATest, DestroyingOneMemberTakesItsWholeGroupOnly) {
     }
     for (size_t k : {304u, 305u, 306u}) EXPECT_NE(stage[k]->flags & flag_destroyed, 0u) << k;
     EXPECT_EQ(stage[308]->flags & flag_destroyed, 0u);  // the grapple chain
-}
-
-TEST_F(Layout1ATest, OnCreatedTriggersRunInPlacementOrder) {
-    const LayoutDesc& d = layout_desc_1_A();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // Coins of "StageBG" and "Earth", the six cargo, the Earth coins behind the first wall and
-    // on the airships, the painting soldier, the drill, the six tethers, the overlay's glyphs.
-    const TriggerRun expected[] = {{on_created_Collectible, 225}, {on_created_to_layer_10, 6},
-                                   {on_created_Collectible, 12},  {on_created_Narling, 1},
-                                   {on_created_QuimboDrill, 1},   {on_created_select_Airship, 6},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    ASSERT_NE(s.trigger_instance, nullptr);
-    EXPECT_EQ(s.trigger_instance->type_id, type_InputGlyph);
-    EXPECT_EQ(s.trigger_instance->layer, &f.layer(19));
-    EXPECT_EQ(std::make_tuple(s.trigger_instance->x, s.trigger_instance->y),
-              std::make_tuple(342.0, -36.0));
-    EXPECT_FALSE(s.state_loaded);
-}
-
-TEST_F(Layout1ATest, ReenteringBuildsTheSameLayoutAgain) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : on(i)) out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
 }
 
 }  // namespace

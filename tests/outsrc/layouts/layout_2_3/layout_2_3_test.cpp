@@ -1,6 +1,7 @@
-// Layout "2-3" entered through the frame switch: frame settings, the 21 layers with their
-// effects, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail in the order its groups were placed, the links, and the On created triggers.
+// Layout "2-3" entered through the frame switch: the 21 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places and the container tail in the
+// order its groups were placed. The frame settings, entering again, the group links and the On
+// created triggers are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_3.h"
 
 #include <gtest/gtest.h>
@@ -98,25 +99,8 @@ struct Layout23Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout23Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "2-3");
-    EXPECT_EQ(f.width, 13000);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 13000);
-    EXPECT_EQ(f.grid_bottom, 3008);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout23Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 21);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 21);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("stagebg2")], -1);
     for (int32_t i = 0; i < 21; ++i) {
         const LayerExpect& e = layers[i];
@@ -276,116 +260,6 @@ TEST_F(Layout23Test, TheTailFollowsTheOrderItsGroupsWerePlaced) {
         EXPECT_EQ(o->x, ui[88 + i]->x);
         EXPECT_EQ(o->y, ui[88 + i]->y);
     }
-}
-
-TEST_F(Layout23Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    struct ContainerExpect {
-        std::vector<int32_t> members;
-        size_t groups;
-    };
-    const ContainerExpect containers[] = {
-        {{type_KnifeCook, type_ChefKnife}, 15},
-        {{type_NarlingSpawner, type_SpawnerPiece3, type_SpawnerPiece4, type_SpawnerPiece2}, 5},
-        {{type_CopterSoldier, type_CopterParticles}, 4},
-        {{type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
-          type_QuimboBox2},
-         1},
-        {{type_GrappleChain, type_GrappleTarget}, 1},
-        {{type_NarCook, type_ThrownKnife}, 4},
-        {{type_StickerImage, type_Sticker}, 3},
-    };
-    for (size_t k = 0; k < std::size(containers); ++k) {
-        const ContainerExpect& c = containers[k];
-        // The n-th instance of each member type, in layer and draw order, is in group n.
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : c.members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), c.groups) << "type " << type;
-        }
-        for (size_t g = 0; g < c.groups; ++g) {
-            for (size_t m = 0; m < c.members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < c.members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each knife stands at its cook, each particle emitter at its soldier.
-    for (FrameObject* knife : of_type(all, type_ChefKnife)) {
-        ASSERT_NE(knife->children[0], nullptr);
-        EXPECT_EQ(knife->x, knife->children[0]->x);
-        EXPECT_EQ(knife->y, knife->children[0]->y);
-    }
-    for (FrameObject* p : of_type(all, type_CopterParticles)) {
-        ASSERT_NE(p->children[0], nullptr);
-        EXPECT_EQ(p->x, p->children[0]->x);
-        EXPECT_EQ(p->y, p->children[0]->y);
-    }
-}
-
-TEST_F(Layout23Test, OnCreatedTriggersRunInPlacementOrder) {
-    // Collectibles of "StageBG" then "Earth", then the drill, then the overlay set's glyphs; the
-    // knives of the tail follow, the only container members with a trigger.
-    const LayoutDesc& d = layout_desc_2_3();
-    EXPECT_TRUE(d.groups_in_placement_order);
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 52},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    int32_t with_trigger = 0;
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            const ContainerMember& member = d.containers[k]->members[m];
-            if (member.on_created == nullptr) continue;
-            ++with_trigger;
-            EXPECT_EQ(member.type_id, type_ChefKnife);
-            EXPECT_EQ(member.on_created, on_created_ChefKnife);
-        }
-    }
-    EXPECT_EQ(with_trigger, 1);
-    // The trigger slot keeps the last knife of the tail, the one at cook 1044.
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(point_of(last), Point(type_ChefKnife, 7157, 2558));
-    EXPECT_EQ(last->layer, &f.layer(12));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout23Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Layout "2-A" entered through the frame switch: frame settings, the 22 layers with their
-// effects, instances per layer and type, the rows the level fixes at their exact places, the
-// earth layer's spans, the container tail and links, and the On created triggers in placement
-// order.
+// Layout "2-A" entered through the frame switch: the 22 layers with their effects, instances per
+// layer and type, the rows the level fixes at their exact places, the earth layer's spans and the
+// container tail. The frame settings, entering again, the group links and the On created triggers
+// are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_a.h"
 
 #include <gtest/gtest.h>
@@ -96,26 +96,8 @@ struct Layout2ATest : ::testing::Test {
     }
 };
 
-TEST_F(Layout2ATest, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "2-A");
-    EXPECT_EQ(f.width, 12992);
-    EXPECT_EQ(f.height, 1568);
-    EXPECT_EQ(f.grid_left, -790);
-    EXPECT_EQ(f.grid_top, -266);
-    EXPECT_EQ(f.grid_right, 25586);
-    EXPECT_EQ(f.grid_bottom, 1722);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_2_AES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout2ATest, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("wAtEr")], 13);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
     for (int32_t i = 0; i < 22; ++i) {
@@ -293,106 +275,6 @@ TEST_F(Layout2ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
         EXPECT_EQ(o->x, sticker_points[i][0]);
         EXPECT_EQ(o->y, sticker_points[i][1]);
     }
-}
-
-TEST_F(Layout2ATest, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_CopterSoldier, type_CopterParticles},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {7, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // Each soldier is paired with the emitter standing on it, not with one of another soldier.
-    for (const FrameObject* soldier : of_type(all, type_CopterSoldier)) {
-        const FrameObject* emitter = soldier->children[1];
-        ASSERT_NE(emitter, nullptr);
-        EXPECT_EQ(std::make_tuple(emitter->x, emitter->y), std::make_tuple(soldier->x, soldier->y));
-    }
-}
-
-TEST_F(Layout2ATest, OnCreatedTriggersRunInPlacementOrder) {
-    // The collectibles of "StageBG" then "Earth", the drill and the Narling of "Stage", then the
-    // overlay set's glyphs; no container member has one.
-    const LayoutDesc& d = layout_desc_2_A();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutPlacement& p = d.runs[r].placements[k];
-            if (p.on_created == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != p.on_created) {
-                seen.push_back({p.on_created, 0});
-            }
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 163},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_Narling, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Every collectible of the layout carries its trigger and no other type does.
-    const std::vector<FrameObject*> all = all_in_order();
-    EXPECT_EQ(of_type(all, type_Collectible).size(), 163u);
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    // The trigger slot keeps the last glyph of "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(21));
-    EXPECT_EQ(last->x, 342);
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout2ATest, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
-    // "Sky" holds only the dictionaries kept between frames; "Smoke" stays empty.
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
-    EXPECT_EQ(f.layer(10).instance_count, 0);
 }
 
 TEST_F(Layout2ATest, AStateLoadRequestHoldsForTheVisitAndIsCleared) {

@@ -1,6 +1,7 @@
-// Layout "3-4" entered through the frame switch: frame settings, the 22 layers, instances per
-// layer and type, the rows the level fixes at their exact places, the jelly field's coins and
-// blobs, the container tail and links, and the On created triggers in placement order.
+// Layout "3-4" entered through the frame switch: the 22 layers, instances per layer and type, the
+// rows the level fixes at their exact places, the jelly field's coins and blobs and the container
+// tail. The frame settings, entering again, the group links and the On created triggers are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 
 #include <gtest/gtest.h>
@@ -103,27 +104,8 @@ struct Layout34Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout34Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "3-4");
-    EXPECT_EQ(f.width, 15872);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 16571);
-    EXPECT_EQ(f.grid_bottom, 3028);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // "3-4ES" with "Global", "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_3_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout34Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("px52")], 3);
     for (int32_t i = 0; i < 22; ++i) {
@@ -244,7 +226,9 @@ TEST_F(Layout34Test, EveryJellyBlobStandsJustAboveACoin) {
     EXPECT_EQ(repeats, 2);
 }
 
-TEST_F(Layout34Test, ContainerTailAndLinks) {
+// The tail of the containers and the eye backs at their places; the links of every group are
+// checked with every level's containers.
+TEST_F(Layout34Test, ContainerTailAndEyeBacksStandAtTheirPlaces) {
     const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
     ASSERT_EQ(stage.size(), 159u);
     // The tail on "Stage", in the order of its groups' first placed members.
@@ -276,42 +260,6 @@ TEST_F(Layout34Test, ContainerTailAndLinks) {
         EXPECT_EQ(backs[i]->y, eyes[i][1]) << i;
     }
     // Each container: its members in slot order, and how many groups it has.
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_GrappleAnchor2, type_Mortar},
-        {type_CopterSoldier, type_CopterParticles},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleAim},
-        {type_CyclopsEyeBack, type_CyclopsEye},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {2, 4, 1, 1, 3, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            // Partners stand at one point, but for the player group's own placements.
-            if (k != 2) EXPECT_EQ(by_member[0][g]->x, by_member[1][g]->x) << k << ", " << g;
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // The drill beside the player is in no container.
-    const std::vector<FrameObject*> drills = of_type(stage, type_QuimboDrill);
-    ASSERT_EQ(drills.size(), 1u);
-    EXPECT_EQ(drills[0]->children[0], nullptr);
 }
 
 TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotTheDrill) {
@@ -327,66 +275,6 @@ TEST_F(Layout34Test, DestroyingOneMemberOfThePlayerGroupDestroysAllFiveButNotThe
     }
     EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
     EXPECT_EQ(of_type(stage, type_GrappleAim)[0]->flags & flag_destroyed, 0u);
-}
-
-TEST_F(Layout34Test, OnCreatedTriggersRunInPlacementOrderThenTheEyeBacks) {
-    const LayoutDesc& d = layout_desc_3_4();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 262},
-                                   {on_created_Narling, 10},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    // Only the eye back carries a trigger among container members: three calls in the tail.
-    int32_t with_trigger = 0;
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            const ContainerMember& member = d.containers[k]->members[m];
-            if (member.on_created == nullptr) continue;
-            ++with_trigger;
-            EXPECT_EQ(member.on_created, on_created_to_layer_9);
-            EXPECT_EQ(member.type_id, type_CyclopsEyeBack);
-        }
-    }
-    EXPECT_EQ(with_trigger, 1);
-    // The trigger slot keeps the last eye back, the partner of the eye at (15171, 1217).
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_CyclopsEyeBack);
-    EXPECT_EQ(last->x, 15171);
-    EXPECT_EQ(last->y, 1217);
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout34Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Layout "4-1" entered through the frame switch: frame settings, the 22 layers and the water's
-// effect parameters, instances per layer and type, the rows the level fixes at their exact
-// places, the container tail and links (boats, pipe enemies, cooks, the player, the grapple
-// pair and the stickers), and the On created triggers in placement order.
+// Layout "4-1" entered through the frame switch: the 22 layers and the water's effect parameters,
+// instances per layer and type, the rows the level fixes at their exact places and the groups of
+// the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
+// The frame settings, entering again and the On created triggers are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
 #include <gtest/gtest.h>
@@ -104,26 +105,8 @@ struct Layout41Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout41Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-1");
-    EXPECT_EQ(f.width, 13024);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -421);
-    EXPECT_EQ(f.grid_right, 13692);
-    EXPECT_EQ(f.grid_bottom, 3102);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_1ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout41Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 22);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 22);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("wATER")], 13);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
     for (int32_t i = 0; i < 22; ++i) {
@@ -286,6 +269,8 @@ TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
         EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y))
             << "order " << order;
     }
+    // The trigger slot keeps the glyph placed last (the triggers are checked with every level's).
+    EXPECT_EQ(frame_state(f).trigger_instance, placed(1749));
     // The back half of the ship comes first in the type's list, on "StageBG".
     const std::vector<FrameObject*> ships = of_type(all_in_order(), type_SinkingShip);
     ASSERT_EQ(ships.size(), 2u);
@@ -479,59 +464,6 @@ TEST_F(Layout41Test, DestroyingOneMemberTakesItsWholeGroupOnly) {
     ui[96]->destroy();
     EXPECT_TRUE(destroyed(ui[89]));
     for (size_t k : {88u, 90u, 95u, 97u}) EXPECT_FALSE(destroyed(ui[k])) << k;
-}
-
-TEST_F(Layout41Test, OnCreatedTriggersRunInTheLevelsOrder) {
-    const LayoutDesc& d = layout_desc_4_1();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // 197 in all: pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the
-    // overlay set's glyphs; no container member has one.
-    const TriggerRun expected[] = {{on_created_Collectible, 157},
-                                   {on_created_Narling, 4},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last, placed(1749));
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout41Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 22);
 }
 
 }  // namespace

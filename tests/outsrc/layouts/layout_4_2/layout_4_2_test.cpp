@@ -1,6 +1,7 @@
-// Layout "4-2" entered through the frame switch: frame settings, the 29 layers and the "Water"
-// effect, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail and links, and the On created triggers in placement order.
+// Layout "4-2" entered through the frame switch: the 29 layers and the "Water" effect, instances
+// per layer and type, the rows the level fixes at their exact places and the container tail. The
+// frame settings, entering again, the group links and the On created triggers are checked for
+// every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
 #include <gtest/gtest.h>
@@ -91,26 +92,8 @@ struct Layout42Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout42Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-2");
-    EXPECT_EQ(f.width, 18976);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -641);
-    EXPECT_EQ(f.grid_top, -199);
-    EXPECT_EQ(f.grid_right, 18976);
-    EXPECT_EQ(f.grid_bottom, 3008);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_2ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout42Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 29);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 29);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("DISTCOLOR2")], 11);
     const std::tuple<int32_t, uint8_t, uint8_t, uint8_t> backgrounds[] = {
@@ -288,43 +271,6 @@ TEST_F(Layout42Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     }
 }
 
-TEST_F(Layout42Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<std::vector<int32_t>> containers = {
-        {type_PipeEnemyAim, type_PipeEnemy},
-        {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox, type_QuimboBox2},
-        {type_GrappleChain, type_GrappleTarget},
-        {type_StickerImage, type_Sticker},
-    };
-    const size_t groups[] = {15, 1, 1, 3};
-    for (size_t k = 0; k < containers.size(); ++k) {
-        const std::vector<int32_t>& members = containers[k];
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), groups[k]) << "type " << type;
-        }
-        for (size_t g = 0; g < groups[k]; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                }
-            }
-        }
-    }
-    // The drill placed beside the player group is no member of it.
-    const std::vector<FrameObject*> drills = of_type(all, type_QuimboDrill);
-    ASSERT_EQ(drills.size(), 1u);
-    for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-        EXPECT_EQ(drills[0]->children[slot], nullptr);
-    }
-}
-
 TEST_F(Layout42Test, DestroyingAMemberTakesItsWholeGroupAndNothingElse) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     const std::vector<FrameObject*> enemies = of_type(stage, type_PipeEnemy);
@@ -344,59 +290,6 @@ TEST_F(Layout42Test, DestroyingAMemberTakesItsWholeGroupAndNothingElse) {
         EXPECT_NE(of_type(stage, type)[0]->flags & flag_destroyed, 0u) << type;
     }
     EXPECT_EQ(of_type(stage, type_QuimboDrill)[0]->flags & flag_destroyed, 0u);
-}
-
-TEST_F(Layout42Test, OnCreatedTriggersRunInPlacementOrder) {
-    const LayoutDesc& d = layout_desc_4_2();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            LayoutTrigger t = d.runs[r].placements[k].on_created;
-            if (t == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != t) seen.push_back({t, 0});
-            ++seen.back().count;
-        }
-    }
-    // 115 collectibles ("StageBG" then "Earth"), 17 narlings, the drill, 35 glyphs.
-    const TriggerRun expected[] = {{on_created_Collectible, 115},
-                                   {on_created_Narling, 17},
-                                   {on_created_QuimboDrill, 1},
-                                   {on_created_InputGlyph, 35}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(28));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout42Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) {
-                out.emplace_back(i, o->type_id, o->x, o->y);
-            }
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 29);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Layout "4-3" entered through the frame switch: frame settings and the 25 layers, instances per
-// layer and of the telling types, rows fixed at their exact places, the interleaved container
-// tail with its links, and the On created triggers in placement order.
+// Layout "4-3" entered through the frame switch: the 25 layers, instances per layer and of the
+// telling types, rows fixed at their exact places and the interleaved container tail with its
+// links. The frame settings, entering again and the On created triggers are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
 
 #include <gtest/gtest.h>
@@ -131,26 +132,8 @@ struct Layout43Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout43Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-3");
-    EXPECT_EQ(f.width, 17024);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -421);
-    EXPECT_EQ(f.grid_right, 17024);
-    EXPECT_EQ(f.grid_bottom, 3008);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_3ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout43Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), layer_total);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, layer_total);
     // Lookups by name ignore case; a layer of other layouts falls back.
     for (const char* name : {"stage", "STAGE", "Stage"}) {
         EXPECT_EQ(f.find_layer_index(RuntimeString(name, std::strlen(name)), -7), 16) << name;
@@ -334,53 +317,6 @@ TEST_F(Layout43Test, TheTailFollowsThePlacementOrderOfItsGroupsAndLinksEachGroup
     }
 }
 
-TEST_F(Layout43Test, OnCreatedTriggersRunInPlacementOrder) {
-    // StageBG's coins then its Narlings, Earth's coins, the Narling and the drill of "Stage",
-    // then the overlay set's glyphs; no container member has one.
-    const LayoutDesc& d = layout_desc_4_3();
-    struct TriggerRun {
-        LayoutTrigger trigger;
-        int32_t count;
-    };
-    std::vector<TriggerRun> seen;
-    std::vector<std::pair<double, double>> firsts;
-    for (int32_t r = 0; r < d.run_count; ++r) {
-        for (size_t k = 0; k < d.runs[r].count; ++k) {
-            const LayoutPlacement& p = d.runs[r].placements[k];
-            if (p.on_created == nullptr) continue;
-            if (seen.empty() || seen.back().trigger != p.on_created) {
-                seen.push_back({p.on_created, 0});
-                firsts.emplace_back(p.x, p.y);
-            }
-            ++seen.back().count;
-        }
-    }
-    const TriggerRun expected[] = {{on_created_Collectible, 8}, {on_created_Narling, 5},
-                                   {on_created_Collectible, 10}, {on_created_Narling, 1},
-                                   {on_created_QuimboDrill, 1}, {on_created_InputGlyph, 35}};
-    const std::pair<double, double> expected_firsts[] = {{2896, 1426}, {5926, 1265}, {1290, 1280},
-                                                         {11052, 1357}, {603, 873}, {673, 344}};
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].trigger, expected[i].trigger) << i;
-        EXPECT_EQ(seen[i].count, expected[i].count) << i;
-        EXPECT_EQ(firsts[i], expected_firsts[i]) << i;
-    }
-    for (int32_t k = 0; k < d.container_count; ++k) {
-        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
-            EXPECT_EQ(d.containers[k]->members[m].on_created, nullptr);
-        }
-    }
-    EXPECT_TRUE(d.groups_in_placement_order);
-    // The trigger slot keeps the last glyph, at (342, -36) on "InputConfirm".
-    const FrameObject* last = frame_state(f).trigger_instance;
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->type_id, type_InputGlyph);
-    EXPECT_EQ(last->layer, &f.layer(24));
-    EXPECT_EQ(std::make_tuple(last->x, last->y), std::make_tuple(342.0, -36.0));
-    EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
 TEST_F(Layout43Test, TheLevelsFiguresHold) {
     // "PX2": each lit sign is followed by its glows at fixed offsets, so they are drawn over it.
     const std::vector<FrameObject*> px2 = in_z_order(f.layer(11));
@@ -450,22 +386,6 @@ TEST_F(Layout43Test, TheLevelsFiguresHold) {
         EXPECT_TRUE(d->x >= 523 && d->x <= 16660 && d->y >= 1025 && d->y <= 1668)
             << d->x << ", " << d->y;
     }
-}
-
-TEST_F(Layout43Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i))) {
-                out.emplace_back(i, o->type_id, o->x, o->y);
-            }
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), layer_total);
 }
 
 }  // namespace

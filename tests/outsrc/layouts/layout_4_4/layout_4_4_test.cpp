@@ -1,6 +1,7 @@
-// Layout "4-4" entered through the frame switch: frame settings, the 30 layers with their colour
-// washes and the water effect, instances per layer and type, the rows the level fixes at their
-// exact places, the container tail and links, and the On created triggers in placement order.
+// Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
+// water effect, instances per layer and type, the rows the level fixes at their exact places, the
+// container tail and the On created triggers. The frame settings, entering again and the group
+// links are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -107,27 +108,8 @@ struct Layout44Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout44Test, FrameSettingsAndLayers) {
-    EXPECT_EQ(text(f.current_frame->name), "4-4");
-    EXPECT_EQ(f.width, 13824);
-    EXPECT_EQ(f.height, 3008);
-    EXPECT_EQ(f.grid_left, -1098);
-    EXPECT_EQ(f.grid_top, -429);
-    EXPECT_EQ(f.grid_right, 13824);
-    EXPECT_EQ(f.grid_bottom, 3921);
-    EXPECT_TRUE(f.unbounded_scrolling);
-    // The level's own sheet, which brings "Global" with "DataSetup" and the base sheet.
-    EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask,
-              (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global) |
-                  (1u << sheet_4_4ES));
-    EXPECT_EQ(f.layout_effect_bits, 0u);
-    ASSERT_NE(f.layout_effect_params, nullptr);
-    EXPECT_EQ(f.layout_effect_params->chain_id, 0);
-
+TEST_F(Layout44Test, LayersHoldTheirSettings) {
     ASSERT_EQ(f.layer_count(), 30);
-    int32_t mapped = 0;
-    for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
-    EXPECT_EQ(mapped, 30);
     EXPECT_EQ(f.layer_remap[layer_id_of_name("water")], 20);
     EXPECT_EQ(f.layer_remap[5], -1);  // "bg": no layer of this level
     for (int32_t i = 0; i < 30; ++i) {
@@ -327,48 +309,6 @@ TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
     }
 }
 
-TEST_F(Layout44Test, ContainerMembersHoldTheirWholeGroupInSlotOrder) {
-    const std::vector<FrameObject*> all = all_in_order();
-    struct ContainerExpect {
-        std::vector<int32_t> members;
-        size_t groups;
-    };
-    const ContainerExpect containers[] = {
-        {{type_CopterSoldier, type_CopterParticles}, 11},
-        // The sight's slot comes first, though its type id is the larger.
-        {{type_PipeEnemySight, type_PipeEnemy}, 9},
-        {{type_Elevator, type_Lift}, 2},
-        {{type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd, type_QuimboBox,
-          type_QuimboBox2},
-         1},
-        {{type_GrappleChain, type_LevelSprite82}, 1},
-        {{type_StickerImage, type_Sticker}, 3},
-    };
-    size_t stores = 0;
-    for (size_t k = 0; k < std::size(containers); ++k) {
-        const std::vector<int32_t>& members = containers[k].members;
-        std::vector<std::vector<FrameObject*>> by_member;
-        for (int32_t type : members) {
-            by_member.push_back(of_type(all, type));
-            ASSERT_EQ(by_member.back().size(), containers[k].groups) << "type " << type;
-        }
-        for (size_t g = 0; g < containers[k].groups; ++g) {
-            for (size_t m = 0; m < members.size(); ++m) {
-                const FrameObject* member = by_member[m][g];
-                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
-                    const FrameObject* expected =
-                        slot < members.size() ? by_member[slot][g] : nullptr;
-                    EXPECT_EQ(member->children[slot], expected)
-                        << "container " << k << ", group " << g << ", member " << m << ", slot "
-                        << slot;
-                    stores += slot < members.size();
-                }
-            }
-        }
-    }
-    EXPECT_EQ(stores, 129u);  // 27 groups
-}
-
 TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
     // Collectibles of "StageBG" then "Earth", the Narlings and the drill of "Stage", then the
     // overlay set's glyphs: 134 in all; no container member has one.
@@ -400,21 +340,6 @@ TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
     EXPECT_EQ(last->type_id, type_InputGlyph);
     EXPECT_EQ(last->layer, &f.layer(29));  // the glyph of order 2206 on "InputConfirm"
     EXPECT_FALSE(frame_state(f).state_loaded);
-}
-
-TEST_F(Layout44Test, RestartingRebuildsTheSameLayout) {
-    auto snapshot = [&] {
-        std::vector<std::tuple<int32_t, int32_t, double, double, uint32_t>> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            for (FrameObject* o : in_z_order(f.layer(i)))
-                out.emplace_back(i, o->type_id, o->x, o->y, o->z_key);
-        }
-        return out;
-    };
-    const auto first = snapshot();
-    enter();
-    EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(f.layer_count(), 30);
 }
 
 }  // namespace

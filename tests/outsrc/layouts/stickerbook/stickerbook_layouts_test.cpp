@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,18 @@ FrameObject* create_StickerbookBg_1(double x, double y);
 FrameObject* create_StickerbookBg_2(double x, double y);
 
 namespace {
+
+// Where a row placed at `v` stands: particle emitters, nine-patches, tile maps and sprite fonts
+// keep only the whole part of their position.
+double placed_at(const FrameObject* o, double v) {
+    switch (object_type_info(o->get_type_id())->kind) {
+        case ObjectKind::particles:
+        case ObjectKind::nine_patch:
+        case ObjectKind::tile_map:
+        case ObjectKind::sprite_font: return std::trunc(v);
+        default: return v;
+    }
+}
 
 // A layer's instances in draw order, without the instances kept between frames.
 std::vector<FrameObject*> placed_on(const Layer& layer) {
@@ -296,8 +309,10 @@ TEST_F(StickerbookTest, EveryLayerHoldsItsRowsInTableOrder) {
             size_t& at = seen[run.layer];
             ASSERT_LE(at + run.count, got.size()) << "run " << r;
             for (size_t k = 0; k < run.count; ++k, ++at) {
-                EXPECT_EQ(got[at]->x, run.placements[k].x) << "run " << r << " row " << k;
-                EXPECT_EQ(got[at]->y, run.placements[k].y) << "run " << r << " row " << k;
+                EXPECT_EQ(got[at]->x, placed_at(got[at], run.placements[k].x))
+                    << "run " << r << " row " << k;
+                EXPECT_EQ(got[at]->y, placed_at(got[at], run.placements[k].y))
+                    << "run " << r << " row " << k;
             }
             rows += run.count;
         }
@@ -359,8 +374,8 @@ TEST_F(StickerbookTest, TellingRowsOfTheScenes) {
         const std::vector<FrameObject*> got = on(r.layer);
         ASSERT_LT(r.at, got.size());
         EXPECT_EQ(got[r.at]->get_type_id(), r.type);
-        EXPECT_EQ(got[r.at]->x, r.x);
-        EXPECT_EQ(got[r.at]->y, r.y);
+        EXPECT_EQ(got[r.at]->x, placed_at(got[r.at], r.x));
+        EXPECT_EQ(got[r.at]->y, placed_at(got[r.at], r.y));
     }
 }
 

@@ -17,7 +17,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
-#include "outsrc/frames/stubs/stand_in.h"
+#include "outsrc/frames/state_snapshot.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/language_refresh.h"
@@ -650,7 +650,7 @@ void counting_body(Frames&) { ++body_runs; }
 TEST_F(TitleCardsTest, AHandlerWrapperRunsItsBodyOncePerTickAndAnswersASnapshotRequest) {
     body_runs = 0;
     s.run_guard[sheet_2_AES] = -1;
-    stand_in_calls().clear();
+    saved_state().counts.clear();
     run_sheet_once(f, sheet_2_AES, counting_body);
     s.snapshot_requested = 1;
     run_sheet_once(f, sheet_2_AES, counting_body);
@@ -658,7 +658,7 @@ TEST_F(TitleCardsTest, AHandlerWrapperRunsItsBodyOncePerTickAndAnswersASnapshotR
     EXPECT_EQ(s.snapshot_requested, 1) << "a wrapper that returns early leaves the request";
     tick();
     EXPECT_EQ(s.snapshot_requested, 0) << "answered by the Title Cards wrapper";
-    EXPECT_EQ(std::count(stand_in_calls().begin(), stand_in_calls().end(), "snapshot_state"), 1);
+    EXPECT_EQ(saved_state().counts.size(), snapshot_type_count) << "the snapshot was taken";
     run_sheet_once(f, sheet_2_AES, counting_body);
     EXPECT_EQ(body_runs, 2);
 }

@@ -1,0 +1,52 @@
+// Every row-built type of object types 149 to 207 with its rows.
+#include <iterator>
+
+#include "outsrc/objects/scenery.h"
+#include "outsrc/objects/types_149_207.h"
+
+const SpriteRowSet types_149_207_row_sets[] = {
+    {&Scenery_type_info, scenery_configs_45_315, scenery_configs_45_315_count},
+    {&Lava_type_info, Lava_configs, Lava_config_count},
+    {&SecretWall_type_info, SecretWall_configs, SecretWall_config_count},
+    {&CameraZone_type_info, CameraZone_configs, CameraZone_config_count},
+    {&OptionsBar_type_info, OptionsBar_configs, OptionsBar_config_count},
+    {&QuimboBox_type_info, QuimboBox_configs, QuimboBox_config_count},
+    {&MenuWindow_type_info, MenuWindow_configs, MenuWindow_config_count},
+    {&WorldMapPlayer_type_info, WorldMapPlayer_configs, WorldMapPlayer_config_count},
+    {&DimZone_type_info, DimZone_configs, DimZone_config_count},
+    {&CrushZone_type_info, CrushZone_configs, CrushZone_config_count},
+    {&IceBlock_type_info, IceBlock_configs, IceBlock_config_count},
+    {&CarvablePumpkin_type_info, CarvablePumpkin_configs, CarvablePumpkin_config_count},
+    {&SurfaceStrip_type_info, SurfaceStrip_configs, SurfaceStrip_config_count},
+    {&LightGlow_type_info, LightGlow_configs, LightGlow_config_count},
+    {&StickerImage_type_info, StickerImage_configs, StickerImage_config_count},
+    {&TownBuilding_type_info, TownBuilding_configs, TownBuilding_config_count},
+    {&NarlingSpawner_type_info, NarlingSpawner_configs, NarlingSpawner_config_count},
+    {&Bramble_type_info, Bramble_configs, Bramble_config_count},
+    {&BreakableHouse_type_info, BreakableHouse_configs, BreakableHouse_config_count},
+    {&BoatDeck_type_info, BoatDeck_configs, BoatDeck_config_count},
+    {&ControlBindingRow_type_info, ControlBindingRow_configs, ControlBindingRow_config_count},
+    {&NaroGlow_type_info, NaroGlow_configs, NaroGlow_config_count},
+    {&MapClearMarker_type_info, MapClearMarker_configs, MapClearMarker_config_count},
+    {&DimOverlay_type_info, DimOverlay_configs, DimOverlay_config_count},
+    {&SinkingDeck_type_info, SinkingDeck_configs, SinkingDeck_config_count},
+    {&AirshipAttachment_type_info, AirshipAttachment_configs, AirshipAttachment_config_count},
+    {&SwitchZone_type_info, SwitchZone_configs, SwitchZone_config_count},
+    {&NaroPart153_type_info, NaroPart153_configs, NaroPart153_config_count},
+    {&NaroVanishFx_type_info, NaroVanishFx_configs, NaroVanishFx_config_count},
+    {&BossHand_type_info, BossHand_configs, BossHand_config_count},
+    {&MintDrill_type_info, MintDrill_configs, MintDrill_config_count},
+    {&Stage43Floater_type_info, Stage43Floater_configs, Stage43Floater_config_count},
+    {&CyclopsWalker_type_info, CyclopsWalker_configs, CyclopsWalker_config_count},
+    {&Stage14OldBlock_type_info, Stage14OldBlock_configs, Stage14OldBlock_config_count},
+    {&StickerbookPage_type_info, StickerbookPage_configs, StickerbookPage_config_count},
+    {&SecretStone_type_info, SecretStone_configs, SecretStone_config_count},
+    {&Stage42DecorB_type_info, Stage42DecorB_configs, Stage42DecorB_config_count},
+    {&NaroPart173_type_info, NaroPart173_configs, NaroPart173_config_count},
+    {&DrillRocketGlow_type_info, DrillRocketGlow_configs, DrillRocketGlow_config_count},
+    {&WormHead_type_info, WormHead_configs, WormHead_config_count},
+    {&WormBody_type_info, WormBody_configs, WormBody_config_count},
+    {&LockonDrill_type_info, LockonDrill_configs, LockonDrill_config_count},
+    {&Townsfolk_type_info, Townsfolk_configs, Townsfolk_config_count},
+};
+const uint32_t types_149_207_row_set_count = std::size(types_149_207_row_sets);

@@ -1,0 +1,1 @@
+void on_destroyed_BreakableHouse(Frames&) {}

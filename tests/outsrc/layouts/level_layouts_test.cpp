@@ -1,0 +1,655 @@
+// What every built level layout shares, said once over a table of the levels: entering a level
+// sets up its frame and entering again rebuilds it the same way, the members of each container
+// hold their whole group in slot order, and the On created triggers run in placement order.
+// What is particular to one level stays in that level's own test file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/layout_1_2.h"
+#include "outsrc/layouts/layout_1_3.h"
+#include "outsrc/layouts/layout_1_4old.h"
+#include "outsrc/layouts/layout_1_a.h"
+#include "outsrc/layouts/layout_2_1.h"
+#include "outsrc/layouts/layout_2_2.h"
+#include "outsrc/layouts/layout_2_3.h"
+#include "outsrc/layouts/layout_2_4.h"
+#include "outsrc/layouts/layout_2_a.h"
+#include "outsrc/layouts/layout_3_1.h"
+#include "outsrc/layouts/layout_3_2.h"
+#include "outsrc/layouts/layout_3_4.h"
+#include "outsrc/layouts/layout_3_a.h"
+#include "outsrc/layouts/layout_4_1.h"
+#include "outsrc/layouts/layout_4_2.h"
+#include "outsrc/layouts/layout_4_3.h"
+#include "outsrc/layouts/layout_4_a.h"
+#include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/support/layout_checks.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frames.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+// One container: its member types in slot order and how many groups the level makes of them.
+struct ContainerExpect {
+    std::vector<int32_t> members;
+    size_t groups;
+};
+
+// In every group of a container, one member stands at the point of another.
+struct SamePoint {
+    size_t container;
+    size_t member;
+    size_t at_member;
+};
+
+// Placements in a row with one On created trigger, and where the first of them stands.
+struct TriggerRun {
+    LayoutTrigger trigger;
+    int32_t count;
+    bool has_first = false;
+    double first_x = 0, first_y = 0;
+};
+
+// A container member, or a placed type, and its On created trigger.
+struct TypeTrigger {
+    int32_t type;
+    LayoutTrigger trigger;
+};
+
+// The instance the trigger slot keeps after the layout's triggers have run.
+struct LastTriggered {
+    int32_t type = -1;
+    int32_t layer = -1;  // -1: not checked
+    bool has_point = false;
+    double x = 0, y = 0;
+};
+
+struct LevelCase {
+    const char* name;
+    int32_t frame;
+    int32_t layer_count;
+    // The frame its entry sets up.
+    const char* title;
+    int32_t width, height;
+    int32_t grid[4];         // left, top, right, bottom
+    int32_t own_sheet = -1;  // the level's own event sheet, if it has one
+    // What entering again shows.
+    std::vector<int32_t> empty_layers = {};     // set up and left without instances
+    std::vector<int32_t> unplaced_layers = {};  // hold none of the level's own instances
+    // Containers; none: the level's own file checks its groups.
+    std::vector<ContainerExpect> containers = {};
+    std::vector<SamePoint> same_points = {};
+    std::vector<int32_t> unlinked_types = {};   // in no group: every child slot empty
+    std::vector<int32_t> unlinked_layers = {};  // the level's instances there are in no group
+    size_t links = 0;  // child slots that hold a member; 0: not counted
+    // On created triggers; no layout: the level's own file checks them.
+    const LayoutDesc& (*layout)() = nullptr;
+    std::vector<TriggerRun> triggers = {};  // over the placements, in placement order
+    bool groups_in_placement_order = false;  // true: the layout must complete groups so
+    std::vector<TypeTrigger> member_triggers = {};  // the only container members with one
+    std::vector<TypeTrigger> triggered_types = {};  // when set: the trigger of every placement
+    std::vector<std::pair<int32_t, int32_t>> triggers_per_layer = {};  // layer, placements
+    int32_t collectibles = -1;                                         // -1: not counted
+    LastTriggered last = {};
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<int32_t> player = {type_CameraFocus, type_QuimboPlayer, type_SpeedTimerEnd,
+                                     type_QuimboBox, type_QuimboBox2};
+const std::vector<int32_t> stickers = {type_StickerImage, type_Sticker};
+
+constexpr LayoutTrigger coins = on_created_Collectible;
+constexpr LayoutTrigger narlings = on_created_Narling;
+constexpr LayoutTrigger drill = on_created_QuimboDrill;
+constexpr LayoutTrigger glyphs = on_created_InputGlyph;
+// The overlay set's last glyph, on "InputConfirm".
+constexpr LastTriggered last_glyph_on(int32_t layer) { return {type_InputGlyph, layer}; }
+constexpr LastTriggered last_glyph_at(int32_t layer) {
+    return {type_InputGlyph, layer, true, 342, -36};
+}
+
+const LevelCase levels[] = {
+    {.name = "L1_1",
+     .frame = 8,
+     .layer_count = 22,
+     .title = "1-1", .width = 13000, .height = 3008,
+     .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES},
+    {.name = "L1_2",
+     .frame = 9,
+     .layer_count = 21,
+     .title = "1-2", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 4226},
+     .empty_layers = {9},  // "Smoke"
+     .containers = {{{type_NarlingSpawner, type_SpawnerDanglerB, type_SpawnerDanglerC,
+                      type_SpawnerDanglerA},
+                     1},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleTargetMarker}, 2},
+                    {stickers, 3}},
+     .same_points = {{2, 0, 1}},  // each grapple chain stands at its own target marker
+     .layout = layout_desc_1_2,
+     // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between
+     // the fourth and the fifth, then the overlay set's glyphs.
+     .triggers = {{coins, 335}, {narlings, 4}, {drill, 1}, {narlings, 2}, {glyphs, 35}},
+     .last = last_glyph_on(20)},
+    {.name = "L1_3",
+     .frame = 10,
+     .layer_count = 20,
+     .title = "1-3", .width = 3000, .height = 12992,
+     .grid = {-641, -199, 3000, 12992}, .own_sheet = sheet_1_3ES,
+     .empty_layers = {9},
+     .containers = {{{type_CopterSoldier, type_CopterParticles}, 14},
+                    {{type_Elevator, type_Lift}, 3},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleChainBase}, 1},
+                    {stickers, 3}},
+     .layout = layout_desc_1_3,
+     // 41 collectibles of "StageBG" then 230 of "Earth", the drill, then 35 glyphs.
+     .triggers = {{coins, 271}, {drill, 1}, {glyphs, 35}},
+     .triggered_types = {{type_Collectible, coins},
+                         {type_QuimboDrill, drill},
+                         {type_InputGlyph, glyphs}},
+     .last = last_glyph_on(19)},
+    {.name = "L1_4Old",
+     .frame = 36,
+     .layer_count = 19,
+     .title = "1-4Old", .width = 7432, .height = 2528,
+     .grid = {-641, -590, 7521, 2550}, .own_sheet = sheet_1_4ES,
+     .empty_layers = {5, 10, 15},
+     .containers = {{{type_WheelPlatform, type_WheelSocket, type_WheelPlatformB}, 2},
+                    {{type_NarlingSpawner, type_SpawnerSwayPart2, type_SpawnerSwayPart3,
+                      type_SpawnerSwayPart1},
+                     1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {player, 1},
+                    {stickers, 3}},
+     .unlinked_types = {type_QuimboDrill},
+     .layout = layout_desc_1_4Old,
+     .triggers = {{coins, 229}, {drill, 1}, {glyphs, 5}},
+     .triggered_types = {{type_Collectible, coins},
+                         {type_QuimboDrill, drill},
+                         {type_InputGlyph, glyphs}},
+     .last = last_glyph_on(18)},  // on "Pause"
+    // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
+    // behind), each soldier with its emitter, each hull with its panel, each image with its
+    // sticker.
+    {.name = "L1_A",
+     .frame = 11,
+     .layer_count = 20,
+     .title = "1-A", .width = 17984, .height = 1856,
+     .grid = {-641, -199, 17984, 2062},
+     .containers = {{{type_CargoTether, type_AirshipCargo}, 6},
+                    {{type_CopterSoldier, type_CopterParticles}, 27},
+                    {{type_AirshipHull, type_AirshipPanel}, 6},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {stickers, 3}},
+     .layout = layout_desc_1_A,
+     // Coins of "StageBG" and "Earth", the six cargo, the Earth coins behind the first wall and
+     // on the airships, the painting soldier, the drill, the six tethers, the overlay's glyphs.
+     .triggers = {{coins, 225},
+                  {on_created_to_layer_10, 6},
+                  {coins, 12},
+                  {narlings, 1},
+                  {drill, 1},
+                  {on_created_select_Airship, 6},
+                  {glyphs, 35}},
+     .last = last_glyph_at(19)},
+    {.name = "L2_1",
+     .frame = 14,
+     .layer_count = 21,
+     .title = "2-1", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 3008},
+     .empty_layers = {4, 9},  // "PX4" and "Smoke"
+     .containers = {{player, 1}, {{type_GrappleChain, type_GrappleChainEnd}, 1}, {stickers, 3}},
+     .layout = layout_desc_2_1,
+     .triggers = {{coins, 246}, {narlings, 3}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_on(20)},
+    {.name = "L2_2",
+     .frame = 15,
+     .layer_count = 21,
+     .title = "2-2", .width = 16480, .height = 3008,
+     .grid = {-641, -199, 16608, 4554}, .own_sheet = sheet_2_2ES,
+     .empty_layers = {9},
+     .containers = {{{type_PalaceCook, type_CarriedProp}, 3},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleMarker}, 1},
+                    {stickers, 3}},
+     .layout = layout_desc_2_2,
+     .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_at(20)},
+    {.name = "L2_3",
+     .frame = 16,
+     .layer_count = 21,
+     .title = "2-3", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13000, 3008},
+     .containers = {{{type_KnifeCook, type_ChefKnife}, 15},
+                    {{type_NarlingSpawner, type_SpawnerPiece3, type_SpawnerPiece4,
+                      type_SpawnerPiece2},
+                     5},
+                    {{type_CopterSoldier, type_CopterParticles}, 4},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {{type_NarCook, type_ThrownKnife}, 4},
+                    {stickers, 3}},
+     .same_points = {{0, 1, 0}, {2, 1, 0}},  // each knife at its cook, each emitter at its soldier
+     .layout = layout_desc_2_3,
+     .triggers = {{coins, 52}, {drill, 1}, {glyphs, 35}},
+     .groups_in_placement_order = true,
+     // The knives of the tail follow the placements, the only members with a trigger; the
+     // slot keeps the last of them, the one at cook 1044.
+     .member_triggers = {{type_ChefKnife, on_created_ChefKnife}},
+     .last = {type_ChefKnife, 12, true, 7157, 2558}},
+    {.name = "L2_4",
+     .frame = 17,
+     .layer_count = 22,
+     .title = "2-4", .width = 13000, .height = 3008,
+     .grid = {-641, -199, 13088, 4878},
+     .empty_layers = {9},
+     .containers = {{player, 1},
+                    {{type_PalaceCook, type_CarriedProp}, 6},
+                    {{type_CopterSoldier, type_CopterParticles}, 1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {stickers, 3}},
+     .same_points = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}},  // first two
+     .unlinked_layers = {8},  // "StageBG"
+     .layout = layout_desc_2_4,
+     // Collectibles of "StageBG" then "Earth", the drill and the Narling of "Stage", then the
+     // overlay set's glyphs.
+     .triggers = {{coins, 314}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
+     .triggers_per_layer = {{8, 56}, {11, 258}, {13, 2}},
+     .last = last_glyph_on(21)},
+    {.name = "L2_A",
+     .frame = 19,
+     .layer_count = 22,
+     .title = "2-A", .width = 12992, .height = 1568,
+     .grid = {-790, -266, 25586, 1722}, .own_sheet = sheet_2_AES,
+     .empty_layers = {10},    // "Smoke"
+     .unplaced_layers = {0},  // "Sky" holds only the kept dictionaries
+     .containers = {{{type_CopterSoldier, type_CopterParticles}, 7},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {stickers, 3}},
+     .same_points = {{0, 1, 0}},  // each soldier with the emitter standing on it
+     .layout = layout_desc_2_A,
+     .triggers = {{coins, 163}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
+     .collectibles = 163,  // every collectible of the layout carries its trigger
+     .last = last_glyph_at(21)},
+    {.name = "L3_1",
+     .frame = 22,
+     .layer_count = 20,
+     .title = "3-1", .width = 8000, .height = 9984,
+     .grid = {-3418, -3694, 8386, 10080},
+     .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
+     .layout = layout_desc_3_1,
+     .triggers = {{coins, 367, true, 3286, 7478}, {narlings, 7}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_at(19)},
+    {.name = "L3_2",
+     .frame = 23,
+     .layer_count = 22,
+     .title = "3-2", .width = 35965, .height = 3008,
+     .grid = {-641, -199, 36004, 3028},
+     .containers = {{{type_NarMobile, type_Stage32DecorB, type_Stage32Decor, type_NarMobileBody},
+                     4},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {stickers, 3}},
+     .same_points = {{0, 0, 3}, {0, 1, 3}, {0, 2, 3}},  // the mobile and its decor at the body
+     .layout = layout_desc_3_2,
+     .triggers = {{coins, 610}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
+     .triggered_types = {{type_Collectible, coins},
+                         {type_Narling, narlings},
+                         {type_QuimboDrill, drill},
+                         {type_InputGlyph, glyphs}},
+     .last = last_glyph_on(21)},
+    {.name = "L3_4",
+     .frame = 25,
+     .layer_count = 22,
+     .title = "3-4", .width = 15872, .height = 3008,
+     .grid = {-641, -199, 16571, 3028}, .own_sheet = sheet_3_4ES,
+     .containers = {{{type_GrappleAnchor2, type_Mortar}, 2},
+                    {{type_CopterSoldier, type_CopterParticles}, 4},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleAim}, 1},
+                    {{type_CyclopsEyeBack, type_CyclopsEye}, 3},
+                    {stickers, 3}},
+     // Partners stand at one point, but for the player group's own placements.
+     .same_points = {{0, 1, 0}, {1, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}},
+     .unlinked_types = {type_QuimboDrill},
+     .layout = layout_desc_3_4,
+     .triggers = {{coins, 262}, {narlings, 10}, {drill, 1}, {glyphs, 35}},
+     // Only the eye back carries a trigger among container members: three calls in the tail;
+     // the slot keeps the last, the partner of the eye at (15171, 1217).
+     .member_triggers = {{type_CyclopsEyeBack, on_created_to_layer_9}},
+     .last = {type_CyclopsEyeBack, -1, true, 15171, 1217}},
+    {.name = "L3_A",
+     .frame = 26,
+     .layer_count = 22,
+     .title = "3-A", .width = 14592, .height = 3136,
+     .grid = {-641, -199, 15475, 3306}, .own_sheet = sheet_3_AES,
+     .containers = {{player, 1}, {{type_GrappleChain, type_GrappleReticle}, 1}, {stickers, 3}},
+     .unlinked_types = {type_QuimboDrill, type_Camera},
+     .layout = layout_desc_3_A,
+     .triggers = {{coins, 126}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_on(21)},
+    {.name = "L4_1",
+     .frame = 29,
+     .layer_count = 22,
+     .title = "4-1", .width = 13024, .height = 3008,
+     .grid = {-1098, -421, 13692, 3102}, .own_sheet = sheet_4_1ES,
+     .layout = layout_desc_4_1,
+     // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
+     .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
+     .last = {type_InputGlyph}},
+    {.name = "L4_2",
+     .frame = 30,
+     .layer_count = 29,
+     .title = "4-2", .width = 18976, .height = 3008,
+     .grid = {-641, -199, 18976, 3008}, .own_sheet = sheet_4_2ES,
+     .containers = {{{type_PipeEnemyAim, type_PipeEnemy}, 15},
+                    {player, 1},
+                    {{type_GrappleChain, type_GrappleTarget}, 1},
+                    {stickers, 3}},
+     .unlinked_types = {type_QuimboDrill},
+     .layout = layout_desc_4_2,
+     .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_on(28)},
+    {.name = "L4_3",
+     .frame = 31,
+     .layer_count = 25,
+     .title = "4-3", .width = 17024, .height = 3008,
+     .grid = {-1098, -421, 17024, 3008}, .own_sheet = sheet_4_3ES,
+     .layout = layout_desc_4_3,
+     // StageBG's coins then its Narlings, Earth's coins, the Narling and the drill of "Stage",
+     // then the overlay set's glyphs.
+     .triggers = {{coins, 8, true, 2896, 1426},
+                  {narlings, 5, true, 5926, 1265},
+                  {coins, 10, true, 1290, 1280},
+                  {narlings, 1, true, 11052, 1357},
+                  {drill, 1, true, 603, 873},
+                  {glyphs, 35, true, 673, 344}},
+     .groups_in_placement_order = true,
+     .last = last_glyph_at(24)},
+    {.name = "L4_4",
+     .frame = 32,
+     .layer_count = 30,
+     .title = "4-4", .width = 13824, .height = 3008,
+     .grid = {-1098, -429, 13824, 3921}, .own_sheet = sheet_4_4ES,
+     .containers = {{{type_CopterSoldier, type_CopterParticles}, 11},
+                    {{type_PipeEnemySight, type_PipeEnemy}, 9},
+                    {{type_Elevator, type_Lift}, 2},
+                    {player, 1},
+                    {{type_GrappleChain, type_LevelSprite82}, 1},
+                    {stickers, 3}},
+     .links = 129},  // 27 groups
+    {.name = "L4_A",
+     .frame = 33,
+     .layer_count = 24,
+     .title = "4-A", .width = 13000, .height = 3008,
+     .grid = {-1403, -478, 13182, 3921},
+     .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
+     .unlinked_types = {type_QuimboDrill},
+     .layout = layout_desc_4_A,
+     // The first is the skull coin at (2654, 1251).
+     .triggers = {{coins, 239, true, 2654, 1251}, {drill, 1}, {glyphs, 35}},
+     .last = last_glyph_on(22)},
+};
+
+// The level of the case entered through the frame switch, as the game enters it.
+class LevelLayout : public ::testing::TestWithParam<LevelCase> {
+protected:
+    Frames& f = make_scene(0);
+    void SetUp() override { enter(); }
+    void TearDown() override {
+        f.set_frame(0);
+        make_scene(0);
+    }
+    void enter() {
+        f.requested_frame = GetParam().frame;
+        f.update(1.0 / 60.0);
+        ASSERT_EQ(f.frame_index, GetParam().frame);
+    }
+    // The frame settings an entry sets up: title, size, grid bounds, scrolling, the sheets the
+    // level runs ("Global" with "DataSetup", the base sheet and the level's own), no layout
+    // effect, and one layer for every mapped layer id.
+    void expect_frame_settings() {
+        const LevelCase& c = GetParam();
+        EXPECT_EQ(text(f.current_frame->name), c.title);
+        EXPECT_EQ(f.width, c.width);
+        EXPECT_EQ(f.height, c.height);
+        EXPECT_EQ(f.grid_left, c.grid[0]);
+        EXPECT_EQ(f.grid_top, c.grid[1]);
+        EXPECT_EQ(f.grid_right, c.grid[2]);
+        EXPECT_EQ(f.grid_bottom, c.grid[3]);
+        EXPECT_TRUE(f.unbounded_scrolling);
+        uint32_t sheets = (1u << sheet_Base) | (1u << sheet_DataSetup) | (1u << sheet_Global);
+        if (c.own_sheet >= 0) sheets |= 1u << c.own_sheet;
+        EXPECT_EQ(frame_state(f).included_sheets & sheet_bits_mask, sheets);
+        EXPECT_EQ(f.layout_effect_bits, 0u);
+        ASSERT_NE(f.layout_effect_params, nullptr);
+        EXPECT_EQ(f.layout_effect_params->chain_id, 0);
+        EXPECT_EQ(f.layer_count(), c.layer_count);
+        int32_t mapped = 0;
+        for (int32_t id = 0; id < layer_id_count; ++id) mapped += f.layer_remap[id] != -1;
+        EXPECT_EQ(mapped, c.layer_count);
+    }
+    std::vector<FrameObject*> all_in_order() {
+        std::vector<FrameObject*> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            std::vector<FrameObject*> l = in_z_order(f.layer(i));
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    }
+};
+
+std::string case_name(const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; }
+
+using LevelEntering = LevelLayout;
+
+// Entering sets up the level's frame, and entering again sets it up the same way: every instance
+// comes back on its layer at its place in the draw order, with its type, its creation number, its
+// position and its z key.
+TEST_P(LevelEntering, SetsUpItsFrameAndRebuildsTheSameLayoutWhenEnteredAgain) {
+    const LevelCase& c = GetParam();
+    auto snapshot = [&] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, double, double, uint32_t>> out;
+        for (int32_t i = 0; i < f.layer_count(); ++i) {
+            for (FrameObject* o : in_z_order(f.layer(i))) {
+                out.emplace_back(i, o->type_id, o->creation_number, o->x, o->y, o->z_key);
+            }
+        }
+        return out;
+    };
+    expect_frame_settings();
+    const auto first = snapshot();
+    enter();
+    expect_frame_settings();
+    EXPECT_EQ(snapshot(), first);
+    for (int32_t i : c.empty_layers) EXPECT_EQ(f.layer(i).instance_count, 0) << "layer " << i;
+    for (int32_t i : c.unplaced_layers) EXPECT_TRUE(in_z_order(f.layer(i)).empty()) << i;
+    EXPECT_EQ(frame_state(f).state_loaded, 0);
+    EXPECT_EQ(frame_state(f).state_load_requested, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEntering, ::testing::ValuesIn(levels), case_name);
+
+using LevelContainers = LevelLayout;
+
+// The n-th instance of each member type forms group n; each member's child slots hold the
+// group's members in slot order and nothing after them.
+TEST_P(LevelContainers, MembersHoldTheirWholeGroupInSlotOrder) {
+    const LevelCase& c = GetParam();
+    const std::vector<FrameObject*> all = all_in_order();
+    size_t links = 0;
+    for (size_t k = 0; k < c.containers.size(); ++k) {
+        const std::vector<int32_t>& members = c.containers[k].members;
+        const size_t groups = c.containers[k].groups;
+        std::vector<std::vector<FrameObject*>> by_member;
+        bool complete = true;
+        for (int32_t type : members) {
+            by_member.push_back(of_type(all, type));
+            EXPECT_EQ(by_member.back().size(), groups) << "container " << k << ", type " << type;
+            complete = complete && by_member.back().size() == groups;
+        }
+        if (!complete) continue;
+        for (size_t g = 0; g < groups; ++g) {
+            for (size_t m = 0; m < members.size(); ++m) {
+                const FrameObject* member = by_member[m][g];
+                for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+                    const FrameObject* expected =
+                        slot < members.size() ? by_member[slot][g] : nullptr;
+                    EXPECT_EQ(member->children[slot], expected)
+                        << "container " << k << ", group " << g << ", member " << m << ", slot "
+                        << slot;
+                    links += expected != nullptr;
+                }
+            }
+        }
+        for (const SamePoint& p : c.same_points) {
+            if (p.container != k) continue;
+            for (size_t g = 0; g < groups; ++g) {
+                const FrameObject* a = by_member[p.member][g];
+                const FrameObject* b = by_member[p.at_member][g];
+                EXPECT_EQ(std::make_tuple(a->x, a->y), std::make_tuple(b->x, b->y))
+                    << "container " << k << ", group " << g << ", member " << p.member;
+            }
+        }
+    }
+    if (c.links != 0) {
+        EXPECT_EQ(links, c.links);
+    }
+    for (int32_t type : c.unlinked_types) {
+        const std::vector<FrameObject*> of = of_type(all, type);
+        ASSERT_EQ(of.size(), 1u) << "type " << type;
+        for (size_t slot = 0; slot < frame_object_slots; ++slot) {
+            EXPECT_EQ(of[0]->children[slot], nullptr) << "type " << type << ", slot " << slot;
+        }
+    }
+    for (int32_t layer : c.unlinked_layers) {
+        for (const FrameObject* o : in_z_order(f.layer(layer))) {
+            EXPECT_EQ(o->children[0], nullptr) << "layer " << layer << ", type " << o->type_id;
+        }
+    }
+}
+
+std::vector<LevelCase> with_containers() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.containers.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContainers, ::testing::ValuesIn(with_containers()),
+                         case_name);
+
+using LevelTriggers = LevelLayout;
+
+// The On created triggers of the placements run in placement order, those of the container
+// members after them; the trigger slot keeps the last instance that ran one.
+TEST_P(LevelTriggers, OnCreatedTriggersRunInPlacementOrder) {
+    const LevelCase& c = GetParam();
+    const LayoutDesc& d = c.layout();
+    if (c.groups_in_placement_order) {
+        EXPECT_TRUE(d.groups_in_placement_order);
+    }
+    std::vector<TriggerRun> seen;
+    std::map<int32_t, int32_t> per_layer;
+    for (int32_t r = 0; r < d.run_count; ++r) {
+        for (size_t k = 0; k < d.runs[r].count; ++k) {
+            const LayoutPlacement& p = d.runs[r].placements[k];
+            if (p.on_created == nullptr) continue;
+            ++per_layer[d.runs[r].layer];
+            if (seen.empty() || seen.back().trigger != p.on_created) {
+                seen.push_back({p.on_created, 0, true, p.x, p.y});
+            }
+            ++seen.back().count;
+        }
+    }
+    ASSERT_EQ(seen.size(), c.triggers.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].trigger, c.triggers[i].trigger) << "run " << i;
+        EXPECT_EQ(seen[i].count, c.triggers[i].count) << "run " << i;
+        if (c.triggers[i].has_first) {
+            EXPECT_EQ(std::make_pair(seen[i].first_x, seen[i].first_y),
+                      std::make_pair(c.triggers[i].first_x, c.triggers[i].first_y))
+                << "run " << i;
+        }
+    }
+    for (const auto& [layer, count] : c.triggers_per_layer) {
+        EXPECT_EQ(per_layer[layer], count) << "layer " << layer;
+    }
+
+    size_t members_with_trigger = 0;
+    for (int32_t k = 0; k < d.container_count; ++k) {
+        for (int32_t m = 0; m < d.containers[k]->member_count; ++m) {
+            const ContainerMember& member = d.containers[k]->members[m];
+            if (member.on_created == nullptr) continue;
+            ++members_with_trigger;
+            EXPECT_TRUE(std::any_of(c.member_triggers.begin(), c.member_triggers.end(),
+                                    [&](const TypeTrigger& t) {
+                                        return t.type == member.type_id &&
+                                               t.trigger == member.on_created;
+                                    }))
+                << "container " << k << ", member " << m;
+        }
+    }
+    EXPECT_EQ(members_with_trigger, c.member_triggers.size());
+
+    // Every placement of a listed type carries its trigger, and no other placement has one (one
+    // run per layer, so a run's rows are its layer's first instances in z order).
+    if (!c.triggered_types.empty()) {
+        for (int32_t r = 0; r < d.run_count; ++r) {
+            const std::vector<FrameObject*> on_layer = in_z_order(f.layer(d.runs[r].layer));
+            ASSERT_GE(on_layer.size(), d.runs[r].count);
+            for (size_t k = 0; k < d.runs[r].count; ++k) {
+                LayoutTrigger want = nullptr;
+                for (const TypeTrigger& t : c.triggered_types) {
+                    if (t.type == on_layer[k]->type_id) want = t.trigger;
+                }
+                EXPECT_EQ(d.runs[r].placements[k].on_created, want)
+                    << "layer " << d.runs[r].layer << " row " << k + 1;
+            }
+        }
+    }
+    if (c.collectibles >= 0) {
+        EXPECT_EQ(of_type(all_in_order(), type_Collectible).size(),
+                  static_cast<size_t>(c.collectibles));
+    }
+
+    const FrameObject* last = frame_state(f).trigger_instance;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->type_id, c.last.type);
+    if (c.last.layer >= 0) {
+        EXPECT_EQ(last->layer, &f.layer(c.last.layer));
+    }
+    if (c.last.has_point) {
+        EXPECT_EQ(std::make_pair(last->x, last->y), std::make_pair(c.last.x, c.last.y));
+    }
+    EXPECT_FALSE(frame_state(f).state_loaded);
+}
+
+std::vector<LevelCase> with_triggers() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (c.layout != nullptr) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTriggers, ::testing::ValuesIn(with_triggers()), case_name);
+
+}  // namespace
