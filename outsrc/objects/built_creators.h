@@ -39,3 +39,7 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #undef KIND_CONFIG_CREATOR
 
 #include "outsrc/objects/built_creators_149_207.inc"
+
+#define CAMERA_ZONE_CONFIG(k) FrameObject* create_CameraZone_##k(double x, double y);
+#include "outsrc/objects/camera_zone_numbers.inc"
+#undef CAMERA_ZONE_CONFIG

@@ -155,6 +155,8 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
         const SpriteRowSet& set = types_149_207_row_sets[t];
         add_sprite_type(shapes, sized, *set.type, {set.rows, set.count});
     }
+    add_sprite_type(shapes, sized, Narling_type_info, Narling_configs);
+    add_sprite_type(shapes, sized, CartSwitch_type_info, CartSwitch_configs);
     return shapes;
 }
 

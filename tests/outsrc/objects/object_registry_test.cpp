@@ -9,6 +9,7 @@
 #include "outsrc/frames/list_kinds.h"
 #include "outsrc/objects/alias_creators.h"
 #include "outsrc/objects/breakable.h"
+#include "outsrc/objects/camera_zones.h"
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/scenery.h"
@@ -107,6 +108,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(tiled_row_creators[i].name, tiled_row_creators[i].type_id).second)
             << tiled_row_creators[i].name;
+    }
+    for (uint32_t i = 0; i < camera_zone_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(camera_zone_creators[i].name, camera_zone_creators[i].type_id).second)
+            << camera_zone_creators[i].name;
     }
     for (uint32_t i = 0; i < scenery_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(scenery_creators[i].name, scenery_creators[i].type_id).second)

@@ -40,7 +40,7 @@ TEST_F(DefaultArchiveStart, ShadersAndImagesLoadFromTheArchiveFile) {
     preload_image_bank();
     EXPECT_TRUE(logged("Preloaded images: 10256"));
     EXPECT_FALSE(logged("Could not load image"));
-    const uint32_t ids[] = {0, 1, 5127, 10255};
+    const uint32_t ids[] = {129, 130, 5127, 10255};  // images no table sizes: 32 x 32
     RenderTarget target;
     begin_target(target, 4 * 40, 40);
     for (int i = 0; i < 4; ++i) {

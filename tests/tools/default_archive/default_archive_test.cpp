@@ -139,7 +139,10 @@ TEST_F(DefaultArchive, PropImagesTakeTheSizeAndOriginOfTheirFrame) {
         {8770, 42, 53, 21.0f, 26.5f},  // Lava 1: "Default" frame 15, its box spans the width
         {9729, 38, 64, 19.0f, 32.0f},  // a secret wall's "W14" frame 0, its box the full height
         {5526, 32, 32, 16.0f, 16.0f},  // a tiled background: its rectangle is not its image
-        {0, 32, 32, 16.0f, 16.0f},     // no table names it
+        {5125, 32, 32, 16.0f, 16.0f},  // no table names it
+        {0, 40, 40, 20.0f, 20.0f},     // Narling "Idle0" frame 0, first started at -40 x 40
+        {118, 50, 50, 25.0f, 25.0f},   // Narling "Sleep" frame 0, started at -50 x 50
+        {2154, 125, 79, 62.5f, 39.5f}, // the cart switch's "Off" frame at 125 x 79
         {4746, 455, 148, 227.5f, 74.0f},  // scenery prop 1: "Tline" frame 3 at -455 x 148
         {8976, 150, 52, 75.0f, 26.0f},    // door 1: "Default" frame 2 at 150 x 52
         {4551, 202, 55, 101.0f, 27.5f},   // wall decal 1: "Cracks" frame 2 at -202 x 55

@@ -148,8 +148,8 @@ TEST(HeadlessRun, ALevelLoadedFromItsSnapshotRunsOnAsTheSavedRunDid) {
     level.parts.animation_frames = false;
     level.parts.snapshot_types_only = true;
     // A platform mover saves no state: the player, falling through this level's empty ground,
-    // falls on from rest after the load.
-    level.parts.skipped_types = {type_QuimboPlayer};
+    // and the level's Narlings fall on from rest after the load.
+    level.parts.skipped_types = {type_QuimboPlayer, type_Narling};
     ASSERT_TRUE(level.runner.start()) << level.out.str();
     level.ticks(45);
     // The checkpoint at the end of a tick, and the 300 ticks that follow it.
