@@ -1,6 +1,7 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
 // sets up its frame and entering again rebuilds it the same way, the members of each container
-// hold their whole group in slot order, and the On created triggers run in placement order.
+// hold their whole group in slot order, the On created triggers run in placement order, and the
+// rows a level fixes stand at their places.
 // What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -40,6 +42,50 @@
 #include "runtime/support/test_scene.h"
 
 namespace {
+
+// The data each level's own file keeps: its counts of types per layer and the rows it fixes.
+namespace level_1_2 {
+#include "layout_1_2/testdata/layout_1_2_expect.inc"
+}  // namespace level_1_2
+namespace level_1_3 {
+#include "layout_1_3/testdata/layout_1_3_expect.inc"
+}  // namespace level_1_3
+namespace level_1_4old {
+#include "layout_1_4old/testdata/layout_1_4old_expect.inc"
+}  // namespace level_1_4old
+namespace level_2_1 {
+#include "layout_2_1/testdata/layout_2_1_expect.inc"
+}  // namespace level_2_1
+namespace level_2_3 {
+#include "layout_2_3/testdata/layout_2_3_expect.inc"
+}  // namespace level_2_3
+namespace level_2_4 {
+#include "layout_2_4/testdata/layout_2_4_expect.inc"
+}  // namespace level_2_4
+namespace level_2_a {
+#include "layout_2_a/testdata/layout_2_a_expect.inc"
+}  // namespace level_2_a
+namespace level_3_1 {
+#include "layout_3_1/testdata/layout_3_1_expect.inc"
+}  // namespace level_3_1
+namespace level_3_2 {
+#include "layout_3_2/testdata/layout_3_2_expect.inc"
+}  // namespace level_3_2
+namespace level_3_a {
+#include "layout_3_a/testdata/layout_3_a_expect.inc"
+}  // namespace level_3_a
+namespace level_4_2 {
+#include "layout_4_2/testdata/layout_4_2_expect.inc"
+}  // namespace level_4_2
+namespace level_4_3 {
+#include "layout_4_3/testdata/layout_4_3_expect.inc"
+}  // namespace level_4_3
+namespace level_4_4 {
+#include "layout_4_4/testdata/layout_4_4_expect.inc"
+}  // namespace level_4_4
+namespace level_4_a {
+#include "layout_4_a/testdata/layout_4_a_expect.inc"
+}  // namespace level_4_a
 
 // One container: its member types in slot order and how many groups the level makes of them.
 struct ContainerExpect {
@@ -103,6 +149,8 @@ struct LevelCase {
     std::vector<std::pair<int32_t, int32_t>> triggers_per_layer = {};  // layer, placements
     int32_t collectibles = -1;                                         // -1: not counted
     LastTriggered last = {};
+    // Rows the level fixes on its layers (from its own data); none: its own file checks them.
+    std::span<const Placed> fixed_rows = {};
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -144,7 +192,8 @@ const LevelCase levels[] = {
      // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between
      // the fourth and the fifth, then the overlay set's glyphs.
      .triggers = {{coins, 335}, {narlings, 4}, {drill, 1}, {narlings, 2}, {glyphs, 35}},
-     .last = last_glyph_on(20)},
+     .last = last_glyph_on(20),
+     .fixed_rows = level_1_2::telling},
     {.name = "L1_3",
      .frame = 10,
      .layer_count = 20,
@@ -162,7 +211,8 @@ const LevelCase levels[] = {
      .triggered_types = {{type_Collectible, coins},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(19)},
+     .last = last_glyph_on(19),
+     .fixed_rows = level_1_3::telling},
     {.name = "L1_4Old",
      .frame = 36,
      .layer_count = 19,
@@ -182,7 +232,8 @@ const LevelCase levels[] = {
      .triggered_types = {{type_Collectible, coins},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(18)},  // on "Pause"
+     .last = last_glyph_on(18),  // on "Pause"
+     .fixed_rows = level_1_4old::telling},
     // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
     // behind), each soldier with its emitter, each hull with its panel, each image with its
     // sticker.
@@ -216,7 +267,8 @@ const LevelCase levels[] = {
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleChainEnd}, 1}, {stickers, 3}},
      .layout = layout_desc_2_1,
      .triggers = {{coins, 246}, {narlings, 3}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(20)},
+     .last = last_glyph_on(20),
+     .fixed_rows = level_2_1::telling},
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
@@ -251,7 +303,8 @@ const LevelCase levels[] = {
      // The knives of the tail follow the placements, the only members with a trigger; the
      // slot keeps the last of them, the one at cook 1044.
      .member_triggers = {{type_ChefKnife, on_created_ChefKnife}},
-     .last = {type_ChefKnife, 12, true, 7157, 2558}},
+     .last = {type_ChefKnife, 12, true, 7157, 2558},
+     .fixed_rows = level_2_3::telling},
     {.name = "L2_4",
      .frame = 17,
      .layer_count = 22,
@@ -270,7 +323,8 @@ const LevelCase levels[] = {
      // overlay set's glyphs.
      .triggers = {{coins, 314}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .triggers_per_layer = {{8, 56}, {11, 258}, {13, 2}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_2_4::telling},
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
@@ -286,7 +340,8 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_A,
      .triggers = {{coins, 163}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .collectibles = 163,  // every collectible of the layout carries its trigger
-     .last = last_glyph_at(21)},
+     .last = last_glyph_at(21),
+     .fixed_rows = level_2_a::telling},
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
@@ -295,7 +350,8 @@ const LevelCase levels[] = {
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
      .layout = layout_desc_3_1,
      .triggers = {{coins, 367, true, 3286, 7478}, {narlings, 7}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_at(19)},
+     .last = last_glyph_at(19),
+     .fixed_rows = level_3_1::telling},
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
@@ -313,7 +369,8 @@ const LevelCase levels[] = {
                          {type_Narling, narlings},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_3_2::telling},
     {.name = "L3_4",
      .frame = 25,
      .layer_count = 22,
@@ -343,7 +400,8 @@ const LevelCase levels[] = {
      .unlinked_types = {type_QuimboDrill, type_Camera},
      .layout = layout_desc_3_A,
      .triggers = {{coins, 126}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_3_a::telling},
     {.name = "L4_1",
      .frame = 29,
      .layer_count = 22,
@@ -365,7 +423,8 @@ const LevelCase levels[] = {
      .unlinked_types = {type_QuimboDrill},
      .layout = layout_desc_4_2,
      .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(28)},
+     .last = last_glyph_on(28),
+     .fixed_rows = level_4_2::telling},
     {.name = "L4_3",
      .frame = 31,
      .layer_count = 25,
@@ -381,7 +440,8 @@ const LevelCase levels[] = {
                   {drill, 1, true, 603, 873},
                   {glyphs, 35, true, 673, 344}},
      .groups_in_placement_order = true,
-     .last = last_glyph_at(24)},
+     .last = last_glyph_at(24),
+     .fixed_rows = level_4_3::telling},
     {.name = "L4_4",
      .frame = 32,
      .layer_count = 30,
@@ -393,7 +453,8 @@ const LevelCase levels[] = {
                     {player, 1},
                     {{type_GrappleChain, type_LevelSprite82}, 1},
                     {stickers, 3}},
-     .links = 129},  // 27 groups
+     .links = 129,  // 27 groups
+     .fixed_rows = level_4_4::telling},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
@@ -404,7 +465,8 @@ const LevelCase levels[] = {
      .layout = layout_desc_4_A,
      // The first is the skull coin at (2654, 1251).
      .triggers = {{coins, 239, true, 2654, 1251}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(22)},
+     .last = last_glyph_on(22),
+     .fixed_rows = level_4_a::telling},
 };
 
 // The level of the case entered through the frame switch, as the game enters it.
@@ -651,5 +713,34 @@ std::vector<LevelCase> with_triggers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTriggers, ::testing::ValuesIn(with_triggers()), case_name);
+
+using LevelFixedRows = LevelLayout;
+
+// The rows a level fixes stand at their place on their layer (counting from 1 in placement order)
+// with their type and their exact position.
+TEST_P(LevelFixedRows, StandAtTheirPlaces) {
+    const LevelCase& c = GetParam();
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (const Placed& p : c.fixed_rows) {
+        ASSERT_LT(p.layer, f.layer_count()) << "position " << p.position;
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_GE(p.position, 1) << "layer " << p.layer;
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size())) << "layer " << p.layer;
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+}
+
+std::vector<LevelCase> with_fixed_rows() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.fixed_rows.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFixedRows, ::testing::ValuesIn(with_fixed_rows()), case_name);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Layout "1-2" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type, the rows the level fixes at their exact places and the container tail. The frame
-// settings, entering again, the group links and the On created triggers are checked for every
-// level in level_layouts_test.cpp.
+// layer and type and the container tail. The frame settings, entering again, the group links, the
+// On created triggers and the rows the level fixes (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -171,18 +171,6 @@ TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         }
     }
     EXPECT_EQ(all_in_order().size(), 2711u);
-}
-
-TEST_F(Layout12Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
 }
 
 TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterBodies) {

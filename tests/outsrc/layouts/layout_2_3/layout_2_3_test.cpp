@@ -1,7 +1,7 @@
 // Layout "2-3" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type, the rows the level fixes at their exact places and the container tail in the
-// order its groups were placed. The frame settings, entering again, the group links and the On
-// created triggers are checked for every level in level_layouts_test.cpp.
+// layer and type and the container tail in the order its groups were placed. The frame settings,
+// entering again, the group links, the On created triggers and the rows the level fixes (its
+// testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_3.h"
 
 #include <gtest/gtest.h>
@@ -172,18 +172,6 @@ TEST_F(Layout23Test, EachLayerHoldsItsTypesInTheirNumbers) {
     }
     EXPECT_EQ(all_in_order().size(), 1486u);
     EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-}
-
-TEST_F(Layout23Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(point_of(o), Point(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
 }
 
 TEST_F(Layout23Test, PlacementsStayWithinTheLevelsRanges) {

@@ -1,8 +1,8 @@
 // Layout "2-4" entered through the frame switch: the 22 layers with their effects, instances per
-// layer and type, the rows the level fixes at their exact places, the pairings the sheets rely on
-// (coins and blobs, pumps and switches, wheel bits and arms, respawn zones and points) and the
-// container tail. The frame settings, entering again, the group links and the On created triggers
-// are checked for every level in level_layouts_test.cpp.
+// layer and type, the pairings the sheets rely on (coins and blobs, pumps and switches, wheel bits
+// and arms, respawn zones and points) and the container tail. The frame settings, entering again,
+// the group links, the On created triggers and the rows the level fixes (its testdata) are checked
+// for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_4.h"
 
 #include <gtest/gtest.h>
@@ -205,25 +205,6 @@ TEST_F(Layout24Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
     EXPECT_EQ(all_in_order().size(), 1959u);
 }
 
-TEST_F(Layout24Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // The fractional positions are the stored doubles, not rounded.
-    const std::vector<FrameObject*> e = placed(earth);
-    EXPECT_EQ(e[360]->x, 6360.35986328);
-    EXPECT_EQ(e[362]->y, 1561.92260742);
-    const std::vector<FrameObject*> o = placed(overlay);
-    EXPECT_EQ(o[1631 - 1448]->x, 12164.5292969);
-    EXPECT_EQ(o[1632 - 1448]->y, 856.626586914);
-}
-
 TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.
     const double bounds[][5] = {{5, -234, 849, 7865, 2604},   {6, -94, 544, 12451, 2573},
@@ -268,6 +249,13 @@ TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
     // "StageBG": the four instances left of the layout are the only ones with a negative x.
     const std::vector<FrameObject*> bg = placed(stage_bg);
     for (size_t i = 0; i < bg.size(); ++i) EXPECT_EQ(bg[i]->x < 0, i >= 30 && i <= 33) << i;
+    // The fractional positions are the stored doubles, not rounded.
+    const std::vector<FrameObject*> e = placed(earth);
+    EXPECT_EQ(e[360]->x, 6360.35986328);
+    EXPECT_EQ(e[362]->y, 1561.92260742);
+    const std::vector<FrameObject*> o = placed(overlay);
+    EXPECT_EQ(o[1631 - 1448]->x, 12164.5292969);
+    EXPECT_EQ(o[1632 - 1448]->y, 856.626586914);
 }
 
 TEST_F(Layout24Test, PartnersTheSheetsPairStandTogether) {

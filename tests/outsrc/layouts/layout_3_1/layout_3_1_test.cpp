@@ -1,7 +1,7 @@
 // Layout "3-1" entered through the frame switch: the 20 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// coins and their jelly blobs and the container tail. The frame settings, entering again, the group
+// links, the On created triggers and the rows the level fixes (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_1.h"
 
 #include <gtest/gtest.h>
@@ -176,30 +176,6 @@ TEST_F(Layout31Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
     EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 126u);
 }
 
-TEST_F(Layout31Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // The fractional positions stay exactly as written, the rain sheet of "PX5" at the grid's
-    // top-left corner in its first cell.
-    const std::vector<FrameObject*>& px7 = by_layer[1];
-    EXPECT_EQ(px7[0]->x, -229.260375977);
-    EXPECT_EQ(px7[0]->y, 385.329650879);
-    const FrameObject* sheet = by_layer[3][0];
-    EXPECT_EQ(std::make_tuple(sheet->type_id, sheet->x, sheet->y),
-              std::make_tuple(int32_t{type_RainSheet}, -3418.0, -3694.0));
-    const std::vector<FrameObject*> overlay = by_layer[12];
-    EXPECT_EQ(overlay[61]->type_id, type_PitZone);
-    EXPECT_EQ(overlay[61]->x, 6121.82617188);
-    EXPECT_EQ(overlay[61]->y, 2613.03344727);
-}
-
 TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" stands 4 or 5 above a coin at its x and is drawn over it:
     // the next placement after its coin, but for the blob of the coin at (4788, 4009), which
@@ -264,6 +240,20 @@ TEST_F(Layout31Test, EveryPlacementLiesInsideTheGrid) {
         outside += o->x < 0 || o->y < 0 || o->x > 8000 || o->y > 9984;
     }
     EXPECT_EQ(outside, 1 + 5 + 4 + 1 + 1 + 20);
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // The fractional positions stay exactly as written, the rain sheet of "PX5" at the grid's
+    // top-left corner in its first cell.
+    const std::vector<FrameObject*>& px7 = by_layer[1];
+    EXPECT_EQ(px7[0]->x, -229.260375977);
+    EXPECT_EQ(px7[0]->y, 385.329650879);
+    const FrameObject* sheet = by_layer[3][0];
+    EXPECT_EQ(std::make_tuple(sheet->type_id, sheet->x, sheet->y),
+              std::make_tuple(int32_t{type_RainSheet}, -3418.0, -3694.0));
+    const std::vector<FrameObject*> overlay = by_layer[12];
+    EXPECT_EQ(overlay[61]->type_id, type_PitZone);
+    EXPECT_EQ(overlay[61]->x, 6121.82617188);
+    EXPECT_EQ(overlay[61]->y, 2613.03344727);
 }
 
 TEST_F(Layout31Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {

@@ -1,7 +1,7 @@
-// Layout "3-2" entered through the frame switch: the 22 layers, instances per layer and type, the
-// rows the level fixes at their exact places and the interleaved container tail. The frame
-// settings, entering again, the group links and the On created triggers are checked for every
-// level in level_layouts_test.cpp.
+// Layout "3-2" entered through the frame switch: the 22 layers, instances per layer and type and
+// the interleaved container tail. The frame settings, entering again, the group links, the On
+// created triggers and the rows the level fixes (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_2.h"
 
 #include <gtest/gtest.h>
@@ -176,36 +176,6 @@ TEST_F(Layout32Test, EachLayerHoldsItsTypesInTheirNumbers) {
     EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_JellyBlob).size(), 325u);
 }
 
-TEST_F(Layout32Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // The fractional positions stay exactly as written.
-    EXPECT_EQ(by_layer[1][0]->x, -463.260253906);
-    EXPECT_EQ(by_layer[1][0]->y, 135.329650879);
-    EXPECT_EQ(by_layer[2][0]->x, -464.666992188);
-    // "StageBG" opens with the flat guide and the drift sheet, and closes with the block sensors
-    // around a switched block.
-    const std::vector<FrameObject*>& stage_bg = by_layer[10];
-    EXPECT_EQ(std::make_tuple(stage_bg[0]->type_id, stage_bg[0]->x, stage_bg[0]->y),
-              std::make_tuple(int32_t{type_SlopeGuide}, 24584.0, 896.0));
-    EXPECT_EQ(std::make_tuple(stage_bg[3]->type_id, stage_bg[3]->x, stage_bg[3]->y),
-              std::make_tuple(int32_t{type_DriftTiles}, 0.0, -120.0));
-    EXPECT_EQ(stage_bg[1442]->type_id, type_SolidSensor);
-    EXPECT_EQ(stage_bg[1443]->type_id, type_Solid);
-    EXPECT_EQ(std::make_tuple(stage_bg[1444]->type_id, stage_bg[1444]->x, stage_bg[1444]->y),
-              std::make_tuple(int32_t{type_SolidSensor}, 16212.0, 1946.0));
-    // The overlay drift sheet covers the layout from behind every region.
-    EXPECT_EQ(std::make_tuple(by_layer[14][0]->type_id, by_layer[14][0]->x, by_layer[14][0]->y),
-              std::make_tuple(int32_t{type_DriftTiles}, -20.0, -120.0));
-}
-
 TEST_F(Layout32Test, EveryGoldPieceSitsInTheJellyBlobPlacedRightAfterIt) {
     // 325 gold pieces on "StageBG", each followed at once by its blob at its x (or one unit
     // right) and 2 to 5 units higher; the five skull coins have no blob.
@@ -250,6 +220,26 @@ TEST_F(Layout32Test, EveryPlacementLiesInsideTheGrid) {
                 << ")";
         }
     }
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // The fractional positions stay exactly as written.
+    EXPECT_EQ(by_layer[1][0]->x, -463.260253906);
+    EXPECT_EQ(by_layer[1][0]->y, 135.329650879);
+    EXPECT_EQ(by_layer[2][0]->x, -464.666992188);
+    // "StageBG" opens with the flat guide and the drift sheet, and closes with the block sensors
+    // around a switched block.
+    const std::vector<FrameObject*>& stage_bg = by_layer[10];
+    EXPECT_EQ(std::make_tuple(stage_bg[0]->type_id, stage_bg[0]->x, stage_bg[0]->y),
+              std::make_tuple(int32_t{type_SlopeGuide}, 24584.0, 896.0));
+    EXPECT_EQ(std::make_tuple(stage_bg[3]->type_id, stage_bg[3]->x, stage_bg[3]->y),
+              std::make_tuple(int32_t{type_DriftTiles}, 0.0, -120.0));
+    EXPECT_EQ(stage_bg[1442]->type_id, type_SolidSensor);
+    EXPECT_EQ(stage_bg[1443]->type_id, type_Solid);
+    EXPECT_EQ(std::make_tuple(stage_bg[1444]->type_id, stage_bg[1444]->x, stage_bg[1444]->y),
+              std::make_tuple(int32_t{type_SolidSensor}, 16212.0, 1946.0));
+    // The overlay drift sheet covers the layout from behind every region.
+    EXPECT_EQ(std::make_tuple(by_layer[14][0]->type_id, by_layer[14][0]->x, by_layer[14][0]->y),
+              std::make_tuple(int32_t{type_DriftTiles}, -20.0, -120.0));
 }
 
 TEST_F(Layout32Test, TheTailInterleavesItsGroupsInPlacementOrder) {

@@ -1,7 +1,7 @@
 // Layout "3-A" entered through the frame switch: the 22 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the collectibles and their jelly blobs and the
-// container tail. The frame settings, entering again, the group links and the On created triggers
-// are checked for every level in level_layouts_test.cpp.
+// collectibles and their jelly blobs and the container tail. The frame settings, entering again,
+// the group links, the On created triggers and the rows the level fixes (its testdata) are checked
+// for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_a.h"
 
 #include <gtest/gtest.h>
@@ -150,44 +150,6 @@ const TypeCount counts[] = {
 constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
                                     stage_layer, overlay_layer};
 
-// Rows the level fixes: each layer's first row, the backdrops drawn over an earlier row, the
-// fractional positions, the start of each "Stage" block and the player start.
-const Placed telling[] = {
-    {1, 1, type_CommonTilesD, -229.260375977, 135.329650879},
-    {2, 1, type_CommonTilesB, -153.666931152, 246.128417969},
-    {3, 1, type_ParallaxBgW3A, -161, -10},
-    {3, 7, type_Stage3APanel, 2776, 60},
-    {6, 1, type_Stage3APanel, 7632, 1873},
-    {6, 2, type_WaterParallaxFar, -60, -100},
-    {7, 1, type_ThemeDecor, -234, 849},
-    {7, 2, type_WaterParallaxFar, -40, -100},
-    {9, 1, type_ThemeDecor, -65, 876},
-    {9, 2, type_WaterParallaxNear, -169, -144},
-    {9, 12, type_WallDecal, 8110, 2614},
-    {9, 94, type_Stage44Decor, 12652, 812.000244141},
-    {9, 95, type_SceneryProp, 6111, 2625},
-    {earth_layer, 1, type_Breakable3A, 3448, 2363},
-    {earth_layer, 342, type_Breakable3A, 6774, 2424},
-    {earth_layer, 683, type_Breakable3A, 11443, 2486},
-    {stage_layer, 1, type_GroundW3, 0, 0},
-    {stage_layer, 2, type_OriginTile, 0, 0},
-    {stage_layer, 37, type_Bomb, 8116, 2529},
-    {stage_layer, 44, type_SecretWall, 1264, 2688},
-    {stage_layer, 76, type_Collectible, 8351, 2650},
-    {stage_layer, 77, type_JellyBlob, 8351, 2646},
-    {stage_layer, 298, type_QuimboBox2, 307, 2798},
-    {stage_layer, 299, type_QuimboBox, 307, 2798},
-    {stage_layer, 300, type_QuimboDrill, 307, 2798},
-    {stage_layer, 301, type_QuimboPlayer, 300, 2798},
-    {stage_layer, 302, type_Camera, 312, 2767},
-    {stage_layer, 303, type_CameraFocus, 326, 2767},
-    {stage_layer, 307, type_GrappleReticle, 321, 2738},
-    {stage_layer, 308, type_SecretWall, 13792, 1136},
-    {stage_layer, 425, type_Bomb, 9705, 2806},
-    {overlay_layer, 1, type_WaterParallaxNear, -20, -120},
-    {mask_layer, 1, type_ScreenMask, 0, 0},
-};
-
 struct Layout3ATest : ::testing::Test {
     Frames& f = make_scene(0);
     void SetUp() override { enter(); }
@@ -280,24 +242,6 @@ TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
     }
 }
 
-TEST_F(Layout3ATest, FixedRowsStandAtTheirPlaces) {
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // Every placement lies inside the grid bounds.
-    for (int32_t i = 0; i < f.layer_count(); ++i) {
-        for (const FrameObject* o : in_z_order(f.layer(i))) {
-            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 15475 && o->y <= 3306)
-                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
-                << ")";
-        }
-    }
-}
-
 TEST_F(Layout3ATest, EveryStageCollectibleHasItsJellyBlobRightAfterIt) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
     int32_t pairs = 0, five = 0;
@@ -373,6 +317,14 @@ TEST_F(Layout3ATest, SecondStageBGBandRowsStandInTheirPlaces) {
             const FrameObject* o = stage_bg[297 + row - 1];
             EXPECT_TRUE(o->x >= p.left && o->x <= p.right && o->y >= p.top && o->y <= p.bottom)
                 << "band row " << row << " at (" << o->x << ", " << o->y << ")";
+        }
+    }
+    // Every placement lies inside the grid bounds.
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 15475 && o->y <= 3306)
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
         }
     }
 }

@@ -1,7 +1,7 @@
 // Layout "4-2" entered through the frame switch: the 29 layers and the "Water" effect, instances
-// per layer and type, the rows the level fixes at their exact places and the container tail. The
-// frame settings, entering again, the group links and the On created triggers are checked for
-// every level in level_layouts_test.cpp.
+// per layer and type and the container tail. The frame settings, entering again, the group links,
+// the On created triggers and the rows the level fixes (its testdata) are checked for every level
+// in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
 #include <gtest/gtest.h>
@@ -176,62 +176,6 @@ TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
             EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
             EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
         }
-    }
-}
-
-struct Fixed {
-    int32_t layer;
-    int32_t row;  // on its layer, from 1, in placement order
-    int32_t type;
-    double x, y;
-};
-
-// Rows the level fixes: first and last rows, rows outside the layout, shared spots, the player
-// and mecha clusters, the biplanes, an enemy of each kind, the water and the goal.
-const Fixed fixed_rows[] = {
-    {1, 1, type_Rain, -22, 173},
-    {1, 13, type_Rain, 878, -14},
-    {1, 16, type_Rain, 1225, -5},
-    {3, 7, type_ParallaxBgW4B, -336, 845},
-    {8, 7, type_ParallaxBgW4A, 49, 1207},
-    {8, 27, type_ParallaxBgW4A, 49, 1207},
-    {10, 4, type_Stage42Panel, 13184, 1554},
-    {13, 7, type_SceneryProp, 15471, 1067},
-    {13, 15, type_FissureWall, 6226, 1183},
-    {13, 16, type_FissureWall, 6226, 1183},
-    {14, 1, type_Chain, 6883, 1225},
-    {14, 12, type_SceneryProp, 406, 1360},
-    {16, 294, type_Collectible, 5268, 1263},
-    {16, 337, type_FlagSocket, 18319, 1089},
-    {16, 677, type_Stage44DecorB, 10073, 1575},
-    {18, 1, type_GroundW4, 0, 0},
-    {18, 16, type_WoodenPost, 3701, 1277},
-    {18, 57, type_Collectible, 6928, 1586},
-    {18, 68, type_Collectible, 7664, 1586},
-    {18, 82, type_Collectible, 6642, 1362},
-    {19, 1, type_TerrainW4, 0, 0},
-    {19, 57, type_SecretWall, 5056, 1712},
-    {19, 115, type_LayoutFill, 0, 0},
-    {19, 184, type_BreakableHouse, 6846, 1253},
-    {19, 198, type_PipeEnemy, 12704, 1228},
-    {19, 213, type_NarPlane, 15082, 1438},
-    {19, 214, type_CarrierArm, 15082, 1000},
-    {19, 275, type_MechaSuit, 7053, 1423},
-    {19, 281, type_QuimboDrill, 782, 1353},
-    {19, 282, type_QuimboPlayer, 775, 1353},
-    {19, 288, type_Stage42Decor, 7076, 1863},
-    {20, 1, type_Water, 1, 1553},
-    {20, 4, type_WaterBody, 44, 1552},
-    {21, 1, type_CameraZone, 5344, 1573},
-};
-
-TEST_F(Layout42Test, FixedRowsStandAtTheirPlaces) {
-    for (const Fixed& p : fixed_rows) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LE(p.row, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.row - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", row " << p.row;
     }
     // Every instance lies within the broadphase extent.
     for (int32_t i = 0; i < 22; ++i) {

@@ -1,7 +1,7 @@
 // Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
-// water effect, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail and the On created triggers. The frame settings, entering again and the group
-// links are checked for every level in level_layouts_test.cpp.
+// water effect, instances per layer and type, the container tail and the On created triggers. The
+// frame settings, entering again, the group links and the rows the level fixes (its testdata) are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -177,18 +177,8 @@ TEST_F(Layout44Test, EachLayerHoldsItsTypesInTheirNumbers) {
     for (int32_t empty : {0, 4, 7, 9, 17, 20, 22}) {
         EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
     }
-}
-
-TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
     std::vector<std::vector<FrameObject*>> by_layer;
     for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
     // The 62 collectibles of "StageBG" stand at four orders from 869 on, then at every second
     // order from 1289 to 1323 and from 1383 to 1461 (the layer starts at order 831).
     std::vector<int32_t> collectible_orders;

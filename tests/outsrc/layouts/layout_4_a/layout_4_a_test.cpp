@@ -1,7 +1,7 @@
 // Layout "4-A" entered through the frame switch: the 24 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// coins and their jelly blobs and the container tail. The frame settings, entering again, the group
+// links, the On created triggers and the rows the level fixes (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
 
 #include <gtest/gtest.h>
@@ -184,18 +184,8 @@ TEST_F(Layout4ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
     // Collectibles: 73 on "StageBG" and 166 buried in "Earth".
     EXPECT_EQ(of_type(in_z_order(f.layer(9)), type_Collectible).size(), 73u);
     EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 166u);
-}
-
-TEST_F(Layout4ATest, FixedRowsStandAtTheirPlaces) {
     std::vector<std::vector<FrameObject*>> by_layer;
     for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
     // The two camera zones turned by 45 degrees keep their fractional positions as written.
     const std::vector<FrameObject*>& overlay = by_layer[15];
     EXPECT_EQ(overlay[102]->x, 10204.9902344);
