@@ -1,7 +1,7 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
 // sets up its frame and entering again rebuilds it the same way, the members of each container
-// hold their whole group in slot order, the On created triggers run in placement order, and the
-// rows a level fixes stand at their places.
+// hold their whole group in slot order, the On created triggers run in placement order, the
+// rows a level fixes stand at their places, and each layer holds its types in their numbers.
 // What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@
 #include "outsrc/layouts/layout_4_3.h"
 #include "outsrc/layouts/layout_4_a.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
@@ -43,7 +44,8 @@
 
 namespace {
 
-// The data each level's own file keeps: its counts of types per layer and the rows it fixes.
+// The data each level's own file keeps: its counts of types per layer, its rows per layer, its
+// overlay runs and the rows it fixes.
 namespace level_1_2 {
 #include "layout_1_2/testdata/layout_1_2_expect.inc"
 }  // namespace level_1_2
@@ -151,6 +153,17 @@ struct LevelCase {
     LastTriggered last = {};
     // Rows the level fixes on its layers (from its own data); none: its own file checks them.
     std::span<const Placed> fixed_rows = {};
+    // What each layer holds (from its own data): its placed rows by type, how many rows each
+    // layer below the interface layers places and the container members added after them, the
+    // overlay set's runs on the interface layers and the instances of the whole layout. No counts:
+    // its own file checks them.
+    std::span<const TypeCount> counts = {};  // the tail left out
+    std::span<const int32_t> placed_per_layer = {};
+    std::vector<std::pair<int32_t, size_t>> tail = {};  // layer, container members
+    bool first_appearance_order = false;  // the types first appear in the order of the counts
+    std::span<const OverlayLayer> overlay_order = {};
+    std::span<const size_t> overlay_run_sizes = {};
+    size_t instances = 0;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -268,7 +281,14 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_1,
      .triggers = {{coins, 246}, {narlings, 3}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(20),
-     .fixed_rows = level_2_1::telling},
+     .fixed_rows = level_2_1::telling,
+     .counts = level_2_1::counts,
+     .placed_per_layer = level_2_1::placed_per_layer,
+     .tail = {{12, 5}},  // "Stage" ends with the five partners of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_1::overlay_order,
+     .overlay_run_sizes = level_2_1::overlay_run_sizes,
+     .instances = 1962},
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
@@ -304,7 +324,13 @@ const LevelCase levels[] = {
      // slot keeps the last of them, the one at cook 1044.
      .member_triggers = {{type_ChefKnife, on_created_ChefKnife}},
      .last = {type_ChefKnife, 12, true, 7157, 2558},
-     .fixed_rows = level_2_3::telling},
+     .fixed_rows = level_2_3::telling,
+     .counts = level_2_3::counts,
+     .placed_per_layer = level_2_3::placed_per_layer,
+     .tail = {{8, 2}, {12, 22}},  // on "StageBG" and "Stage"
+     .overlay_order = level_2_3::overlay_order,
+     .overlay_run_sizes = level_2_3::overlay_run_sizes,
+     .instances = 1486},
     {.name = "L2_4",
      .frame = 17,
      .layer_count = 22,
@@ -324,7 +350,14 @@ const LevelCase levels[] = {
      .triggers = {{coins, 314}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .triggers_per_layer = {{8, 56}, {11, 258}, {13, 2}},
      .last = last_glyph_on(21),
-     .fixed_rows = level_2_4::telling},
+     .fixed_rows = level_2_4::telling,
+     .counts = level_2_4::counts,
+     .placed_per_layer = level_2_4::placed_per_layer,
+     .tail = {{13, 12}},
+     .first_appearance_order = true,
+     .overlay_order = level_2_4::overlay_order,
+     .overlay_run_sizes = level_2_4::overlay_run_sizes,
+     .instances = 1959},
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
@@ -341,7 +374,14 @@ const LevelCase levels[] = {
      .triggers = {{coins, 163}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .collectibles = 163,  // every collectible of the layout carries its trigger
      .last = last_glyph_at(21),
-     .fixed_rows = level_2_a::telling},
+     .fixed_rows = level_2_a::telling,
+     .counts = level_2_a::counts,
+     .placed_per_layer = level_2_a::placed_per_layer,
+     .tail = {{12, 12}},  // "Stage" ends with the twelve members of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_a::overlay_order,
+     .overlay_run_sizes = level_2_a::overlay_run_sizes,
+     .instances = 1618},
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
@@ -351,7 +391,14 @@ const LevelCase levels[] = {
      .layout = layout_desc_3_1,
      .triggers = {{coins, 367, true, 3286, 7478}, {narlings, 7}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_at(19),
-     .fixed_rows = level_3_1::telling},
+     .fixed_rows = level_3_1::telling,
+     .counts = level_3_1::counts,
+     .placed_per_layer = level_3_1::placed_per_layer,
+     .tail = {{11, 2}},  // "Stage" ends with the speed-timer end marker and the grapple chain
+     .first_appearance_order = true,
+     .overlay_order = level_3_1::overlay_order,
+     .overlay_run_sizes = level_3_1::overlay_run_sizes,
+     .instances = 1831},
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
@@ -370,7 +417,13 @@ const LevelCase levels[] = {
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
      .last = last_glyph_on(21),
-     .fixed_rows = level_3_2::telling},
+     .fixed_rows = level_3_2::telling,
+     .counts = level_3_2::counts,
+     .placed_per_layer = level_3_2::placed_per_layer,
+     .tail = {{13, 14}},  // "Stage" ends with the fourteen instances of the tail
+     .overlay_order = level_3_2::overlay_order,
+     .overlay_run_sizes = level_3_2::overlay_run_sizes,
+     .instances = 3126},
     {.name = "L3_4",
      .frame = 25,
      .layer_count = 22,
@@ -454,7 +507,13 @@ const LevelCase levels[] = {
                     {{type_GrappleChain, type_LevelSprite82}, 1},
                     {stickers, 3}},
      .links = 129,  // 27 groups
-     .fixed_rows = level_4_4::telling},
+     .fixed_rows = level_4_4::telling,
+     .counts = level_4_4::counts,
+     .placed_per_layer = level_4_4::placed_per_layer,
+     .tail = {{19, 22}},  // 11 rotor emitters, 9 pipe sights, the end marker and the chain
+     .overlay_order = level_4_4::overlay_order,
+     .overlay_run_sizes = level_4_4::overlay_run_sizes,
+     .instances = 2234},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
@@ -466,7 +525,14 @@ const LevelCase levels[] = {
      // The first is the skull coin at (2654, 1251).
      .triggers = {{coins, 239, true, 2654, 1251}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(22),
-     .fixed_rows = level_4_a::telling},
+     .fixed_rows = level_4_a::telling,
+     .counts = level_4_a::counts,
+     .placed_per_layer = level_4_a::placed_per_layer,
+     .tail = {{13, 2}},  // "Stage" ends with the speed-timer end marker and the grapple chain
+     .first_appearance_order = true,
+     .overlay_order = level_4_a::overlay_order,
+     .overlay_run_sizes = level_4_a::overlay_run_sizes,
+     .instances = 1687},
 };
 
 // The level of the case entered through the frame switch, as the game enters it.
@@ -742,5 +808,71 @@ std::vector<LevelCase> with_fixed_rows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFixedRows, ::testing::ValuesIn(with_fixed_rows()), case_name);
+
+using LevelLayers = LevelLayout;
+
+// Every layer below the interface layers holds its placed rows, by type and in their numbers
+// (and, where the level says so, with the types first appearing in the order of its counts),
+// then the container members of the tail; every interface layer holds the overlay set's run at
+// its places, and "UI" one sticker per image after it.
+TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
+    const LevelCase& c = GetParam();
+    const int32_t first_overlay_layer = static_cast<int32_t>(c.placed_per_layer.size());
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : c.counts) {
+        ASSERT_LT(row.layer, first_overlay_layer) << "type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        EXPECT_EQ(listed[i], c.placed_per_layer[i]) << "layer " << i;
+        size_t tail = 0;
+        for (const auto& [layer, count] : c.tail) {
+            if (layer == i) tail = count;
+        }
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tail) << "layer " << i;
+        on_layer.resize(c.placed_per_layer[i]);
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : c.counts) {
+            if (row.layer != i) continue;
+            expected.push_back(row.type);
+            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+                << "layer " << i << ", type " << row.type;
+        }
+        if (c.first_appearance_order) {
+            for (FrameObject* o : on_layer) {
+                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                    seen.push_back(o->type_id);
+                }
+            }
+            EXPECT_EQ(seen, expected) << "layer " << i;
+        }
+    }
+    ASSERT_EQ(c.overlay_order.size(), c.overlay_run_sizes.size());
+    for (size_t j = 0; j < c.overlay_order.size(); ++j) {
+        const int32_t index = first_overlay_layer + static_cast<int32_t>(j);
+        const LayoutRun run = level_overlay_run(c.overlay_order[j], index);
+        EXPECT_EQ(run.count, c.overlay_run_sizes[j]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = c.overlay_order[j] == OverlayLayer::UI ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    EXPECT_EQ(all_in_order().size(), c.instances);
+}
+
+std::vector<LevelCase> with_counts() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.counts.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayers, ::testing::ValuesIn(with_counts()), case_name);
 
 }  // namespace

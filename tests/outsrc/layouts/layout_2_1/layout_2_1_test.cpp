@@ -1,6 +1,6 @@
-// Layout "2-1" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type and the container tail. The frame settings, entering again, the group links, the
-// On created triggers and the rows the level fixes (its testdata) are checked for every level in
+// Layout "2-1" entered through the frame switch: the 21 layers with their effects and the container
+// tail. The frame settings, entering again, the group links, the On created triggers, the rows the
+// level fixes and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_1.h"
 
@@ -64,14 +64,6 @@ const LayerExpect layers[] = {
 };
 
 constexpr int32_t first_overlay_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 13, the tail left out.
-constexpr int32_t placed_per_layer[] = {3,   1, 27,  8,   0,   89,  10,
-                                        129, 653, 0, 220, 228, 132, 219};
 
 struct Layout21Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -138,50 +130,6 @@ TEST_F(Layout21Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout21Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the five partners of the tail.
-        const size_t tail = i == 12 ? 5 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1962u);
-    // Every collectible of the level lies on "StageBG" or "Earth": 45 and 201.
-    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 45u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(11)), type_Collectible).size(), 201u);
-}
-
 TEST_F(Layout21Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.
     const double bounds[][5] = {{5, 209, 816, 11416, 2700},   {7, 178, 773, 11873, 2771},
@@ -218,6 +166,9 @@ TEST_F(Layout21Test, PlacementsStayWithinTheLevelsRanges) {
         EXPECT_TRUE(rise == 4 || rise == 5) << i;
     }
     EXPECT_EQ(blobs, 40);
+    // Every collectible of the level lies on "StageBG" or "Earth": 45 and 201.
+    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 45u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(11)), type_Collectible).size(), 201u);
 }
 
 TEST_F(Layout21Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {

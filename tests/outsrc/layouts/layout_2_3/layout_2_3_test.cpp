@@ -1,7 +1,7 @@
-// Layout "2-3" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type and the container tail in the order its groups were placed. The frame settings,
-// entering again, the group links, the On created triggers and the rows the level fixes (its
-// testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "2-3" entered through the frame switch: the 21 layers with their effects and the container
+// tail in the order its groups were placed. The frame settings, entering again, the group links,
+// the On created triggers, the rows the level fixes and what each layer holds (its testdata) are
+// checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_3.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +64,6 @@ const LayerExpect layers[] = {
 };
 
 constexpr int32_t first_overlay_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 13 and the tail each of them gets.
-constexpr int32_t placed_per_layer[] = {3, 1, 27, 8, 29, 38, 113, 23, 540, 0, 62, 42, 210, 128};
-constexpr int32_t tail_per_layer[] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 22, 0};
 
 using Point = std::tuple<int32_t, double, double>;  // type, x, y
 
@@ -141,39 +133,6 @@ TEST_F(Layout23Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout23Test, EachLayerHoldsItsTypesInTheirNumbers) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), static_cast<size_t>(placed_per_layer[i] + tail_per_layer[i]))
-            << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1486u);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-}
-
 TEST_F(Layout23Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.
     const double bounds[][5] = {{4, 308, 2176, 7449, 2336},  {5, -234, 849, 9579, 2692},
@@ -213,6 +172,7 @@ TEST_F(Layout23Test, PlacementsStayWithinTheLevelsRanges) {
         EXPECT_EQ(point_of(stage_bg[i - 2]), Point(type_SpawnerPiece3, s->x + 2, s->y + 85));
         EXPECT_EQ(point_of(stage_bg[i - 1]), Point(type_SpawnerPiece4, s->x + 16, s->y + 79));
     }
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
 }
 
 TEST_F(Layout23Test, TheTailFollowsTheOrderItsGroupsWerePlaced) {

@@ -1,7 +1,7 @@
-// Layout "2-4" entered through the frame switch: the 22 layers with their effects, instances per
-// layer and type, the pairings the sheets rely on (coins and blobs, pumps and switches, wheel bits
-// and arms, respawn zones and points) and the container tail. The frame settings, entering again,
-// the group links, the On created triggers and the rows the level fixes (its testdata) are checked
+// Layout "2-4" entered through the frame switch: the 22 layers with their effects, the pairings the
+// sheets rely on (coins and blobs, pumps and switches, wheel bits and arms, respawn zones and
+// points) and the container tail. The frame settings, entering again, the group links, the On
+// created triggers, the rows the level fixes and what each layer holds (its testdata) are checked
 // for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_4.h"
 
@@ -69,14 +69,6 @@ const LayerExpect layers[] = {
 
 constexpr int32_t stage_bg = 8, lava = 10, earth = 11, stage_bg2 = 12, stage = 13, overlay = 14;
 constexpr int32_t first_overlay_layer = 15;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 14, the tail left out.
-constexpr int32_t placed_per_layer[] = {3,   12,  18,  8,  2,  38,  25, 147,
-                                        537, 0,   127, 363, 50, 117, 262};
 constexpr size_t stage_tail = 12;
 
 struct Layout24Test : ::testing::Test {
@@ -152,59 +144,6 @@ TEST_F(Layout24Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout24Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        const size_t tail = i == stage ? stage_tail : 0;
-        ASSERT_EQ(in_z_order(f.layer(i)).size(), placed_per_layer[i] + tail) << "layer " << i;
-        std::vector<FrameObject*> on_layer = placed(i);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The level's census of the busiest types.
-    const std::tuple<int32_t, int32_t, size_t> census[] = {
-        {7, type_ThemeDecor, 130},          {stage_bg, type_SceneryProp, 153},
-        {stage_bg, type_Scenery, 121},      {stage_bg, type_Breakable, 60},
-        {stage_bg, type_Collectible, 56},   {stage_bg, type_JellyBlob, 52},
-        {stage_bg, type_PumpSprinkler, 17}, {lava, type_Lava, 67},
-        {lava, type_LavaSurface, 38},       {earth, type_Collectible, 258},
-        {earth, type_EarthBlock, 90},       {stage, type_BreakableWall, 79},
-        {overlay, type_LightGlow, 98},      {overlay, type_CameraZone, 87},
-        {overlay, type_RespawnZone, 32},    {overlay, type_RespawnPoint, 32}};
-    for (const auto& [layer, type, count] : census) {
-        EXPECT_EQ(of_type(placed(layer), type).size(), count) << "layer " << layer << " type "
-                                                               << type;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1959u);
-}
-
 TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.
     const double bounds[][5] = {{5, -234, 849, 7865, 2604},   {6, -94, 544, 12451, 2573},
@@ -256,6 +195,20 @@ TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
     const std::vector<FrameObject*> o = placed(overlay);
     EXPECT_EQ(o[1631 - 1448]->x, 12164.5292969);
     EXPECT_EQ(o[1632 - 1448]->y, 856.626586914);
+    // The level's census of the busiest types.
+    const std::tuple<int32_t, int32_t, size_t> census[] = {
+        {7, type_ThemeDecor, 130},          {stage_bg, type_SceneryProp, 153},
+        {stage_bg, type_Scenery, 121},      {stage_bg, type_Breakable, 60},
+        {stage_bg, type_Collectible, 56},   {stage_bg, type_JellyBlob, 52},
+        {stage_bg, type_PumpSprinkler, 17}, {lava, type_Lava, 67},
+        {lava, type_LavaSurface, 38},       {earth, type_Collectible, 258},
+        {earth, type_EarthBlock, 90},       {stage, type_BreakableWall, 79},
+        {overlay, type_LightGlow, 98},      {overlay, type_CameraZone, 87},
+        {overlay, type_RespawnZone, 32},    {overlay, type_RespawnPoint, 32}};
+    for (const auto& [layer, type, count] : census) {
+        EXPECT_EQ(of_type(placed(layer), type).size(), count) << "layer " << layer << " type "
+                                                               << type;
+    }
 }
 
 TEST_F(Layout24Test, PartnersTheSheetsPairStandTogether) {

@@ -1,7 +1,7 @@
-// Layout "2-A" entered through the frame switch: the 22 layers with their effects, instances per
-// layer and type, the earth layer's spans and the container tail. The frame settings, entering
-// again, the group links, the On created triggers and the rows the level fixes (its testdata) are
-// checked for every level in level_layouts_test.cpp.
+// Layout "2-A" entered through the frame switch: the 22 layers with their effects, the earth
+// layer's spans and the container tail. The frame settings, entering again, the group links, the On
+// created triggers, the rows the level fixes and what each layer holds (its testdata) are checked
+// for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_a.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +65,6 @@ const LayerExpect layers[] = {
 };
 
 constexpr int32_t first_overlay_layer = 15;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 14, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,   1, 3,   9, 8,   3,   50, 199,
-                                        142, 489, 0, 288, 114, 6, 56};
 
 struct Layout2ATest : ::testing::Test {
     Frames& f = make_scene(0);
@@ -135,47 +127,6 @@ TEST_F(Layout2ATest, LayersHoldTheirSettings) {
     for (int32_t p = 0; p < 9; ++p) {
         EXPECT_EQ(f.layer(13).effect_params->get(p << 16, -1.0), water[p]) << "parameter " << p;
     }
-}
-
-TEST_F(Layout2ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the twelve members of the tail.
-        const size_t tail = i == 12 ? 12 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1618u);
 }
 
 TEST_F(Layout2ATest, EarthRunKeepsItsSpansOfBlocksAndCollectibles) {

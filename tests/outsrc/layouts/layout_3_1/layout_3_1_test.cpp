@@ -1,7 +1,7 @@
-// Layout "3-1" entered through the frame switch: the 20 layers, instances per layer and type, the
-// coins and their jelly blobs and the container tail. The frame settings, entering again, the group
-// links, the On created triggers and the rows the level fixes (its testdata) are checked for every
-// level in level_layouts_test.cpp.
+// Layout "3-1" entered through the frame switch: the 20 layers, the coins and their jelly blobs and
+// the container tail. The frame settings, entering again, the group links, the On created triggers,
+// the rows the level fixes and what each layer holds (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_1.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +63,6 @@ const LayerExpect layers[] = {
 constexpr int32_t stage_layer = 11;
 constexpr int32_t first_overlay_layer = 13;
 constexpr int32_t ui_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 12, the tail left out.
-constexpr int32_t placed_per_layer[] = {5, 3, 12, 14, 1, 6, 41, 74, 1057, 0, 132, 125, 121};
 
 struct Layout31Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -131,51 +124,6 @@ TEST_F(Layout31Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout31Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the speed-timer end marker and the grapple chain of the tail.
-        const size_t tail = i == stage_layer ? 2 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1831u);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-    // Collectibles: 241 on "StageBG" and 126 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 241u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 126u);
-}
-
 TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" stands 4 or 5 above a coin at its x and is drawn over it:
     // the next placement after its coin, but for the blob of the coin at (4788, 4009), which
@@ -222,6 +170,10 @@ TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
         }
         EXPECT_TRUE(nearest >= 26 && nearest <= 53) << a->x << ", " << a->y << ": " << nearest;
     }
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
+    // Collectibles: 241 on "StageBG" and 126 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 241u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 126u);
 }
 
 TEST_F(Layout31Test, EveryPlacementLiesInsideTheGrid) {

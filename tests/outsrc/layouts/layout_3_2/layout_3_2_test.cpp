@@ -1,6 +1,6 @@
-// Layout "3-2" entered through the frame switch: the 22 layers, instances per layer and type and
-// the interleaved container tail. The frame settings, entering again, the group links, the On
-// created triggers and the rows the level fixes (its testdata) are checked for every level in
+// Layout "3-2" entered through the frame switch: the 22 layers and the interleaved container tail.
+// The frame settings, entering again, the group links, the On created triggers, the rows the level
+// fixes and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_2.h"
 
@@ -65,14 +65,6 @@ const LayerExpect layers[] = {
 constexpr int32_t stage_layer = 13;
 constexpr int32_t first_overlay_layer = 15;
 constexpr int32_t ui_layer = 16;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 14, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,  1,   1, 1, 1, 1, 4, 52, 112, 89, 1445, 0, 1035, 28,
-                                        104};
 
 struct Layout32Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -137,45 +129,6 @@ TEST_F(Layout32Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout32Test, EachLayerHoldsItsTypesInTheirNumbers) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the fourteen instances of the tail.
-        const size_t tail = i == stage_layer ? 14 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 3126u);
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());  // "Sky" only paints its colour
-    EXPECT_EQ(f.layer(11).instance_count, 0);  // "Smoke" is set up and stays empty
-    // Collectibles: 330 on "StageBG" and 280 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 330u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 280u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_JellyBlob).size(), 325u);
-}
-
 TEST_F(Layout32Test, EveryGoldPieceSitsInTheJellyBlobPlacedRightAfterIt) {
     // 325 gold pieces on "StageBG", each followed at once by its blob at its x (or one unit
     // right) and 2 to 5 units higher; the five skull coins have no blob.
@@ -209,6 +162,12 @@ TEST_F(Layout32Test, EveryGoldPieceSitsInTheJellyBlobPlacedRightAfterIt) {
     }
     EXPECT_EQ(pairs, 325);
     EXPECT_EQ(skull_coins, 5);
+    EXPECT_TRUE(in_z_order(f.layer(0)).empty());  // "Sky" only paints its colour
+    EXPECT_EQ(f.layer(11).instance_count, 0);  // "Smoke" is set up and stays empty
+    // Collectibles: 330 on "StageBG" and 280 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 330u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 280u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_JellyBlob).size(), 325u);
 }
 
 TEST_F(Layout32Test, EveryPlacementLiesInsideTheGrid) {

@@ -1,7 +1,7 @@
 // Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
-// water effect, instances per layer and type, the container tail and the On created triggers. The
-// frame settings, entering again, the group links and the rows the level fixes (its testdata) are
-// checked for every level in level_layouts_test.cpp.
+// water effect, the container tail and the On created triggers. The frame settings, entering again,
+// the group links, the rows the level fixes and what each layer holds (its testdata) are checked
+// for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +76,6 @@ constexpr int32_t stage_layer = 19;
 constexpr int32_t water_layer = 20;
 constexpr int32_t first_overlay_layer = 23;
 constexpr int32_t ui_layer = 23;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 22, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,   12,  7,   9,  0,   19, 15, 0, 119, 0, 65, 61,
-                                        91,  117, 195, 121, 634, 0, 29, 336, 0, 144, 0};
 static_assert(std::size(placed_per_layer) == first_overlay_layer);
 
 struct Layout44Test : ::testing::Test {
@@ -143,37 +135,7 @@ TEST_F(Layout44Test, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout44Test, EachLayerHoldsItsTypesInTheirNumbers) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with 11 rotor emitters, 9 pipe sights, the end marker and the chain.
-        const size_t tail = i == stage_layer ? 22 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 2234u);
+TEST_F(Layout44Test, CrowdsRunsAndDrawKeysStandInTheirOrder) {
     for (int32_t empty : {0, 4, 7, 9, 17, 20, 22}) {
         EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
     }

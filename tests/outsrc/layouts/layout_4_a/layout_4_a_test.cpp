@@ -1,7 +1,7 @@
-// Layout "4-A" entered through the frame switch: the 24 layers, instances per layer and type, the
-// coins and their jelly blobs and the container tail. The frame settings, entering again, the group
-// links, the On created triggers and the rows the level fixes (its testdata) are checked for every
-// level in level_layouts_test.cpp.
+// Layout "4-A" entered through the frame switch: the 24 layers, the coins and their jelly blobs and
+// the container tail. The frame settings, entering again, the group links, the On created triggers,
+// the rows the level fixes and what each layer holds (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,6 @@ const LayerExpect layers[] = {
 constexpr int32_t stage_layer = 13;
 constexpr int32_t first_overlay_layer = 16;
 constexpr int32_t ui_layer = 16;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 15, the tail left out.
-constexpr int32_t placed_per_layer[] = {0, 9, 2, 0, 0, 33, 69, 64, 37, 531, 0, 179, 182, 145, 12, 184};
 
 struct Layout4ATest : ::testing::Test {
     Frames& f = make_scene(0);
@@ -139,61 +132,6 @@ TEST_F(Layout4ATest, LayersHoldTheirSettings) {
     }
 }
 
-TEST_F(Layout4ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the speed-timer end marker and the grapple chain of the tail.
-        const size_t tail = i == stage_layer ? 2 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1687u);
-    for (int32_t empty : {0, 3, 4, 10, 23}) {
-        EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
-    }
-    // Collectibles: 73 on "StageBG" and 166 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(9)), type_Collectible).size(), 73u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 166u);
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    // The two camera zones turned by 45 degrees keep their fractional positions as written.
-    const std::vector<FrameObject*>& overlay = by_layer[15];
-    EXPECT_EQ(overlay[102]->x, 10204.9902344);
-    EXPECT_EQ(overlay[102]->y, 417.330993652);
-    EXPECT_EQ(overlay[104]->x, 10267.7382812);
-    EXPECT_EQ(overlay[104]->y, 480.261657715);
-}
-
 TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" is the placement right after a coin, at its x and 4 or 5
     // above it, so that it is drawn over it.
@@ -231,6 +169,20 @@ TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
         EXPECT_TRUE(a->x >= 1485 && a->x <= 11763 && a->y >= 198 && a->y <= 1535)
             << a->x << ", " << a->y;
     }
+    for (int32_t empty : {0, 3, 4, 10, 23}) {
+        EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
+    }
+    // Collectibles: 73 on "StageBG" and 166 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(9)), type_Collectible).size(), 73u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 166u);
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // The two camera zones turned by 45 degrees keep their fractional positions as written.
+    const std::vector<FrameObject*>& overlay = by_layer[15];
+    EXPECT_EQ(overlay[102]->x, 10204.9902344);
+    EXPECT_EQ(overlay[102]->y, 417.330993652);
+    EXPECT_EQ(overlay[104]->x, 10267.7382812);
+    EXPECT_EQ(overlay[104]->y, 480.261657715);
 }
 
 TEST_F(Layout4ATest, BreakableWallsFillThreeStaggeredLatticesOnStage) {
