@@ -1,7 +1,8 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
 // sets up its frame and entering again rebuilds it the same way, the members of each container
 // hold their whole group in slot order, the On created triggers run in placement order, the
-// rows a level fixes stand at their places, and each layer holds its types in their numbers.
+// rows a level fixes stand at their places, each layer holds its settings and its types in their
+// numbers.
 // What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@
 
 namespace {
 
-// The data each level's own file keeps: its counts of types per layer, its rows per layer, its
-// overlay runs and the rows it fixes.
+// The data each level's own file keeps: its layers, its counts of types per layer, its rows per
+// layer, its overlay runs and the rows it fixes.
 namespace level_1_2 {
 #include "layout_1_2/testdata/layout_1_2_expect.inc"
 }  // namespace level_1_2
@@ -164,6 +165,13 @@ struct LevelCase {
     std::span<const OverlayLayer> overlay_order = {};
     std::span<const size_t> overlay_run_sizes = {};
     size_t instances = 0;
+    // The layers (from its own data) on their grid of 256-unit cells; none: its own file checks
+    // them.
+    std::span<const LayerSettings> layers = {};
+    int32_t grid_columns = 0, grid_rows = 0;
+    int32_t visible_checked_below = -1;  // the start events hide the layers from here on; -1: none
+    std::vector<std::pair<const char*, int32_t>> layer_lookups = {};  // any case; -1: not a layer
+    std::vector<std::pair<int32_t, std::vector<double>>> effect_values = {};  // layer, position 0
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -206,7 +214,12 @@ const LevelCase levels[] = {
      // the fourth and the fifth, then the overlay set's glyphs.
      .triggers = {{coins, 335}, {narlings, 4}, {drill, 1}, {narlings, 2}, {glyphs, 35}},
      .last = last_glyph_on(20),
-     .fixed_rows = level_1_2::telling},
+     .fixed_rows = level_1_2::telling,
+     .layers = level_1_2::layers,
+     .grid_columns = 54,
+     .grid_rows = 18,
+     // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
+     .effect_values = {{12, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}}},
     {.name = "L1_3",
      .frame = 10,
      .layer_count = 20,
@@ -288,7 +301,13 @@ const LevelCase levels[] = {
      .first_appearance_order = true,
      .overlay_order = level_2_1::overlay_order,
      .overlay_run_sizes = level_2_1::overlay_run_sizes,
-     .instances = 1962},
+     .instances = 1962,
+     .layers = level_2_1::layers,
+     .grid_columns = 54,
+     .grid_rows = 13,
+     .layer_lookups = {{"Water", -1}, {"px7", 1}},
+     // "warp": freqX, freqY, ampX, ampY, speedX, speedY on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
@@ -330,7 +349,13 @@ const LevelCase levels[] = {
      .tail = {{8, 2}, {12, 22}},  // on "StageBG" and "Stage"
      .overlay_order = level_2_3::overlay_order,
      .overlay_run_sizes = level_2_3::overlay_run_sizes,
-     .instances = 1486},
+     .instances = 1486,
+     .layers = level_2_3::layers,
+     .grid_columns = 54,
+     .grid_rows = 13,
+     .layer_lookups = {{"stagebg2", -1}},
+     // "warp" on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
     {.name = "L2_4",
      .frame = 17,
      .layer_count = 22,
@@ -357,7 +382,13 @@ const LevelCase levels[] = {
      .first_appearance_order = true,
      .overlay_order = level_2_4::overlay_order,
      .overlay_run_sizes = level_2_4::overlay_run_sizes,
-     .instances = 1959},
+     .instances = 1959,
+     .layers = level_2_4::layers,
+     .grid_columns = 54,
+     .grid_rows = 20,
+     .layer_lookups = {{"Water", -1}, {"stagebg2", 12}, {"stage", 13}, {"inputconfirm", 21}},
+     // "warp" on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
@@ -381,7 +412,13 @@ const LevelCase levels[] = {
      .first_appearance_order = true,
      .overlay_order = level_2_a::overlay_order,
      .overlay_run_sizes = level_2_a::overlay_run_sizes,
-     .instances = 1618},
+     .instances = 1618,
+     .layers = level_2_a::layers,
+     .grid_columns = 104,
+     .grid_rows = 8,
+     .layer_lookups = {{"wAtEr", 13}, {"Lava", -1}},
+     // the water shader, as exact doubles.
+     .effect_values = {{13, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}}},
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
@@ -398,7 +435,11 @@ const LevelCase levels[] = {
      .first_appearance_order = true,
      .overlay_order = level_3_1::overlay_order,
      .overlay_run_sizes = level_3_1::overlay_run_sizes,
-     .instances = 1831},
+     .instances = 1831,
+     .layers = level_3_1::layers,
+     .grid_columns = 47,
+     .grid_rows = 54,
+     .layer_lookups = {{"Water", -1}, {"SkyMask", -1}, {"STAGEbg", 8}}},
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
@@ -423,7 +464,12 @@ const LevelCase levels[] = {
      .tail = {{13, 14}},  // "Stage" ends with the fourteen instances of the tail
      .overlay_order = level_3_2::overlay_order,
      .overlay_run_sizes = level_3_2::overlay_run_sizes,
-     .instances = 3126},
+     .instances = 3126,
+     .layers = level_3_2::layers,
+     .grid_columns = 144,
+     .grid_rows = 13,
+     .visible_checked_below = 17,
+     .layer_lookups = {{"Water", -1}, {"sky", 0}, {"SKY", 0}, {"stage", 13}, {"inputconfirm", 21}}},
     {.name = "L3_4",
      .frame = 25,
      .layer_count = 22,
@@ -454,7 +500,11 @@ const LevelCase levels[] = {
      .layout = layout_desc_3_A,
      .triggers = {{coins, 126}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(21),
-     .fixed_rows = level_3_a::telling},
+     .fixed_rows = level_3_a::telling,
+     .layers = level_3_a::layers,
+     .grid_columns = 63,
+     .grid_rows = 14,
+     .layer_lookups = {{"Water", -1}, {"px53", 3}}},
     {.name = "L4_1",
      .frame = 29,
      .layer_count = 22,
@@ -513,7 +563,11 @@ const LevelCase levels[] = {
      .tail = {{19, 22}},  // 11 rotor emitters, 9 pipe sights, the end marker and the chain
      .overlay_order = level_4_4::overlay_order,
      .overlay_run_sizes = level_4_4::overlay_run_sizes,
-     .instances = 2234},
+     .instances = 2234,
+     .layers = level_4_4::layers,
+     .grid_columns = 59,
+     .grid_rows = 17,
+     .layer_lookups = {{"water", 20}, {"bg", -1}}},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
@@ -532,7 +586,11 @@ const LevelCase levels[] = {
      .first_appearance_order = true,
      .overlay_order = level_4_a::overlay_order,
      .overlay_run_sizes = level_4_a::overlay_run_sizes,
-     .instances = 1687},
+     .instances = 1687,
+     .layers = level_4_a::layers,
+     .grid_columns = 57,
+     .grid_rows = 18,
+     .layer_lookups = {{"Water", -1}, {"bg", -1}, {"STAGE", 13}, {"stage", 13}}},
 };
 
 // The level of the case entered through the frame switch, as the game enters it.
@@ -874,5 +932,65 @@ std::vector<LevelCase> with_counts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayers, ::testing::ValuesIn(with_counts()), case_name);
+
+using LevelLayerSettings = LevelLayout;
+
+// Every layer holds its name, id, parallax, visibility, opacity, texture, background and effect,
+// on the level's grid; layer names find their layer without regard to case; effect parameters
+// hold their exact doubles.
+TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
+    const LevelCase& c = GetParam();
+    ASSERT_EQ(f.layer_count(), static_cast<int32_t>(c.layers.size()));
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        const LayerSettings& e = c.layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        EXPECT_EQ(l.grid.columns(), c.grid_columns);
+        EXPECT_EQ(l.grid.rows(), c.grid_rows);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        if (c.visible_checked_below < 0 || i < c.visible_checked_below) {
+            EXPECT_EQ(l.visible != 0, e.visible);
+        }
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (e.background[0] >= 0) {
+            EXPECT_EQ(l.background_red, e.background[0]);
+            EXPECT_EQ(l.background_green, e.background[1]);
+            EXPECT_EQ(l.background_blue, e.background[2]);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
+    }
+    for (const auto& [name, index] : c.layer_lookups) {
+        EXPECT_EQ(f.layer_remap[layer_id_of_name(name)], index) << name;
+    }
+    for (const auto& [layer, values] : c.effect_values) {
+        for (size_t p = 0; p < values.size(); ++p) {
+            EXPECT_EQ(f.layer(layer).effect_params->get(static_cast<int32_t>(p) << 16, -1.0),
+                      values[p])
+                << "layer " << layer << ", parameter " << p;
+        }
+    }
+}
+
+std::vector<LevelCase> with_layers() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.layers.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayerSettings, ::testing::ValuesIn(with_layers()), case_name);
 
 }  // namespace

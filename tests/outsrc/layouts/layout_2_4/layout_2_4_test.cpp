@@ -1,8 +1,8 @@
-// Layout "2-4" entered through the frame switch: the 22 layers with their effects, the pairings the
-// sheets rely on (coins and blobs, pumps and switches, wheel bits and arms, respawn zones and
-// points) and the container tail. The frame settings, entering again, the group links, the On
-// created triggers, the rows the level fixes and what each layer holds (its testdata) are checked
-// for every level in level_layouts_test.cpp.
+// Layout "2-4" entered through the frame switch: the pairings the sheets rely on (coins and blobs,
+// pumps and switches, wheel bits and arms, respawn zones and points) and the container tail. The
+// frame settings, entering again, the group links, the On created triggers, the layers, the rows
+// the level fixes and what each layer holds (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_4.h"
 
 #include <gtest/gtest.h>
@@ -29,43 +29,6 @@
 namespace {
 
 #include "testdata/layout_2_4_expect.inc"
-
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-    int32_t param_count;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0.25, 0.25, true, 1.0f, false, 0, 0, 0},
-    {"PX7", 55, 0.34999999404, 0.34999999404, true, 1.0f, false, 128, 8, 6},
-    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 128, 8, 6},
-    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, 0, 0, 0},
-    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, false, 0, 0, 0},
-    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, false, 0, 0, 0},
-    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, false, 0, 0, 0},
-    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
-    {"Lava", 56, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"StageBG2", 58, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 0},
-};
 
 constexpr int32_t stage_bg = 8, lava = 10, earth = 11, stage_bg2 = 12, stage = 13, overlay = 14;
 constexpr int32_t first_overlay_layer = 15;
@@ -98,51 +61,6 @@ struct Layout24Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout24Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stagebg2")], 12);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stage")], 13);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("inputconfirm")], 21);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (13088, 4878): below the layout's bottom edge too.
-        EXPECT_EQ(l.grid.columns(), 54);
-        EXPECT_EQ(l.grid.rows(), 20);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 102);
-            EXPECT_EQ(l.background_green, 102);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
-    }
-    // "warp": freqX, freqY, ampX, ampY, speedX, speedY on "PX7" and "PX6".
-    const double warp[2][6] = {{80, 50, 0.6, 0.4, 1, 1}, {120, 90, 0.7, 0.4, 3, 3}};
-    for (int32_t k = 0; k < 2; ++k) {
-        for (int32_t p = 0; p < 6; ++p) {
-            EXPECT_EQ(f.layer(1 + k).effect_params->get(p << 16, -1.0), warp[k][p])
-                << "layer " << 1 + k << ", parameter " << p;
-        }
-    }
-}
 
 TEST_F(Layout24Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.

@@ -1,5 +1,5 @@
-// Layout "3-1" entered through the frame switch: the 20 layers, the coins and their jelly blobs and
-// the container tail. The frame settings, entering again, the group links, the On created triggers,
+// Layout "3-1" entered through the frame switch: the coins and their jelly blobs and the container
+// tail. The frame settings, entering again, the group links, the On created triggers, the layers,
 // the rows the level fixes and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_1.h"
@@ -28,38 +28,6 @@ namespace {
 
 #include "testdata/layout_3_1_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0.0299999993294, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX5", 47, 0.15000000596, true, 1.0f, false},
-    {"PX4", 48, 0.300000011921, true, 1.0f, false},
-    {"PX3", 49, 0.75, true, 1.0f, true},
-    {"PX2", 50, 0.939999997616, true, 1.0f, true},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, true},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-};
-
 constexpr int32_t stage_layer = 11;
 constexpr int32_t first_overlay_layer = 13;
 constexpr int32_t ui_layer = 14;
@@ -85,44 +53,6 @@ struct Layout31Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout31Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 20);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("STAGEbg")], 8);
-    for (int32_t i = 0; i < 20; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-3418, -3694) to (8386, 10080).
-        EXPECT_EQ(l.grid.columns(), 47);
-        EXPECT_EQ(l.grid.rows(), 54);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: 1, without parameters.
-        const bool mask = i == first_overlay_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" stands 4 or 5 above a coin at its x and is drawn over it:

@@ -1,6 +1,6 @@
-// Layout "3-2" entered through the frame switch: the 22 layers and the interleaved container tail.
-// The frame settings, entering again, the group links, the On created triggers, the rows the level
-// fixes and what each layer holds (its testdata) are checked for every level in
+// Layout "3-2" entered through the frame switch: the interleaved container tail. The frame
+// settings, entering again, the group links, the On created triggers, the layers, the rows the
+// level fixes and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_2.h"
 
@@ -28,40 +28,6 @@ namespace {
 
 #include "testdata/layout_3_2_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX53", 59, 0.15000000596, true, 1.0f, false},
-    {"PX52", 60, 0.25, true, 1.0f, false},
-    {"PX5", 47, 0.449999988079, true, 1.0f, false},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false},
-    {"PX2", 50, 0.939999997616, true, 1.0f, true},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, true},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-};
-
 constexpr int32_t stage_layer = 13;
 constexpr int32_t first_overlay_layer = 15;
 constexpr int32_t ui_layer = 16;
@@ -87,47 +53,6 @@ struct Layout32Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout32Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("sky")], 0);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("SKY")], 0);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stage")], 13);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("inputconfirm")], 21);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (36004, 3028).
-        EXPECT_EQ(l.grid.columns(), 144);
-        EXPECT_EQ(l.grid.rows(), 13);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        // The start-of-layout events hide the menu layers 17 to 21.
-        if (i < 17) EXPECT_EQ(l.visible != 0, e.visible);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: chain 1, without parameters.
-        const bool mask = i == first_overlay_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout32Test, EveryGoldPieceSitsInTheJellyBlobPlacedRightAfterIt) {
     // 325 gold pieces on "StageBG", each followed at once by its blob at its x (or one unit

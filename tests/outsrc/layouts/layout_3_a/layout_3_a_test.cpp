@@ -1,7 +1,7 @@
-// Layout "3-A" entered through the frame switch: the 22 layers, instances per layer and type, the
-// collectibles and their jelly blobs and the container tail. The frame settings, entering again,
-// the group links, the On created triggers and the rows the level fixes (its testdata) are checked
-// for every level in level_layouts_test.cpp.
+// Layout "3-A" entered through the frame switch: instances per layer and type, the collectibles and
+// their jelly blobs and the container tail. The frame settings, entering again, the group links,
+// the On created triggers, the layers and the rows the level fixes (its testdata) are checked for
+// every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_a.h"
 
 #include <gtest/gtest.h>
@@ -24,40 +24,6 @@
 #include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX53", 59, 0.20000000298, true, 1.0f, false},
-    {"PX52", 60, 0.5, true, 1.0f, false},
-    {"PX5", 47, 0.649999976158, true, 1.0f, false},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false},
-    {"PX2", 50, 0.939999997616, true, 1.0f, true},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, true},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-};
 
 constexpr int32_t stage_bg_layer = 10;
 constexpr int32_t earth_layer = 12;
@@ -171,43 +137,6 @@ struct Layout3ATest : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout3ATest, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("px53")], 3);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (15475, 3306).
-        EXPECT_EQ(l.grid.columns(), 63);
-        EXPECT_EQ(l.grid.rows(), 14);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: 1, without parameters.
-        const bool mask = i == mask_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
     for (int32_t i = 0; i < 22; ++i) {

@@ -1,7 +1,6 @@
-// Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
-// water effect, the container tail and the On created triggers. The frame settings, entering again,
-// the group links, the rows the level fixes and what each layer holds (its testdata) are checked
-// for every level in level_layouts_test.cpp.
+// Layout "4-4" entered through the frame switch: the container tail and the On created triggers.
+// The frame settings, entering again, the group links, the layers, the rows the level fixes and
+// what each layer holds (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -26,51 +25,6 @@
 namespace {
 
 #include "testdata/layout_4_4_expect.inc"
-
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    int32_t background[3];  // -1: no fill
-    uint64_t effect_key;
-    int32_t chain;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, {53, 40, 79}, 0, 0},
-    {"PX7", 55, 0.0500000007451, 0.0500000007451, true, 1.0f, false, {-1}, 0, 0},
-    {"PX6", 46, 0.10000000149, 0.10000000149, true, 1.0f, false, {-1}, 0, 0},
-    {"PX60", 69, 0.300000011921, 0.20000000298, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor3", 70, 1, 1, true, 0.2f, false, {37, 0, 37}, 1, 0},
-    {"PX61", 71, 0.34999999404, 0.25, true, 1.0f, false, {-1}, 0, 0},
-    {"PX62", 72, 0.40000000596, 0.379999995232, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor2", 68, 1, 1, true, 0.2f, false, {51, 0, 51}, 1, 0},
-    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor", 66, 1, 1, true, 0.3f, false, {51, 0, 102}, 1, 0},
-    {"PX52", 60, 0.5, 0.5, true, 1.0f, false, {-1}, 0, 0},
-    {"PX53", 59, 0.550000011921, 0.550000011921, true, 1.0f, true, {-1}, 0, 0},
-    {"PX4", 48, 0.649999976158, 0.649999976158, true, 1.0f, false, {-1}, 0, 0},
-    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, {-1}, 0, 0},
-    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, {-1}, 0, 0},
-    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, {-1}, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, {-1}, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, {-1}, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, {-1}, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, {-1}, 0, 0},
-    {"Water", 53, 1, 1, true, 1.0f, false, {-1}, 240, 15},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, {-1}, 0, 0},
-    {"Color", 73, 1, 1, true, 0.3f, false, {51, 0, 51}, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, {-1}, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, {-1}, 16, 1},
-    {"Pause", 44, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, {-1}, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, {-1}, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-};
 
 constexpr int32_t stage_layer = 19;
 constexpr int32_t water_layer = 20;
@@ -99,41 +53,6 @@ struct Layout44Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout44Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 30);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("water")], 20);
-    EXPECT_EQ(f.layer_remap[5], -1);  // "bg": no layer of this level
-    for (int32_t i = 0; i < 30; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1098, -429) to (13824, 3921).
-        EXPECT_EQ(l.grid.columns(), 59);
-        EXPECT_EQ(l.grid.rows(), 17);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (e.background[0] >= 0) {
-            EXPECT_EQ(l.background_red, e.background[0]);
-            EXPECT_EQ(l.background_green, e.background[1]);
-            EXPECT_EQ(l.background_blue, e.background[2]);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), i == water_layer ? 12 : 0);
-    }
-}
 
 TEST_F(Layout44Test, CrowdsRunsAndDrawKeysStandInTheirOrder) {
     for (int32_t empty : {0, 4, 7, 9, 17, 20, 22}) {

@@ -1,5 +1,5 @@
-// Layout "4-A" entered through the frame switch: the 24 layers, the coins and their jelly blobs and
-// the container tail. The frame settings, entering again, the group links, the On created triggers,
+// Layout "4-A" entered through the frame switch: the coins and their jelly blobs and the container
+// tail. The frame settings, entering again, the group links, the On created triggers, the layers,
 // the rows the level fixes and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
@@ -28,42 +28,6 @@ namespace {
 
 #include "testdata/layout_4_a_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX5", 47, 0.449999988079, true, 1.0f, false},
-    {"distcolor", 66, 1, true, 0.5f, false},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false},
-    {"PX2", 50, 0.939999997616, true, 1.0f, false},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, false},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Lava", 56, 1, true, 1.0f, true},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Jelly", 74, 1, true, 0.7f, false},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-    {"Layer 0", 1, 1, true, 1.0f, false},
-};
-
 constexpr int32_t stage_layer = 13;
 constexpr int32_t first_overlay_layer = 16;
 constexpr int32_t ui_layer = 16;
@@ -89,48 +53,6 @@ struct Layout4ATest : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout4ATest, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 24);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("bg")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("STAGE")], 13);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stage")], 13);
-    for (int32_t i = 0; i < 24; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1403, -478) to (13182, 3921).
-        EXPECT_EQ(l.grid.columns(), 57);
-        EXPECT_EQ(l.grid.rows(), 18);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue),
-                      std::make_tuple(139, 185, 154));
-            EXPECT_EQ(l.background_alpha, 255);
-        } else if (i == 4) {
-            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue),
-                      std::make_tuple(148, 185, 183));
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // "Jelly" blends additively (mode 1, no effect); "Mask" draws through effect 1.
-        const uint64_t key = i == 14 ? 1u : i == 17 ? 16u : 0u;
-        EXPECT_EQ(l.effect_key, key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, i == 17 ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" is the placement right after a coin, at its x and 4 or 5

@@ -25,6 +25,20 @@ struct Placed {
     double x, y;
 };
 
+// One layer as a level sets it up.
+struct LayerSettings {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;  // at start
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+    int32_t param_count;  // effect parameters in use
+    int32_t background[3] = {-1, -1, -1};  // red, green, blue; -1: no fill
+};
+
 inline std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 
 // The layer's instances from back to front, which is placement order for a freshly built layout;
