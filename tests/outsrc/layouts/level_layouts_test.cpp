@@ -2,7 +2,7 @@
 // sets up its frame and entering again rebuilds it the same way, the members of each container
 // hold their whole group in slot order, the On created triggers run in placement order, the
 // rows a level fixes stand at their places, each layer holds its settings and its types in their
-// numbers.
+// numbers, and the tail comes last on its layers.
 // What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -59,6 +59,9 @@ namespace level_1_4old {
 namespace level_2_1 {
 #include "layout_2_1/testdata/layout_2_1_expect.inc"
 }  // namespace level_2_1
+namespace level_2_2 {
+#include "layout_2_2/testdata/layout_2_2_expect.inc"
+}  // namespace level_2_2
 namespace level_2_3 {
 #include "layout_2_3/testdata/layout_2_3_expect.inc"
 }  // namespace level_2_3
@@ -172,6 +175,10 @@ struct LevelCase {
     int32_t visible_checked_below = -1;  // the start events hide the layers from here on; -1: none
     std::vector<std::pair<const char*, int32_t>> layer_lookups = {};  // any case; -1: not a layer
     std::vector<std::pair<int32_t, std::vector<double>>> effect_values = {};  // layer, position 0
+    // The members the tail adds last (from its own data) and the layer of "UI"; none: its own
+    // file checks them.
+    std::span<const TailOnLayer> tails = {};
+    int32_t ui_layer = -1;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -219,7 +226,9 @@ const LevelCase levels[] = {
      .grid_columns = 54,
      .grid_rows = 18,
      // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
-     .effect_values = {{12, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}}},
+     .effect_values = {{12, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}},
+     .tails = level_1_2::tails,
+     .ui_layer = 15},
     {.name = "L1_3",
      .frame = 10,
      .layer_count = 20,
@@ -307,7 +316,9 @@ const LevelCase levels[] = {
      .grid_rows = 13,
      .layer_lookups = {{"Water", -1}, {"px7", 1}},
      // "warp": freqX, freqY, ampX, ampY, speedX, speedY on "PX7" and "PX6".
-     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}},
+     .tails = level_2_1::tails,
+     .ui_layer = 15},
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
@@ -320,7 +331,9 @@ const LevelCase levels[] = {
                     {stickers, 3}},
      .layout = layout_desc_2_2,
      .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_at(20)},
+     .last = last_glyph_at(20),
+     .tails = level_2_2::tails,
+     .ui_layer = 15},
     {.name = "L2_3",
      .frame = 16,
      .layer_count = 21,
@@ -388,7 +401,9 @@ const LevelCase levels[] = {
      .grid_rows = 20,
      .layer_lookups = {{"Water", -1}, {"stagebg2", 12}, {"stage", 13}, {"inputconfirm", 21}},
      // "warp" on "PX7" and "PX6".
-     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}},
+     .tails = level_2_4::tails,
+     .ui_layer = 16},
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
@@ -418,7 +433,9 @@ const LevelCase levels[] = {
      .grid_rows = 8,
      .layer_lookups = {{"wAtEr", 13}, {"Lava", -1}},
      // the water shader, as exact doubles.
-     .effect_values = {{13, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}}},
+     .effect_values = {{13, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}},
+     .tails = level_2_a::tails,
+     .ui_layer = 16},
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
@@ -439,7 +456,9 @@ const LevelCase levels[] = {
      .layers = level_3_1::layers,
      .grid_columns = 47,
      .grid_rows = 54,
-     .layer_lookups = {{"Water", -1}, {"SkyMask", -1}, {"STAGEbg", 8}}},
+     .layer_lookups = {{"Water", -1}, {"SkyMask", -1}, {"STAGEbg", 8}},
+     .tails = level_3_1::tails,
+     .ui_layer = 14},
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
@@ -527,7 +546,9 @@ const LevelCase levels[] = {
      .layout = layout_desc_4_2,
      .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(28),
-     .fixed_rows = level_4_2::telling},
+     .fixed_rows = level_4_2::telling,
+     .tails = level_4_2::tails,
+     .ui_layer = 22},
     {.name = "L4_3",
      .frame = 31,
      .layer_count = 25,
@@ -590,7 +611,9 @@ const LevelCase levels[] = {
      .layers = level_4_a::layers,
      .grid_columns = 57,
      .grid_rows = 18,
-     .layer_lookups = {{"Water", -1}, {"bg", -1}, {"STAGE", 13}, {"stage", 13}}},
+     .layer_lookups = {{"Water", -1}, {"bg", -1}, {"STAGE", 13}, {"stage", 13}},
+     .tails = level_4_a::tails,
+     .ui_layer = 16},
 };
 
 // The level of the case entered through the frame switch, as the game enters it.
@@ -992,5 +1015,42 @@ std::vector<LevelCase> with_layers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayerSettings, ::testing::ValuesIn(with_layers()), case_name);
+
+using LevelTail = LevelLayout;
+
+// The container members of the tail come last on their layers, each at its placed partner; "UI"
+// ends with one sticker per sticker image, at the points of the images.
+TEST_P(LevelTail, ComesLastOnItsLayersAtItsPlacedMembers) {
+    const LevelCase& c = GetParam();
+    for (const TailOnLayer& t : c.tails) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(t.layer));
+        ASSERT_EQ(on_layer.size(), t.instances) << "layer " << t.layer;
+        const size_t first = t.instances - t.members.size();
+        for (size_t i = 0; i < t.members.size(); ++i) {
+            const FrameObject* o = on_layer[first + i];
+            EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), t.members[i])
+                << "layer " << t.layer << ", member " << i;
+        }
+    }
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(c.ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+std::vector<LevelCase> with_tails() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.tails.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTail, ::testing::ValuesIn(with_tails()), case_name);
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Layout "1-2" entered through the frame switch: instances per layer and type and the container
-// tail. The frame settings, entering again, the group links, the On created triggers, the layers
-// and the rows the level fixes (its testdata) are checked for every level in
-// level_layouts_test.cpp.
+// Layout "1-2" entered through the frame switch: instances per layer and type. The frame settings,
+// entering again, the group links, the On created triggers, the layers, the rows the level fixes
+// and the container tail (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -181,36 +180,6 @@ TEST_F(Layout12Test, NearBackgroundRowsCrowdTheMiddleAndShareNoPoint) {
     for (const auto& point : others) {
         EXPECT_FALSE(std::binary_search(near.begin(), near.end(), point))
             << "(" << point.first << ", " << point.second << ")";
-    }
-}
-
-TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> back = in_z_order(f.layer(8));
-    ASSERT_EQ(back.size(), 1102u);
-    const int32_t danglers[] = {type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = back[1099 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(danglers[i], 6224.0, 752.0));
-    }
-    std::vector<FrameObject*> stage = in_z_order(f.layer(11));
-    ASSERT_EQ(stage.size(), 309u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CameraFocus, 582, 1339}, {type_SpeedTimerEnd, 582, 1339},
-        {type_QuimboBox, 582, 1339},   {type_QuimboBox2, 582, 1339},
-        {type_GrappleChain, -94, 15},  {type_GrappleChain, 602, 1246}};
-    for (int32_t i = 0; i < 6; ++i) {
-        const FrameObject* o = stage[303 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
     }
 }
 

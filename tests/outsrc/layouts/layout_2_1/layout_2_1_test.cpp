@@ -1,6 +1,6 @@
-// Layout "2-1" entered through the frame switch: the container tail. The frame settings, entering
-// again, the group links, the On created triggers, the layers, the rows the level fixes and what
-// each layer holds (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "2-1" entered through the frame switch. The frame settings, entering again, the group
+// links, the On created triggers, the layers, the rows the level fixes, what each layer holds and
+// the container tail (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_1.h"
 
 #include <gtest/gtest.h>
@@ -89,28 +89,6 @@ TEST_F(Layout21Test, PlacementsStayWithinTheLevelsRanges) {
     // Every collectible of the level lies on "StageBG" or "Earth": 45 and 201.
     EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 45u);
     EXPECT_EQ(of_type(in_z_order(f.layer(11)), type_Collectible).size(), 201u);
-}
-
-TEST_F(Layout21Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(12));
-    ASSERT_EQ(stage.size(), 137u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CameraFocus, 300, 783}, {type_SpeedTimerEnd, 300, 783},
-        {type_QuimboBox, 300, 783},   {type_QuimboBox2, 300, 783},
-        {type_GrappleChain, 307, 668}};
-    for (int32_t i = 0; i < 5; ++i) {
-        const FrameObject* o = stage[132 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
 }
 
 }  // namespace

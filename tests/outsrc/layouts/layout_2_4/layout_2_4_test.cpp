@@ -1,7 +1,7 @@
 // Layout "2-4" entered through the frame switch: the pairings the sheets rely on (coins and blobs,
-// pumps and switches, wheel bits and arms, respawn zones and points) and the container tail. The
-// frame settings, entering again, the group links, the On created triggers, the layers, the rows
-// the level fixes and what each layer holds (its testdata) are checked for every level in
+// pumps and switches, wheel bits and arms, respawn zones and points). The frame settings, entering
+// again, the group links, the On created triggers, the layers, the rows the level fixes, what each
+// layer holds and the container tail (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_4.h"
 
@@ -181,33 +181,6 @@ TEST_F(Layout24Test, PartnersTheSheetsPairStandTogether) {
         EXPECT_TRUE(ov[i + 1]->y - ov[i]->y <= 6 && ov[i]->y - ov[i + 1]->y <= 68) << i;
     }
     EXPECT_EQ(pairs, 32);
-}
-
-TEST_F(Layout24Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    // Groups in the order of their placed members: the soldier (placement 1400) comes between
-    // the cooks 1395 and 1401.
-    std::vector<FrameObject*> on_stage = in_z_order(f.layer(stage));
-    ASSERT_EQ(on_stage.size(), 129u);
-    const std::tuple<int32_t, double, double> stage_tail_rows[] = {
-        {type_CameraFocus, 300, 2451},       {type_SpeedTimerEnd, 300, 2451},
-        {type_QuimboBox, 300, 2451},         {type_QuimboBox2, 300, 2451},
-        {type_CarriedProp, 6798, 1910},      {type_CarriedProp, 1361, 2487},
-        {type_CarriedProp, 12275, 1718},     {type_CarriedProp, 9592, 1718},
-        {type_CopterParticles, 12204, 1562}, {type_CarriedProp, 4731, 2378},
-        {type_CarriedProp, 4528, 2346},      {type_GrappleChain, 318, 2373}};
-    for (size_t i = 0; i < stage_tail; ++i) {
-        const FrameObject* o = on_stage[117 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail_rows[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(16));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
 }
 
 }  // namespace

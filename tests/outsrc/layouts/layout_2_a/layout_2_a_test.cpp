@@ -1,6 +1,6 @@
-// Layout "2-A" entered through the frame switch: the earth layer's spans and the container tail.
-// The frame settings, entering again, the group links, the On created triggers, the layers, the
-// rows the level fixes and what each layer holds (its testdata) are checked for every level in
+// Layout "2-A" entered through the frame switch: the earth layer's spans. The frame settings,
+// entering again, the group links, the On created triggers, the layers, the rows the level fixes,
+// what each layer holds and the container tail (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_a.h"
 
@@ -111,31 +111,6 @@ TEST_F(Layout2ATest, PlacementsStayWithinTheLevelsRanges) {
         EXPECT_TRUE(dy >= -5 && dy <= 1) << i;
     }
     EXPECT_EQ(blobs, 49);
-}
-
-TEST_F(Layout2ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(12));
-    ASSERT_EQ(stage.size(), 126u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CopterParticles, 5696, 485},  {type_CopterParticles, 10822, 914},
-        {type_CopterParticles, 10606, 944}, {type_CopterParticles, 7829, 1068},
-        {type_CopterParticles, 7899, 1068}, {type_CopterParticles, 7971, 1068},
-        {type_CopterParticles, 7756, 1068}, {type_CameraFocus, 496, 1086},
-        {type_SpeedTimerEnd, 496, 1086},    {type_QuimboBox, 496, 1086},
-        {type_QuimboBox2, 496, 1086},       {type_GrappleChain, 462, 1083}};
-    for (int32_t i = 0; i < 12; ++i) {
-        const FrameObject* o = stage[114 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(16));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
 }
 
 TEST_F(Layout2ATest, AStateLoadRequestHoldsForTheVisitAndIsCleared) {

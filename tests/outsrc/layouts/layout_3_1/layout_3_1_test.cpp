@@ -1,7 +1,7 @@
-// Layout "3-1" entered through the frame switch: the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links, the On created triggers, the layers,
-// the rows the level fixes and what each layer holds (its testdata) are checked for every level in
-// level_layouts_test.cpp.
+// Layout "3-1" entered through the frame switch: the coins and their jelly blobs. The frame
+// settings, entering again, the group links, the On created triggers, the layers, the rows the
+// level fixes, what each layer holds and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_1.h"
 
 #include <gtest/gtest.h>
@@ -136,26 +136,6 @@ TEST_F(Layout31Test, EveryPlacementLiesInsideTheGrid) {
     EXPECT_EQ(overlay[61]->type_id, type_PitZone);
     EXPECT_EQ(overlay[61]->x, 6121.82617188);
     EXPECT_EQ(overlay[61]->y, 2613.03344727);
-}
-
-TEST_F(Layout31Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 127u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 307, 9690},
-                                                              {type_GrappleChain, 321, 9630}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[125 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
 }
 
 }  // namespace

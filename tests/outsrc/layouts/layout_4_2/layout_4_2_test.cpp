@@ -1,7 +1,7 @@
-// Layout "4-2" entered through the frame switch: the 29 layers and the "Water" effect, instances
-// per layer and type and the container tail. The frame settings, entering again, the group links,
-// the On created triggers and the rows the level fixes (its testdata) are checked for every level
-// in level_layouts_test.cpp.
+// Layout "4-2" entered through the frame switch: the 29 layers with the "Water" effect and
+// instances per layer and type. The frame settings, entering again, the group links, the On created
+// triggers, the rows the level fixes and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
 #include <gtest/gtest.h>
@@ -184,34 +184,6 @@ TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
                 << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
                 << ")";
         }
-    }
-}
-
-TEST_F(Layout42Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 305u);
-    const double aims[15][2] = {{12704, 1228}, {12844, 1235}, {9103, 1265}, {8077, 1267},
-                                {9042, 1362},  {9502, 1364},  {14197, 1482}, {13876, 1482},
-                                {14849, 1482}, {15109, 1482}, {16131, 1482}, {11275, 1492},
-                                {16621, 1428}, {2816, 1328},  {12185, 1330}};
-    for (int32_t i = 0; i < 15; ++i) {
-        const FrameObject* o = stage[288 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_PipeEnemyAim}, aims[i][0], aims[i][1]))
-            << i;
-    }
-    EXPECT_EQ(std::make_tuple(stage[303]->type_id, stage[303]->x, stage[303]->y),
-              std::make_tuple(int32_t{type_SpeedTimerEnd}, 782.0, 1353.0));
-    EXPECT_EQ(std::make_tuple(stage[304]->type_id, stage[304]->x, stage[304]->y),
-              std::make_tuple(int32_t{type_GrappleChain}, 796.0, 1293.0));
-    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double stickers[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_Sticker}, stickers[i][0], stickers[i][1]))
-            << i;
     }
 }
 

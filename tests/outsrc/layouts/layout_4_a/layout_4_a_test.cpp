@@ -1,7 +1,7 @@
-// Layout "4-A" entered through the frame switch: the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links, the On created triggers, the layers,
-// the rows the level fixes and what each layer holds (its testdata) are checked for every level in
-// level_layouts_test.cpp.
+// Layout "4-A" entered through the frame switch: the coins and their jelly blobs. The frame
+// settings, entering again, the group links, the On created triggers, the layers, the rows the
+// level fixes, what each layer holds and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
 
 #include <gtest/gtest.h>
@@ -155,26 +155,6 @@ TEST_F(Layout4ATest, BreakableWallsFillThreeStaggeredLatticesOnStage) {
             EXPECT_FALSE(walls[a]->x == walls[b]->x && walls[a]->y == walls[b]->y)
                 << walls[a]->x << ", " << walls[a]->y;
         }
-    }
-}
-
-TEST_F(Layout4ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 147u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 371, 1321},
-                                                              {type_GrappleChain, 321, 1293}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[145 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
     }
 }
 

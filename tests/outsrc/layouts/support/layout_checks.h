@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/layers/layer.h"
@@ -37,6 +38,13 @@ struct LayerSettings {
     int32_t chain;
     int32_t param_count;  // effect parameters in use
     int32_t background[3] = {-1, -1, -1};  // red, green, blue; -1: no fill
+};
+
+// The members a container tail adds after the placements of one layer.
+struct TailOnLayer {
+    int32_t layer;
+    size_t instances;  // on the layer, the tail included
+    std::vector<std::tuple<int32_t, double, double>> members;  // type, x, y, in order
 };
 
 inline std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
