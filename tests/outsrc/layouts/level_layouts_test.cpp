@@ -80,6 +80,9 @@ namespace level_3_2 {
 namespace level_3_a {
 #include "layout_3_a/testdata/layout_3_a_expect.inc"
 }  // namespace level_3_a
+namespace level_4_1 {
+#include "layout_4_1/testdata/layout_4_1_expect.inc"
+}  // namespace level_4_1
 namespace level_4_2 {
 #include "layout_4_2/testdata/layout_4_2_expect.inc"
 }  // namespace level_4_2
@@ -523,7 +526,9 @@ const LevelCase levels[] = {
      .layers = level_3_a::layers,
      .grid_columns = 63,
      .grid_rows = 14,
-     .layer_lookups = {{"Water", -1}, {"px53", 3}}},
+     .layer_lookups = {{"Water", -1}, {"px53", 3}},
+     .tails = level_3_a::tails,
+     .ui_layer = 16},
     {.name = "L4_1",
      .frame = 29,
      .layer_count = 22,
@@ -532,7 +537,9 @@ const LevelCase levels[] = {
      .layout = layout_desc_4_1,
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
-     .last = {type_InputGlyph}},
+     .last = {type_InputGlyph},
+     .tails = level_4_1::tails,
+     .ui_layer = 15},
     {.name = "L4_2",
      .frame = 30,
      .layer_count = 29,

@@ -1,7 +1,7 @@
 // Layout "3-A" entered through the frame switch: instances per layer and type, the collectibles and
-// their jelly blobs and the container tail. The frame settings, entering again, the group links,
-// the On created triggers, the layers and the rows the level fixes (its testdata) are checked for
-// every level in level_layouts_test.cpp.
+// their jelly blobs. The frame settings, entering again, the group links, the On created triggers,
+// the layers, the rows the level fixes and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_a.h"
 
 #include <gtest/gtest.h>
@@ -255,26 +255,6 @@ TEST_F(Layout3ATest, SecondStageBGBandRowsStandInTheirPlaces) {
                 << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
                 << ")";
         }
-    }
-}
-
-TEST_F(Layout3ATest, TheTailComesLastOnItsLayers) {
-    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 427u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 307, 2798},
-                                                              {type_GrappleChain, 321, 2738}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[425 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
     }
 }
 
