@@ -5,18 +5,24 @@
 
 #include <cstdint>
 
+#include "outsrc/objects/scenery_numbers_1_44.inc"
 #include "outsrc/objects/scenery_numbers_45_315.inc"
 #include "outsrc/objects/sprite_configs.h"
 
 extern const SpriteTypeInfo Scenery_type_info;
 
-// Row k - 45 is configuration k.
+// The configurations come in two ranges: row k - 1 of the first is configuration k, row k - 45
+// of the second is configuration k.
+constexpr uint32_t scenery_configs_1_44_count = 44;
+extern const SpriteConfig scenery_configs_1_44[scenery_configs_1_44_count];
 constexpr uint32_t scenery_configs_45_315_count = 271;
 extern const SpriteConfig scenery_configs_45_315[scenery_configs_45_315_count];
-// Configuration k of the rows built here (45 to 315); any other k throws std::out_of_range.
+constexpr uint32_t scenery_config_count = scenery_configs_1_44_count + scenery_configs_45_315_count;
+// Configuration k, 1 to 315; any other k throws std::out_of_range.
 const SpriteConfig& scenery_config(uint32_t k);
 
 #define SCENERY_CONSTRUCTOR(k) SpriteObject* construct_Scenery_##k(void* slot, double x, double y);
+SCENERY_CONFIG_NUMBERS_1_44(SCENERY_CONSTRUCTOR)
 SCENERY_CONFIG_NUMBERS_45_315(SCENERY_CONSTRUCTOR)
 #undef SCENERY_CONSTRUCTOR
 

@@ -169,8 +169,9 @@ static_assert(std::size(scenery_animations) == 17);
 const SpriteTypeInfo Scenery_type_info = {type_Scenery, 17, scenery_animations};
 
 const SpriteConfig& scenery_config(uint32_t k) {
+    if (k >= 1 && k <= scenery_configs_1_44_count) return scenery_configs_1_44[k - 1];
     if (k < 45 || k >= 45 + scenery_configs_45_315_count) {
-        throw std::out_of_range("no Scenery configuration " + std::to_string(k) + " built here");
+        throw std::out_of_range("no Scenery configuration " + std::to_string(k));
     }
     return scenery_configs_45_315[k - 45];
 }
@@ -182,13 +183,15 @@ const SpriteConfig& scenery_config(uint32_t k) {
     FrameObject* create_Scenery_##k(double x, double y) {                       \
         return create_sprite_config(scenery_config(k), x, y);                   \
     }
+SCENERY_CONFIG_NUMBERS_1_44(SCENERY_DEFINE)
 SCENERY_CONFIG_NUMBERS_45_315(SCENERY_DEFINE)
 #undef SCENERY_DEFINE
 
 const BuiltCreatorEntry scenery_creators[] = {
 #define SCENERY_ENTRY(k) {"create_Scenery_" #k, &create_Scenery_##k, type_Scenery},
+    SCENERY_CONFIG_NUMBERS_1_44(SCENERY_ENTRY)
     SCENERY_CONFIG_NUMBERS_45_315(SCENERY_ENTRY)
 #undef SCENERY_ENTRY
 };
 const uint32_t scenery_creator_count = std::size(scenery_creators);
-static_assert(std::size(scenery_creators) == scenery_configs_45_315_count);
+static_assert(std::size(scenery_creators) == scenery_config_count);

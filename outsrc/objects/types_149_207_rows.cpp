@@ -48,5 +48,6 @@ const SpriteRowSet types_149_207_row_sets[] = {
     {&WormBody_type_info, WormBody_configs, WormBody_config_count},
     {&LockonDrill_type_info, LockonDrill_configs, LockonDrill_config_count},
     {&Townsfolk_type_info, Townsfolk_configs, Townsfolk_config_count},
+    {&Scenery_type_info, scenery_configs_1_44, scenery_configs_1_44_count},
 };
 const uint32_t types_149_207_row_set_count = std::size(types_149_207_row_sets);

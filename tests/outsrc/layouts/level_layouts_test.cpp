@@ -1,6 +1,8 @@
 // What every built level layout shares, said once over a table of the levels: entering a level
 // sets up its frame and entering again rebuilds it the same way, the members of each container
-// hold their whole group in slot order, and the On created triggers run in placement order.
+// hold their whole group in slot order, the On created triggers run in placement order, the
+// rows a level fixes stand at their places, each layer holds its settings and its types in their
+// numbers, and the tail comes last on its layers.
 // What is particular to one level stays in that level's own test file.
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -33,6 +36,7 @@
 #include "outsrc/layouts/layout_4_3.h"
 #include "outsrc/layouts/layout_4_a.h"
 #include "outsrc/layouts/layout_builder.h"
+#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
@@ -40,6 +44,57 @@
 #include "runtime/support/test_scene.h"
 
 namespace {
+
+// The data each level's own file keeps: its layers, its counts of types per layer, its rows per
+// layer, its overlay runs and the rows it fixes.
+namespace level_1_2 {
+#include "layout_1_2/testdata/layout_1_2_expect.inc"
+}  // namespace level_1_2
+namespace level_1_3 {
+#include "layout_1_3/testdata/layout_1_3_expect.inc"
+}  // namespace level_1_3
+namespace level_1_4old {
+#include "layout_1_4old/testdata/layout_1_4old_expect.inc"
+}  // namespace level_1_4old
+namespace level_2_1 {
+#include "layout_2_1/testdata/layout_2_1_expect.inc"
+}  // namespace level_2_1
+namespace level_2_2 {
+#include "layout_2_2/testdata/layout_2_2_expect.inc"
+}  // namespace level_2_2
+namespace level_2_3 {
+#include "layout_2_3/testdata/layout_2_3_expect.inc"
+}  // namespace level_2_3
+namespace level_2_4 {
+#include "layout_2_4/testdata/layout_2_4_expect.inc"
+}  // namespace level_2_4
+namespace level_2_a {
+#include "layout_2_a/testdata/layout_2_a_expect.inc"
+}  // namespace level_2_a
+namespace level_3_1 {
+#include "layout_3_1/testdata/layout_3_1_expect.inc"
+}  // namespace level_3_1
+namespace level_3_2 {
+#include "layout_3_2/testdata/layout_3_2_expect.inc"
+}  // namespace level_3_2
+namespace level_3_a {
+#include "layout_3_a/testdata/layout_3_a_expect.inc"
+}  // namespace level_3_a
+namespace level_4_1 {
+#include "layout_4_1/testdata/layout_4_1_expect.inc"
+}  // namespace level_4_1
+namespace level_4_2 {
+#include "layout_4_2/testdata/layout_4_2_expect.inc"
+}  // namespace level_4_2
+namespace level_4_3 {
+#include "layout_4_3/testdata/layout_4_3_expect.inc"
+}  // namespace level_4_3
+namespace level_4_4 {
+#include "layout_4_4/testdata/layout_4_4_expect.inc"
+}  // namespace level_4_4
+namespace level_4_a {
+#include "layout_4_a/testdata/layout_4_a_expect.inc"
+}  // namespace level_4_a
 
 // One container: its member types in slot order and how many groups the level makes of them.
 struct ContainerExpect {
@@ -103,6 +158,30 @@ struct LevelCase {
     std::vector<std::pair<int32_t, int32_t>> triggers_per_layer = {};  // layer, placements
     int32_t collectibles = -1;                                         // -1: not counted
     LastTriggered last = {};
+    // Rows the level fixes on its layers (from its own data); none: its own file checks them.
+    std::span<const Placed> fixed_rows = {};
+    // What each layer holds (from its own data): its placed rows by type, how many rows each
+    // layer below the interface layers places and the container members added after them, the
+    // overlay set's runs on the interface layers and the instances of the whole layout. No counts:
+    // its own file checks them.
+    std::span<const TypeCount> counts = {};  // the tail left out
+    std::span<const int32_t> placed_per_layer = {};
+    std::vector<std::pair<int32_t, size_t>> tail = {};  // layer, container members
+    bool first_appearance_order = false;  // the types first appear in the order of the counts
+    std::span<const OverlayLayer> overlay_order = {};
+    std::span<const size_t> overlay_run_sizes = {};
+    size_t instances = 0;
+    // The layers (from its own data) on their grid of 256-unit cells; none: its own file checks
+    // them.
+    std::span<const LayerSettings> layers = {};
+    int32_t grid_columns = 0, grid_rows = 0;
+    int32_t visible_checked_below = -1;  // the start events hide the layers from here on; -1: none
+    std::vector<std::pair<const char*, int32_t>> layer_lookups = {};  // any case; -1: not a layer
+    std::vector<std::pair<int32_t, std::vector<double>>> effect_values = {};  // layer, position 0
+    // The members the tail adds last (from its own data) and the layer of "UI"; none: its own
+    // file checks them.
+    std::span<const TailOnLayer> tails = {};
+    int32_t ui_layer = -1;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -144,7 +223,15 @@ const LevelCase levels[] = {
      // Collectibles of "StageBG" then "Earth", the Narlings of "Stage" with the drill between
      // the fourth and the fifth, then the overlay set's glyphs.
      .triggers = {{coins, 335}, {narlings, 4}, {drill, 1}, {narlings, 2}, {glyphs, 35}},
-     .last = last_glyph_on(20)},
+     .last = last_glyph_on(20),
+     .fixed_rows = level_1_2::telling,
+     .layers = level_1_2::layers,
+     .grid_columns = 54,
+     .grid_rows = 18,
+     // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
+     .effect_values = {{12, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}},
+     .tails = level_1_2::tails,
+     .ui_layer = 15},
     {.name = "L1_3",
      .frame = 10,
      .layer_count = 20,
@@ -162,7 +249,8 @@ const LevelCase levels[] = {
      .triggered_types = {{type_Collectible, coins},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(19)},
+     .last = last_glyph_on(19),
+     .fixed_rows = level_1_3::telling},
     {.name = "L1_4Old",
      .frame = 36,
      .layer_count = 19,
@@ -182,7 +270,8 @@ const LevelCase levels[] = {
      .triggered_types = {{type_Collectible, coins},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(18)},  // on "Pause"
+     .last = last_glyph_on(18),  // on "Pause"
+     .fixed_rows = level_1_4old::telling},
     // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
     // behind), each soldier with its emitter, each hull with its panel, each image with its
     // sticker.
@@ -216,7 +305,23 @@ const LevelCase levels[] = {
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleChainEnd}, 1}, {stickers, 3}},
      .layout = layout_desc_2_1,
      .triggers = {{coins, 246}, {narlings, 3}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(20)},
+     .last = last_glyph_on(20),
+     .fixed_rows = level_2_1::telling,
+     .counts = level_2_1::counts,
+     .placed_per_layer = level_2_1::placed_per_layer,
+     .tail = {{12, 5}},  // "Stage" ends with the five partners of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_1::overlay_order,
+     .overlay_run_sizes = level_2_1::overlay_run_sizes,
+     .instances = 1962,
+     .layers = level_2_1::layers,
+     .grid_columns = 54,
+     .grid_rows = 13,
+     .layer_lookups = {{"Water", -1}, {"px7", 1}},
+     // "warp": freqX, freqY, ampX, ampY, speedX, speedY on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}},
+     .tails = level_2_1::tails,
+     .ui_layer = 15},
     {.name = "L2_2",
      .frame = 15,
      .layer_count = 21,
@@ -229,7 +334,9 @@ const LevelCase levels[] = {
                     {stickers, 3}},
      .layout = layout_desc_2_2,
      .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_at(20)},
+     .last = last_glyph_at(20),
+     .tails = level_2_2::tails,
+     .ui_layer = 15},
     {.name = "L2_3",
      .frame = 16,
      .layer_count = 21,
@@ -251,7 +358,20 @@ const LevelCase levels[] = {
      // The knives of the tail follow the placements, the only members with a trigger; the
      // slot keeps the last of them, the one at cook 1044.
      .member_triggers = {{type_ChefKnife, on_created_ChefKnife}},
-     .last = {type_ChefKnife, 12, true, 7157, 2558}},
+     .last = {type_ChefKnife, 12, true, 7157, 2558},
+     .fixed_rows = level_2_3::telling,
+     .counts = level_2_3::counts,
+     .placed_per_layer = level_2_3::placed_per_layer,
+     .tail = {{8, 2}, {12, 22}},  // on "StageBG" and "Stage"
+     .overlay_order = level_2_3::overlay_order,
+     .overlay_run_sizes = level_2_3::overlay_run_sizes,
+     .instances = 1486,
+     .layers = level_2_3::layers,
+     .grid_columns = 54,
+     .grid_rows = 13,
+     .layer_lookups = {{"stagebg2", -1}},
+     // "warp" on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}}},
     {.name = "L2_4",
      .frame = 17,
      .layer_count = 22,
@@ -270,7 +390,23 @@ const LevelCase levels[] = {
      // overlay set's glyphs.
      .triggers = {{coins, 314}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .triggers_per_layer = {{8, 56}, {11, 258}, {13, 2}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_2_4::telling,
+     .counts = level_2_4::counts,
+     .placed_per_layer = level_2_4::placed_per_layer,
+     .tail = {{13, 12}},
+     .first_appearance_order = true,
+     .overlay_order = level_2_4::overlay_order,
+     .overlay_run_sizes = level_2_4::overlay_run_sizes,
+     .instances = 1959,
+     .layers = level_2_4::layers,
+     .grid_columns = 54,
+     .grid_rows = 20,
+     .layer_lookups = {{"Water", -1}, {"stagebg2", 12}, {"stage", 13}, {"inputconfirm", 21}},
+     // "warp" on "PX7" and "PX6".
+     .effect_values = {{1, {80, 50, 0.6, 0.4, 1, 1}}, {2, {120, 90, 0.7, 0.4, 3, 3}}},
+     .tails = level_2_4::tails,
+     .ui_layer = 16},
     {.name = "L2_A",
      .frame = 19,
      .layer_count = 22,
@@ -286,7 +422,23 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_A,
      .triggers = {{coins, 163}, {drill, 1}, {narlings, 1}, {glyphs, 35}},
      .collectibles = 163,  // every collectible of the layout carries its trigger
-     .last = last_glyph_at(21)},
+     .last = last_glyph_at(21),
+     .fixed_rows = level_2_a::telling,
+     .counts = level_2_a::counts,
+     .placed_per_layer = level_2_a::placed_per_layer,
+     .tail = {{12, 12}},  // "Stage" ends with the twelve members of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_a::overlay_order,
+     .overlay_run_sizes = level_2_a::overlay_run_sizes,
+     .instances = 1618,
+     .layers = level_2_a::layers,
+     .grid_columns = 104,
+     .grid_rows = 8,
+     .layer_lookups = {{"wAtEr", 13}, {"Lava", -1}},
+     // the water shader, as exact doubles.
+     .effect_values = {{13, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}},
+     .tails = level_2_a::tails,
+     .ui_layer = 16},
     {.name = "L3_1",
      .frame = 22,
      .layer_count = 20,
@@ -295,7 +447,21 @@ const LevelCase levels[] = {
      .containers = {{player, 1}, {{type_GrappleChain, type_GrappleTarget}, 1}, {stickers, 3}},
      .layout = layout_desc_3_1,
      .triggers = {{coins, 367, true, 3286, 7478}, {narlings, 7}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_at(19)},
+     .last = last_glyph_at(19),
+     .fixed_rows = level_3_1::telling,
+     .counts = level_3_1::counts,
+     .placed_per_layer = level_3_1::placed_per_layer,
+     .tail = {{11, 2}},  // "Stage" ends with the speed-timer end marker and the grapple chain
+     .first_appearance_order = true,
+     .overlay_order = level_3_1::overlay_order,
+     .overlay_run_sizes = level_3_1::overlay_run_sizes,
+     .instances = 1831,
+     .layers = level_3_1::layers,
+     .grid_columns = 47,
+     .grid_rows = 54,
+     .layer_lookups = {{"Water", -1}, {"SkyMask", -1}, {"STAGEbg", 8}},
+     .tails = level_3_1::tails,
+     .ui_layer = 14},
     {.name = "L3_2",
      .frame = 23,
      .layer_count = 22,
@@ -313,7 +479,19 @@ const LevelCase levels[] = {
                          {type_Narling, narlings},
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_3_2::telling,
+     .counts = level_3_2::counts,
+     .placed_per_layer = level_3_2::placed_per_layer,
+     .tail = {{13, 14}},  // "Stage" ends with the fourteen instances of the tail
+     .overlay_order = level_3_2::overlay_order,
+     .overlay_run_sizes = level_3_2::overlay_run_sizes,
+     .instances = 3126,
+     .layers = level_3_2::layers,
+     .grid_columns = 144,
+     .grid_rows = 13,
+     .visible_checked_below = 17,
+     .layer_lookups = {{"Water", -1}, {"sky", 0}, {"SKY", 0}, {"stage", 13}, {"inputconfirm", 21}}},
     {.name = "L3_4",
      .frame = 25,
      .layer_count = 22,
@@ -343,7 +521,14 @@ const LevelCase levels[] = {
      .unlinked_types = {type_QuimboDrill, type_Camera},
      .layout = layout_desc_3_A,
      .triggers = {{coins, 126}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(21)},
+     .last = last_glyph_on(21),
+     .fixed_rows = level_3_a::telling,
+     .layers = level_3_a::layers,
+     .grid_columns = 63,
+     .grid_rows = 14,
+     .layer_lookups = {{"Water", -1}, {"px53", 3}},
+     .tails = level_3_a::tails,
+     .ui_layer = 16},
     {.name = "L4_1",
      .frame = 29,
      .layer_count = 22,
@@ -352,7 +537,9 @@ const LevelCase levels[] = {
      .layout = layout_desc_4_1,
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
-     .last = {type_InputGlyph}},
+     .last = {type_InputGlyph},
+     .tails = level_4_1::tails,
+     .ui_layer = 15},
     {.name = "L4_2",
      .frame = 30,
      .layer_count = 29,
@@ -365,7 +552,10 @@ const LevelCase levels[] = {
      .unlinked_types = {type_QuimboDrill},
      .layout = layout_desc_4_2,
      .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(28)},
+     .last = last_glyph_on(28),
+     .fixed_rows = level_4_2::telling,
+     .tails = level_4_2::tails,
+     .ui_layer = 22},
     {.name = "L4_3",
      .frame = 31,
      .layer_count = 25,
@@ -381,7 +571,8 @@ const LevelCase levels[] = {
                   {drill, 1, true, 603, 873},
                   {glyphs, 35, true, 673, 344}},
      .groups_in_placement_order = true,
-     .last = last_glyph_at(24)},
+     .last = last_glyph_at(24),
+     .fixed_rows = level_4_3::telling},
     {.name = "L4_4",
      .frame = 32,
      .layer_count = 30,
@@ -393,7 +584,18 @@ const LevelCase levels[] = {
                     {player, 1},
                     {{type_GrappleChain, type_LevelSprite82}, 1},
                     {stickers, 3}},
-     .links = 129},  // 27 groups
+     .links = 129,  // 27 groups
+     .fixed_rows = level_4_4::telling,
+     .counts = level_4_4::counts,
+     .placed_per_layer = level_4_4::placed_per_layer,
+     .tail = {{19, 22}},  // 11 rotor emitters, 9 pipe sights, the end marker and the chain
+     .overlay_order = level_4_4::overlay_order,
+     .overlay_run_sizes = level_4_4::overlay_run_sizes,
+     .instances = 2234,
+     .layers = level_4_4::layers,
+     .grid_columns = 59,
+     .grid_rows = 17,
+     .layer_lookups = {{"water", 20}, {"bg", -1}}},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
@@ -404,7 +606,21 @@ const LevelCase levels[] = {
      .layout = layout_desc_4_A,
      // The first is the skull coin at (2654, 1251).
      .triggers = {{coins, 239, true, 2654, 1251}, {drill, 1}, {glyphs, 35}},
-     .last = last_glyph_on(22)},
+     .last = last_glyph_on(22),
+     .fixed_rows = level_4_a::telling,
+     .counts = level_4_a::counts,
+     .placed_per_layer = level_4_a::placed_per_layer,
+     .tail = {{13, 2}},  // "Stage" ends with the speed-timer end marker and the grapple chain
+     .first_appearance_order = true,
+     .overlay_order = level_4_a::overlay_order,
+     .overlay_run_sizes = level_4_a::overlay_run_sizes,
+     .instances = 1687,
+     .layers = level_4_a::layers,
+     .grid_columns = 57,
+     .grid_rows = 18,
+     .layer_lookups = {{"Water", -1}, {"bg", -1}, {"STAGE", 13}, {"stage", 13}},
+     .tails = level_4_a::tails,
+     .ui_layer = 16},
 };
 
 // The level of the case entered through the frame switch, as the game enters it.
@@ -651,5 +867,197 @@ std::vector<LevelCase> with_triggers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTriggers, ::testing::ValuesIn(with_triggers()), case_name);
+
+using LevelFixedRows = LevelLayout;
+
+// The rows a level fixes stand at their place on their layer (counting from 1 in placement order)
+// with their type and their exact position.
+TEST_P(LevelFixedRows, StandAtTheirPlaces) {
+    const LevelCase& c = GetParam();
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (const Placed& p : c.fixed_rows) {
+        ASSERT_LT(p.layer, f.layer_count()) << "position " << p.position;
+        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
+        ASSERT_GE(p.position, 1) << "layer " << p.layer;
+        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size())) << "layer " << p.layer;
+        const FrameObject* o = on_layer[p.position - 1];
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+            << "layer " << p.layer << ", position " << p.position;
+    }
+}
+
+std::vector<LevelCase> with_fixed_rows() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.fixed_rows.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFixedRows, ::testing::ValuesIn(with_fixed_rows()), case_name);
+
+using LevelLayers = LevelLayout;
+
+// Every layer below the interface layers holds its placed rows, by type and in their numbers
+// (and, where the level says so, with the types first appearing in the order of its counts),
+// then the container members of the tail; every interface layer holds the overlay set's run at
+// its places, and "UI" one sticker per image after it.
+TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
+    const LevelCase& c = GetParam();
+    const int32_t first_overlay_layer = static_cast<int32_t>(c.placed_per_layer.size());
+    std::vector<int32_t> listed(first_overlay_layer, 0);
+    for (const TypeCount& row : c.counts) {
+        ASSERT_LT(row.layer, first_overlay_layer) << "type " << row.type;
+        listed[row.layer] += row.count;
+    }
+    for (int32_t i = 0; i < first_overlay_layer; ++i) {
+        EXPECT_EQ(listed[i], c.placed_per_layer[i]) << "layer " << i;
+        size_t tail = 0;
+        for (const auto& [layer, count] : c.tail) {
+            if (layer == i) tail = count;
+        }
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
+        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tail) << "layer " << i;
+        on_layer.resize(c.placed_per_layer[i]);
+        std::vector<int32_t> expected, seen;
+        for (const TypeCount& row : c.counts) {
+            if (row.layer != i) continue;
+            expected.push_back(row.type);
+            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
+                << "layer " << i << ", type " << row.type;
+        }
+        if (c.first_appearance_order) {
+            for (FrameObject* o : on_layer) {
+                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                    seen.push_back(o->type_id);
+                }
+            }
+            EXPECT_EQ(seen, expected) << "layer " << i;
+        }
+    }
+    ASSERT_EQ(c.overlay_order.size(), c.overlay_run_sizes.size());
+    for (size_t j = 0; j < c.overlay_order.size(); ++j) {
+        const int32_t index = first_overlay_layer + static_cast<int32_t>(j);
+        const LayoutRun run = level_overlay_run(c.overlay_order[j], index);
+        EXPECT_EQ(run.count, c.overlay_run_sizes[j]);
+        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
+        const size_t stickers = c.overlay_order[j] == OverlayLayer::UI ? 3 : 0;
+        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
+        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
+        for (size_t k = 0; k < run.count; ++k) {
+            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+        }
+    }
+    EXPECT_EQ(all_in_order().size(), c.instances);
+}
+
+std::vector<LevelCase> with_counts() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.counts.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayers, ::testing::ValuesIn(with_counts()), case_name);
+
+using LevelLayerSettings = LevelLayout;
+
+// Every layer holds its name, id, parallax, visibility, opacity, texture, background and effect,
+// on the level's grid; layer names find their layer without regard to case; effect parameters
+// hold their exact doubles.
+TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
+    const LevelCase& c = GetParam();
+    ASSERT_EQ(f.layer_count(), static_cast<int32_t>(c.layers.size()));
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        const LayerSettings& e = c.layers[i];
+        const Layer& l = f.layer(i);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(text(l.name), e.name);
+        EXPECT_EQ(layer_id_of_name(e.name), e.id);
+        EXPECT_EQ(f.layer_remap[e.id], i);
+        EXPECT_EQ(l.grid.columns(), c.grid_columns);
+        EXPECT_EQ(l.grid.rows(), c.grid_rows);
+        EXPECT_EQ(l.parallax_x, e.parallax_x);
+        EXPECT_EQ(l.parallax_y, e.parallax_y);
+        EXPECT_EQ(l.scale_rate, 1.0);
+        if (c.visible_checked_below < 0 || i < c.visible_checked_below) {
+            EXPECT_EQ(l.visible != 0, e.visible);
+        }
+        EXPECT_EQ(l.opacity, e.opacity);
+        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
+        if (e.background[0] >= 0) {
+            EXPECT_EQ(l.background_red, e.background[0]);
+            EXPECT_EQ(l.background_green, e.background[1]);
+            EXPECT_EQ(l.background_blue, e.background[2]);
+            EXPECT_EQ(l.background_alpha, 255);
+        } else {
+            EXPECT_EQ(l.background_alpha, 0);
+        }
+        EXPECT_EQ(l.effect_key, e.effect_key);
+        ASSERT_NE(l.effect_params, nullptr);
+        EXPECT_EQ(l.effect_params->chain_id, e.chain);
+        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
+    }
+    for (const auto& [name, index] : c.layer_lookups) {
+        EXPECT_EQ(f.layer_remap[layer_id_of_name(name)], index) << name;
+    }
+    for (const auto& [layer, values] : c.effect_values) {
+        for (size_t p = 0; p < values.size(); ++p) {
+            EXPECT_EQ(f.layer(layer).effect_params->get(static_cast<int32_t>(p) << 16, -1.0),
+                      values[p])
+                << "layer " << layer << ", parameter " << p;
+        }
+    }
+}
+
+std::vector<LevelCase> with_layers() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.layers.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayerSettings, ::testing::ValuesIn(with_layers()), case_name);
+
+using LevelTail = LevelLayout;
+
+// The container members of the tail come last on their layers, each at its placed partner; "UI"
+// ends with one sticker per sticker image, at the points of the images.
+TEST_P(LevelTail, ComesLastOnItsLayersAtItsPlacedMembers) {
+    const LevelCase& c = GetParam();
+    for (const TailOnLayer& t : c.tails) {
+        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(t.layer));
+        ASSERT_EQ(on_layer.size(), t.instances) << "layer " << t.layer;
+        const size_t first = t.instances - t.members.size();
+        for (size_t i = 0; i < t.members.size(); ++i) {
+            const FrameObject* o = on_layer[first + i];
+            EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), t.members[i])
+                << "layer " << t.layer << ", member " << i;
+        }
+    }
+    const std::vector<FrameObject*> ui = in_z_order(f.layer(c.ui_layer));
+    ASSERT_EQ(ui.size(), 98u);
+    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const FrameObject* o = ui[95 + i];
+        EXPECT_EQ(o->type_id, type_Sticker);
+        EXPECT_EQ(o->x, sticker_points[i][0]);
+        EXPECT_EQ(o->y, sticker_points[i][1]);
+    }
+}
+
+std::vector<LevelCase> with_tails() {
+    std::vector<LevelCase> out;
+    for (const LevelCase& c : levels) {
+        if (!c.tails.empty()) out.push_back(c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTail, ::testing::ValuesIn(with_tails()), case_name);
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Layout "1-2" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type, the rows the level fixes at their exact places and the container tail. The frame
-// settings, entering again, the group links and the On created triggers are checked for every
-// level in level_layouts_test.cpp.
+// Layout "1-2" entered through the frame switch: instances per layer and type. The frame settings,
+// entering again, the group links, the On created triggers, the layers, the rows the level fixes
+// and the container tail (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -27,42 +26,6 @@
 namespace {
 
 #include "testdata/layout_1_2_expect.inc"
-
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-    int32_t param_count;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"SkyMask", 45, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 0, 0, 0},
-    {"PX5", 47, 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0, 0},
-    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, true, 0, 0, 0},
-    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0, 0},
-    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0, 0},
-    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Water", 53, 1, 1, true, 1.0f, false, 224, 14, 9},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 0},
-};
 
 constexpr int32_t first_overlay_layer = 14;
 constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
@@ -92,44 +55,6 @@ struct Layout12Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout12Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 21);
-    for (int32_t i = 0; i < 21; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (13000, 4226).
-        EXPECT_EQ(l.grid.columns(), 54);
-        EXPECT_EQ(l.grid.rows(), 18);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 109);
-            EXPECT_EQ(l.background_green, 167);
-            EXPECT_EQ(l.background_blue, 175);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
-    }
-    // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
-    const double waterbg[] = {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3};
-    for (int32_t p = 0; p < 9; ++p) {
-        EXPECT_EQ(f.layer(12).effect_params->get(p << 16, -1.0), waterbg[p]) << "parameter " << p;
-    }
-}
 
 TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
     std::vector<int32_t> listed(first_overlay_layer, 0);
@@ -171,18 +96,6 @@ TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         }
     }
     EXPECT_EQ(all_in_order().size(), 2711u);
-}
-
-TEST_F(Layout12Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
 }
 
 TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterBodies) {
@@ -267,36 +180,6 @@ TEST_F(Layout12Test, NearBackgroundRowsCrowdTheMiddleAndShareNoPoint) {
     for (const auto& point : others) {
         EXPECT_FALSE(std::binary_search(near.begin(), near.end(), point))
             << "(" << point.first << ", " << point.second << ")";
-    }
-}
-
-TEST_F(Layout12Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> back = in_z_order(f.layer(8));
-    ASSERT_EQ(back.size(), 1102u);
-    const int32_t danglers[] = {type_SpawnerDanglerB, type_SpawnerDanglerC, type_SpawnerDanglerA};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = back[1099 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(danglers[i], 6224.0, 752.0));
-    }
-    std::vector<FrameObject*> stage = in_z_order(f.layer(11));
-    ASSERT_EQ(stage.size(), 309u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CameraFocus, 582, 1339}, {type_SpeedTimerEnd, 582, 1339},
-        {type_QuimboBox, 582, 1339},   {type_QuimboBox2, 582, 1339},
-        {type_GrappleChain, -94, 15},  {type_GrappleChain, 602, 1246}};
-    for (int32_t i = 0; i < 6; ++i) {
-        const FrameObject* o = stage[303 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
     }
 }
 

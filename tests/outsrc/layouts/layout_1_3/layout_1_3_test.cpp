@@ -1,7 +1,7 @@
-// Layout "1-3" entered through the frame switch: the layer-name table, the 20 layers, instances
-// per layer and type, the rows the level fixes at their exact places and the container tail
-// completed in the placement order of its groups. The frame settings, entering again, the group
-// links and the On created triggers are checked for every level in level_layouts_test.cpp.
+// Layout "1-3" entered through the frame switch: the layer-name table, the 20 layers, instances per
+// layer and type and the container tail completed in the placement order of its groups. The frame
+// settings, entering again, the group links, the On created triggers and the rows the level fixes
+// (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_3.h"
 
 #include <gtest/gtest.h>
@@ -187,23 +187,6 @@ TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
     EXPECT_EQ(all_in_order().size(), 2648u);
 }
 
-TEST_F(Layout13Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // Stored as given, not rounded.
-    EXPECT_EQ(by_layer[12][0]->x, 831.938171387);
-    EXPECT_EQ(by_layer[8][1054]->x, 1213.29162598);
-    EXPECT_EQ(by_layer[8][1054]->y, 3821.34326172);
-    EXPECT_EQ(by_layer[10][254]->y, 6003.35400391);
-}
-
 TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
     // Every row of the scrolling layers lies inside the layout (the rain sheet of "PX5" starts
     // 16 left of it).
@@ -332,6 +315,13 @@ TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {
         }
         EXPECT_TRUE(nearest >= 8 && nearest <= 32) << "(" << w->x << ", " << w->y << ")";
     }
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // Stored as given, not rounded.
+    EXPECT_EQ(by_layer[12][0]->x, 831.938171387);
+    EXPECT_EQ(by_layer[8][1054]->x, 1213.29162598);
+    EXPECT_EQ(by_layer[8][1054]->y, 3821.34326172);
+    EXPECT_EQ(by_layer[10][254]->y, 6003.35400391);
 }
 
 TEST_F(Layout13Test, ParallaxRockMeetsItsCountsPerHeightBand) {

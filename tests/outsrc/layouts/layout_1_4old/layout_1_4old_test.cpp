@@ -1,7 +1,7 @@
 // Layout "1-4Old" entered through the frame switch: the layer-name table, the 19 layers with the
-// water shader's parameters, instances per layer and type, the rows the level fixes at their exact
-// places and the container tail in the placement order of its groups. The frame settings, entering
-// again, the group links and the On created triggers are checked for every level in
+// water shader's parameters, instances per layer and type and the container tail in the placement
+// order of its groups. The frame settings, entering again, the group links, the On created triggers
+// and the rows the level fixes (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"
 
@@ -72,43 +72,6 @@ const TypeCount type_counts[] = {
     {12, type_CommonTilemap, 1}, {12, type_BreakableWall, 52}, {12, type_Beetle, 5},
     {12, type_PathLine, 10},     {12, type_PatrolZone, 10},  {16, type_ScreenMask, 1},
     {17, type_StickerImage, 3},
-};
-
-// Rows the level fixes: layer, place on that layer counting from 1, type, position.
-const Placed fixed_rows[] = {
-    {0, 1, type_Rain, 669, 283},
-    {0, 15, type_Rain, -331, -15},
-    {1, 1, type_ScreenMask, 640, 360},
-    {2, 1, type_Stage14OldDecor, 620, 651},
-    {6, 1, type_DriftTiles, -139, -75},
-    {7, 1, type_ThemeDecor, 2535, 521},
-    {7, 28, type_Scenery, 2266, 1985},
-    {7, 91, type_GroundFill, 4662, 1927},
-    {8, 1, type_ThemeDecor, 5334, 1156},
-    {8, 219, type_GroundFill, 5307, 1327},
-    {12, 1, type_Breakable, 2367, 2210},
-    {12, 2, type_CommonTilemap, 0, 0},
-    {12, 3, type_LayoutFill, -32, 0},
-    {12, 17, type_Camera, 438, 1535},
-    {12, 77, type_WheelSocket, 1919, 1754},
-    {12, 139, type_NarlingSpawner, 1920, 1471},
-    {12, 156, type_GrappleClaw, 371.412902832, 1687.97277832},
-    {12, 158, type_GrappleTarget, 393.412902832, 1710.97277832},
-    {12, 208, type_WheelSocket, 4312, 898},
-    {12, 250, type_NpcCharacter, 3652, 2017},
-    {12, 385, type_AxisCannon, 5476, 1941},
-    {12, 418, type_FlagSocket, 6929, 2179},
-    {12, 420, type_GoalFlag, 6925, 2127},
-    {12, 483, type_BreakableWall, 914, 1308},
-    {12, 548, type_PathLine, 542, 1888},
-    {12, 555, type_Beetle, 478, 1937},
-    {12, 560, type_QuimboDrill, 436, 1674},
-    {12, 561, type_QuimboPlayer, 428, 1674},
-    {12, 582, type_WaterRipple, 5285, 1151},
-    {16, 1, type_ScreenMask, 0, 0},
-    {17, 89, type_StickerImage, 459, 151},
-    {17, 90, type_StickerImage, 343, 146},
-    {17, 91, type_StickerImage, 236, 156},
 };
 
 struct Layout14OldTest : ::testing::Test {
@@ -210,16 +173,6 @@ TEST_F(Layout14OldTest, EachLayerHoldsItsRowsAndItsTypesInTheirNumbers) {
             EXPECT_EQ(d.runs[r].count, shared.count) << "layer " << layer;
         }
         EXPECT_EQ(found, 1) << "layer " << layer;
-    }
-}
-
-TEST_F(Layout14OldTest, FixedRowsStandAtTheirPlaces) {
-    for (const Placed& p : fixed_rows) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LT(static_cast<size_t>(p.position - 1), on_layer.size());
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", row " << p.position;
     }
     // The seven shading pieces close "PX2", drawn over every other row of that layer.
     const std::vector<FrameObject*> px2 = in_z_order(f.layer(7));

@@ -1,7 +1,7 @@
-// Layout "2-2" entered through the frame switch: the 21 layers, instances per layer and type, the
-// rows the level fixes at their exact places and the container tail. The frame settings, entering
-// again, the group links and the On created triggers are checked for every level in
-// level_layouts_test.cpp.
+// Layout "2-2" entered through the frame switch: the 21 layers, instances per layer and type and
+// the rows the level fixes at their exact places. The frame settings, entering again, the group
+// links, the On created triggers and the container tail (its testdata) are checked for every level
+// in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_2.h"
 
 #include <gtest/gtest.h>
@@ -332,29 +332,6 @@ TEST_F(Layout22Test, JellyBlobsCoverTheCollectibleBeforeThem) {
     }
     EXPECT_EQ(blobs, 67 + 44 + 146 + 21);
     EXPECT_EQ(covering, blobs - 2);
-}
-
-TEST_F(Layout22Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(12));
-    ASSERT_EQ(stage.size(), 215u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_CarriedProp, 10770, 1591}, {type_CarriedProp, 3470, 1231},
-        {type_CarriedProp, 13462, 821},  {type_CameraFocus, 300, 1608},
-        {type_SpeedTimerEnd, 300, 1608}, {type_QuimboBox, 300, 1608},
-        {type_QuimboBox2, 300, 1608},    {type_GrappleChain, 256, 1608}};
-    for (int32_t i = 0; i < 8; ++i) {
-        const FrameObject* o = stage[207 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(15));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
 }
 
 }  // namespace

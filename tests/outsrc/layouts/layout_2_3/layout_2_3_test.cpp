@@ -1,7 +1,7 @@
-// Layout "2-3" entered through the frame switch: the 21 layers with their effects, instances per
-// layer and type, the rows the level fixes at their exact places and the container tail in the
-// order its groups were placed. The frame settings, entering again, the group links and the On
-// created triggers are checked for every level in level_layouts_test.cpp.
+// Layout "2-3" entered through the frame switch: the container tail in the order its groups were
+// placed. The frame settings, entering again, the group links, the On created triggers, the layers,
+// the rows the level fixes and what each layer holds (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_3.h"
 
 #include <gtest/gtest.h>
@@ -26,52 +26,7 @@ namespace {
 
 #include "testdata/layout_2_3_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-    int32_t param_count;
-};
-
-// Parallax values other than 0, 1 and 0.25 are single-precision values widened to double.
-const LayerExpect layers[] = {
-    {"Sky", 41, 0.25, 0.25, true, 1.0f, false, 0, 0, 0},
-    {"PX7", 55, double{0.35f}, double{0.35f}, true, 1.0f, false, 128, 8, 6},
-    {"PX6", 46, double{0.4f}, double{0.4f}, true, 1.0f, false, 128, 8, 6},
-    {"PX5", 47, double{0.45f}, double{0.45f}, true, 1.0f, false, 0, 0, 0},
-    {"PX4", 48, double{0.85f}, double{0.85f}, true, 1.0f, false, 0, 0, 0},
-    {"PX3", 49, double{0.94f}, double{0.95f}, true, 1.0f, false, 0, 0, 0},
-    {"PX2", 50, double{0.96f}, double{0.97f}, true, 1.0f, true, 0, 0, 0},
-    {"PX1", 51, double{0.98f}, double{0.99f}, true, 1.0f, true, 0, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
-    {"Lava", 56, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 0},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 0},
-};
-
 constexpr int32_t first_overlay_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 13 and the tail each of them gets.
-constexpr int32_t placed_per_layer[] = {3, 1, 27, 8, 29, 38, 113, 23, 540, 0, 62, 42, 210, 128};
-constexpr int32_t tail_per_layer[] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 22, 0};
 
 using Point = std::tuple<int32_t, double, double>;  // type, x, y
 
@@ -98,93 +53,6 @@ struct Layout23Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout23Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 21);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stagebg2")], -1);
-    for (int32_t i = 0; i < 21; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (13000, 3008).
-        EXPECT_EQ(l.grid.columns(), 54);
-        EXPECT_EQ(l.grid.rows(), 13);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 102);
-            EXPECT_EQ(l.background_green, 102);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), e.param_count);
-    }
-    // "warp": freqX, freqY, ampX, ampY, speedX, speedY on "PX7" and "PX6".
-    const double warp[2][6] = {{80, 50, 0.6, 0.4, 1, 1}, {120, 90, 0.7, 0.4, 3, 3}};
-    for (int32_t k = 0; k < 2; ++k) {
-        for (int32_t p = 0; p < 6; ++p) {
-            EXPECT_EQ(f.layer(1 + k).effect_params->get(p << 16, -1.0), warp[k][p])
-                << "layer " << 1 + k << ", parameter " << p;
-        }
-    }
-}
-
-TEST_F(Layout23Test, EachLayerHoldsItsTypesInTheirNumbers) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), static_cast<size_t>(placed_per_layer[i] + tail_per_layer[i]))
-            << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1486u);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-}
-
-TEST_F(Layout23Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(point_of(o), Point(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-}
 
 TEST_F(Layout23Test, PlacementsStayWithinTheLevelsRanges) {
     // (layer, left, top, right, bottom) of every placement on the layer.
@@ -225,6 +93,7 @@ TEST_F(Layout23Test, PlacementsStayWithinTheLevelsRanges) {
         EXPECT_EQ(point_of(stage_bg[i - 2]), Point(type_SpawnerPiece3, s->x + 2, s->y + 85));
         EXPECT_EQ(point_of(stage_bg[i - 1]), Point(type_SpawnerPiece4, s->x + 16, s->y + 79));
     }
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
 }
 
 TEST_F(Layout23Test, TheTailFollowsTheOrderItsGroupsWerePlaced) {

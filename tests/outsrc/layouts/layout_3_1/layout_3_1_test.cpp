@@ -1,7 +1,7 @@
-// Layout "3-1" entered through the frame switch: the 20 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// Layout "3-1" entered through the frame switch: the coins and their jelly blobs. The frame
+// settings, entering again, the group links, the On created triggers, the layers, the rows the
+// level fixes, what each layer holds and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_1.h"
 
 #include <gtest/gtest.h>
@@ -28,48 +28,9 @@ namespace {
 
 #include "testdata/layout_3_1_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0.0299999993294, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX5", 47, 0.15000000596, true, 1.0f, false},
-    {"PX4", 48, 0.300000011921, true, 1.0f, false},
-    {"PX3", 49, 0.75, true, 1.0f, true},
-    {"PX2", 50, 0.939999997616, true, 1.0f, true},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, true},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-};
-
 constexpr int32_t stage_layer = 11;
 constexpr int32_t first_overlay_layer = 13;
 constexpr int32_t ui_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 12, the tail left out.
-constexpr int32_t placed_per_layer[] = {5, 3, 12, 14, 1, 6, 41, 74, 1057, 0, 132, 125, 121};
 
 struct Layout31Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -92,113 +53,6 @@ struct Layout31Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout31Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 20);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("STAGEbg")], 8);
-    for (int32_t i = 0; i < 20; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-3418, -3694) to (8386, 10080).
-        EXPECT_EQ(l.grid.columns(), 47);
-        EXPECT_EQ(l.grid.rows(), 54);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: 1, without parameters.
-        const bool mask = i == first_overlay_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
-
-TEST_F(Layout31Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the speed-timer end marker and the grapple chain of the tail.
-        const size_t tail = i == stage_layer ? 2 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1831u);
-    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
-    // Collectibles: 241 on "StageBG" and 126 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 241u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 126u);
-}
-
-TEST_F(Layout31Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // The fractional positions stay exactly as written, the rain sheet of "PX5" at the grid's
-    // top-left corner in its first cell.
-    const std::vector<FrameObject*>& px7 = by_layer[1];
-    EXPECT_EQ(px7[0]->x, -229.260375977);
-    EXPECT_EQ(px7[0]->y, 385.329650879);
-    const FrameObject* sheet = by_layer[3][0];
-    EXPECT_EQ(std::make_tuple(sheet->type_id, sheet->x, sheet->y),
-              std::make_tuple(int32_t{type_RainSheet}, -3418.0, -3694.0));
-    const std::vector<FrameObject*> overlay = by_layer[12];
-    EXPECT_EQ(overlay[61]->type_id, type_PitZone);
-    EXPECT_EQ(overlay[61]->x, 6121.82617188);
-    EXPECT_EQ(overlay[61]->y, 2613.03344727);
-}
 
 TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" stands 4 or 5 above a coin at its x and is drawn over it:
@@ -246,6 +100,10 @@ TEST_F(Layout31Test, CoinsAndTheirJellyBlobs) {
         }
         EXPECT_TRUE(nearest >= 26 && nearest <= 53) << a->x << ", " << a->y << ": " << nearest;
     }
+    EXPECT_EQ(f.layer(9).instance_count, 0);  // "Smoke" is set up and stays empty
+    // Collectibles: 241 on "StageBG" and 126 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(8)), type_Collectible).size(), 241u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(10)), type_Collectible).size(), 126u);
 }
 
 TEST_F(Layout31Test, EveryPlacementLiesInsideTheGrid) {
@@ -264,26 +122,20 @@ TEST_F(Layout31Test, EveryPlacementLiesInsideTheGrid) {
         outside += o->x < 0 || o->y < 0 || o->x > 8000 || o->y > 9984;
     }
     EXPECT_EQ(outside, 1 + 5 + 4 + 1 + 1 + 20);
-}
-
-TEST_F(Layout31Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 127u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 307, 9690},
-                                                              {type_GrappleChain, 321, 9630}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[125 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
-    }
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // The fractional positions stay exactly as written, the rain sheet of "PX5" at the grid's
+    // top-left corner in its first cell.
+    const std::vector<FrameObject*>& px7 = by_layer[1];
+    EXPECT_EQ(px7[0]->x, -229.260375977);
+    EXPECT_EQ(px7[0]->y, 385.329650879);
+    const FrameObject* sheet = by_layer[3][0];
+    EXPECT_EQ(std::make_tuple(sheet->type_id, sheet->x, sheet->y),
+              std::make_tuple(int32_t{type_RainSheet}, -3418.0, -3694.0));
+    const std::vector<FrameObject*> overlay = by_layer[12];
+    EXPECT_EQ(overlay[61]->type_id, type_PitZone);
+    EXPECT_EQ(overlay[61]->x, 6121.82617188);
+    EXPECT_EQ(overlay[61]->y, 2613.03344727);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Layout "3-A" entered through the frame switch: the 22 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the collectibles and their jelly blobs and the
-// container tail. The frame settings, entering again, the group links and the On created triggers
-// are checked for every level in level_layouts_test.cpp.
+// Layout "3-A" entered through the frame switch: instances per layer and type, the collectibles and
+// their jelly blobs. The frame settings, entering again, the group links, the On created triggers,
+// the layers, the rows the level fixes and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_a.h"
 
 #include <gtest/gtest.h>
@@ -24,40 +24,6 @@
 #include "outsrc/layouts/support/layout_checks.h"
 
 namespace {
-
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX53", 59, 0.20000000298, true, 1.0f, false},
-    {"PX52", 60, 0.5, true, 1.0f, false},
-    {"PX5", 47, 0.649999976158, true, 1.0f, false},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false},
-    {"PX2", 50, 0.939999997616, true, 1.0f, true},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, true},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-};
 
 constexpr int32_t stage_bg_layer = 10;
 constexpr int32_t earth_layer = 12;
@@ -150,44 +116,6 @@ const TypeCount counts[] = {
 constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
                                     stage_layer, overlay_layer};
 
-// Rows the level fixes: each layer's first row, the backdrops drawn over an earlier row, the
-// fractional positions, the start of each "Stage" block and the player start.
-const Placed telling[] = {
-    {1, 1, type_CommonTilesD, -229.260375977, 135.329650879},
-    {2, 1, type_CommonTilesB, -153.666931152, 246.128417969},
-    {3, 1, type_ParallaxBgW3A, -161, -10},
-    {3, 7, type_Stage3APanel, 2776, 60},
-    {6, 1, type_Stage3APanel, 7632, 1873},
-    {6, 2, type_WaterParallaxFar, -60, -100},
-    {7, 1, type_ThemeDecor, -234, 849},
-    {7, 2, type_WaterParallaxFar, -40, -100},
-    {9, 1, type_ThemeDecor, -65, 876},
-    {9, 2, type_WaterParallaxNear, -169, -144},
-    {9, 12, type_WallDecal, 8110, 2614},
-    {9, 94, type_Stage44Decor, 12652, 812.000244141},
-    {9, 95, type_SceneryProp, 6111, 2625},
-    {earth_layer, 1, type_Breakable3A, 3448, 2363},
-    {earth_layer, 342, type_Breakable3A, 6774, 2424},
-    {earth_layer, 683, type_Breakable3A, 11443, 2486},
-    {stage_layer, 1, type_GroundW3, 0, 0},
-    {stage_layer, 2, type_OriginTile, 0, 0},
-    {stage_layer, 37, type_Bomb, 8116, 2529},
-    {stage_layer, 44, type_SecretWall, 1264, 2688},
-    {stage_layer, 76, type_Collectible, 8351, 2650},
-    {stage_layer, 77, type_JellyBlob, 8351, 2646},
-    {stage_layer, 298, type_QuimboBox2, 307, 2798},
-    {stage_layer, 299, type_QuimboBox, 307, 2798},
-    {stage_layer, 300, type_QuimboDrill, 307, 2798},
-    {stage_layer, 301, type_QuimboPlayer, 300, 2798},
-    {stage_layer, 302, type_Camera, 312, 2767},
-    {stage_layer, 303, type_CameraFocus, 326, 2767},
-    {stage_layer, 307, type_GrappleReticle, 321, 2738},
-    {stage_layer, 308, type_SecretWall, 13792, 1136},
-    {stage_layer, 425, type_Bomb, 9705, 2806},
-    {overlay_layer, 1, type_WaterParallaxNear, -20, -120},
-    {mask_layer, 1, type_ScreenMask, 0, 0},
-};
-
 struct Layout3ATest : ::testing::Test {
     Frames& f = make_scene(0);
     void SetUp() override { enter(); }
@@ -209,43 +137,6 @@ struct Layout3ATest : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout3ATest, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("px53")], 3);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (15475, 3306).
-        EXPECT_EQ(l.grid.columns(), 63);
-        EXPECT_EQ(l.grid.rows(), 14);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: 1, without parameters.
-        const bool mask = i == mask_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
     for (int32_t i = 0; i < 22; ++i) {
@@ -276,24 +167,6 @@ TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
         for (size_t k = 0; k < run.count; ++k) {
             EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
             EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-}
-
-TEST_F(Layout3ATest, FixedRowsStandAtTheirPlaces) {
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // Every placement lies inside the grid bounds.
-    for (int32_t i = 0; i < f.layer_count(); ++i) {
-        for (const FrameObject* o : in_z_order(f.layer(i))) {
-            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 15475 && o->y <= 3306)
-                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
-                << ")";
         }
     }
 }
@@ -375,25 +248,13 @@ TEST_F(Layout3ATest, SecondStageBGBandRowsStandInTheirPlaces) {
                 << "band row " << row << " at (" << o->x << ", " << o->y << ")";
         }
     }
-}
-
-TEST_F(Layout3ATest, TheTailComesLastOnItsLayers) {
-    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 427u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 307, 2798},
-                                                              {type_GrappleChain, 321, 2738}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[425 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
+    // Every placement lies inside the grid bounds.
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= -641 && o->y >= -199 && o->x <= 15475 && o->y <= 3306)
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // Layout "4-1" entered through the frame switch: the 22 layers and the water's effect parameters,
 // instances per layer and type, the rows the level fixes at their exact places and the groups of
 // the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
-// The frame settings, entering again and the On created triggers are checked for every level in
-// level_layouts_test.cpp.
+// The frame settings, entering again, the On created triggers and the members the tail adds last
+// (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
 #include <gtest/gtest.h>
@@ -369,31 +369,6 @@ TEST_F(Layout41Test, MinesHangAtTheirChains) {
         EXPECT_EQ(mine->type_id, type_ContactMine) << mine_order;
         EXPECT_EQ(mine->x - chain->x, dx) << mine_order;
         EXPECT_EQ(mine->y - chain->y, dy) << mine_order;
-    }
-}
-
-TEST_F(Layout41Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 231u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {
-        {type_PipeEnemyCompanion, 2715, 1396}, {type_PipeEnemyCompanion, 5418, 1429},
-        {type_PipeEnemyCompanion, 7803, 1535}, {type_PipeEnemyCompanion, 7594, 1434},
-        {type_PipeEnemyCompanion, 7702, 1370}, {type_CarriedProp, 10372, 1398},
-        {type_CarriedProp, 10467, 1398},       {type_CarriedProp, 10518, 1396},
-        {type_SpeedTimerEnd, 411, 1353},       {type_GrappleChain, 425, 1293}};
-    for (size_t i = 0; i < std::size(stage_tail); ++i) {
-        const FrameObject* o = stage[221 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (size_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_Sticker}, sticker_points[i][0],
-                                  sticker_points[i][1]))
-            << i;
     }
 }
 

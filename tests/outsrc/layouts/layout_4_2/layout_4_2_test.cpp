@@ -1,7 +1,7 @@
-// Layout "4-2" entered through the frame switch: the 29 layers and the "Water" effect, instances
-// per layer and type, the rows the level fixes at their exact places and the container tail. The
-// frame settings, entering again, the group links and the On created triggers are checked for
-// every level in level_layouts_test.cpp.
+// Layout "4-2" entered through the frame switch: the 29 layers with the "Water" effect and
+// instances per layer and type. The frame settings, entering again, the group links, the On created
+// triggers, the rows the level fixes and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"
 
 #include <gtest/gtest.h>
@@ -177,62 +177,6 @@ TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
             EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
         }
     }
-}
-
-struct Fixed {
-    int32_t layer;
-    int32_t row;  // on its layer, from 1, in placement order
-    int32_t type;
-    double x, y;
-};
-
-// Rows the level fixes: first and last rows, rows outside the layout, shared spots, the player
-// and mecha clusters, the biplanes, an enemy of each kind, the water and the goal.
-const Fixed fixed_rows[] = {
-    {1, 1, type_Rain, -22, 173},
-    {1, 13, type_Rain, 878, -14},
-    {1, 16, type_Rain, 1225, -5},
-    {3, 7, type_ParallaxBgW4B, -336, 845},
-    {8, 7, type_ParallaxBgW4A, 49, 1207},
-    {8, 27, type_ParallaxBgW4A, 49, 1207},
-    {10, 4, type_Stage42Panel, 13184, 1554},
-    {13, 7, type_SceneryProp, 15471, 1067},
-    {13, 15, type_FissureWall, 6226, 1183},
-    {13, 16, type_FissureWall, 6226, 1183},
-    {14, 1, type_Chain, 6883, 1225},
-    {14, 12, type_SceneryProp, 406, 1360},
-    {16, 294, type_Collectible, 5268, 1263},
-    {16, 337, type_FlagSocket, 18319, 1089},
-    {16, 677, type_Stage44DecorB, 10073, 1575},
-    {18, 1, type_GroundW4, 0, 0},
-    {18, 16, type_WoodenPost, 3701, 1277},
-    {18, 57, type_Collectible, 6928, 1586},
-    {18, 68, type_Collectible, 7664, 1586},
-    {18, 82, type_Collectible, 6642, 1362},
-    {19, 1, type_TerrainW4, 0, 0},
-    {19, 57, type_SecretWall, 5056, 1712},
-    {19, 115, type_LayoutFill, 0, 0},
-    {19, 184, type_BreakableHouse, 6846, 1253},
-    {19, 198, type_PipeEnemy, 12704, 1228},
-    {19, 213, type_NarPlane, 15082, 1438},
-    {19, 214, type_CarrierArm, 15082, 1000},
-    {19, 275, type_MechaSuit, 7053, 1423},
-    {19, 281, type_QuimboDrill, 782, 1353},
-    {19, 282, type_QuimboPlayer, 775, 1353},
-    {19, 288, type_Stage42Decor, 7076, 1863},
-    {20, 1, type_Water, 1, 1553},
-    {20, 4, type_WaterBody, 44, 1552},
-    {21, 1, type_CameraZone, 5344, 1573},
-};
-
-TEST_F(Layout42Test, FixedRowsStandAtTheirPlaces) {
-    for (const Fixed& p : fixed_rows) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LE(p.row, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.row - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", row " << p.row;
-    }
     // Every instance lies within the broadphase extent.
     for (int32_t i = 0; i < 22; ++i) {
         for (const FrameObject* o : in_z_order(f.layer(i))) {
@@ -240,34 +184,6 @@ TEST_F(Layout42Test, FixedRowsStandAtTheirPlaces) {
                 << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
                 << ")";
         }
-    }
-}
-
-TEST_F(Layout42Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 305u);
-    const double aims[15][2] = {{12704, 1228}, {12844, 1235}, {9103, 1265}, {8077, 1267},
-                                {9042, 1362},  {9502, 1364},  {14197, 1482}, {13876, 1482},
-                                {14849, 1482}, {15109, 1482}, {16131, 1482}, {11275, 1492},
-                                {16621, 1428}, {2816, 1328},  {12185, 1330}};
-    for (int32_t i = 0; i < 15; ++i) {
-        const FrameObject* o = stage[288 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_PipeEnemyAim}, aims[i][0], aims[i][1]))
-            << i;
-    }
-    EXPECT_EQ(std::make_tuple(stage[303]->type_id, stage[303]->x, stage[303]->y),
-              std::make_tuple(int32_t{type_SpeedTimerEnd}, 782.0, 1353.0));
-    EXPECT_EQ(std::make_tuple(stage[304]->type_id, stage[304]->x, stage[304]->y),
-              std::make_tuple(int32_t{type_GrappleChain}, 796.0, 1293.0));
-    const std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double stickers[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(int32_t{type_Sticker}, stickers[i][0], stickers[i][1]))
-            << i;
     }
 }
 

@@ -1,6 +1,6 @@
 // Layout "4-3" entered through the frame switch: the 25 layers, instances per layer and of the
-// telling types, rows fixed at their exact places and the interleaved container tail with its
-// links. The frame settings, entering again and the On created triggers are checked for every
+// telling types and the interleaved container tail with its links. The frame settings, entering
+// again, the On created triggers and the rows the level fixes (its testdata) are checked for every
 // level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
 
@@ -215,46 +215,6 @@ TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
     for (const auto& [layer, type, count] : counts) {
         EXPECT_EQ(of_type(in_z_order(f.layer(layer)), type).size(), count)
             << "layer " << layer << ", type " << type;
-    }
-}
-
-TEST_F(Layout43Test, FixedRowsStandAtTheirPlaces) {
-    struct Placed {
-        int32_t layer, position, type;
-        double x, y;
-    };
-    const Placed telling[] = {
-        {1, 4, type_Rain, -22, 173},
-        {2, 2, type_Sb13Tiles, 13, 265},
-        {9, 13, type_SceneryProp, 11517.1210938, 1047.14770508},
-        {9, 19, type_Stage12PanelC, 11336, 766},
-        {10, 2, type_RainSheet, -1098, -421},
-        {10, 110, type_SceneryProp, 13915, 929},
-        {11, 5, type_RainSheet, -95, -69},
-        {11, 63, type_TallHouse, 4290, 1182.5},
-        {11, 248, type_Stage42Particles, 9419, 1213},
-        {11, 332, type_SceneryProp, 2186, 1208},
-        {12, 2, type_ParallaxBgW2B, 5882, 1672},
-        {12, 137, type_WallDecal, 10599, 1471},
-        {stage_bg_layer, 45, type_WarpPoint, 656, 980},
-        {stage_bg_layer, 80, type_GoalFlag, 16568, 973},
-        {stage_bg_layer, 143, type_TrolleyWheels, 13342, 2607},
-        {stage_bg_layer, 358, type_LightGlow, 16416, 936},
-        {earth_layer, 1, type_GroundW4, 0, 0},
-        {stage_layer, 1, type_TerrainW4, 0, 0},
-        {stage_layer, 120, type_LayoutEffectFill, 0, 0},
-        {stage_layer, 254, type_TrolleyCar, 13248, 2550},
-        {stage_layer, 309, type_QuimboPlayer, 596, 873},
-        {stage_layer, 340, type_TestStageDecor, 9379, 1706},
-        {stage_layer, 343, type_LockonDrillZone, 6416, 1238},
-        {17, 1, type_CameraZone, 608, 864},
-    };
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
     }
 }
 

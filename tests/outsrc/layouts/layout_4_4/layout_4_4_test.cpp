@@ -1,7 +1,6 @@
-// Layout "4-4" entered through the frame switch: the 30 layers with their colour washes and the
-// water effect, instances per layer and type, the rows the level fixes at their exact places, the
-// container tail and the On created triggers. The frame settings, entering again and the group
-// links are checked for every level in level_layouts_test.cpp.
+// Layout "4-4" entered through the frame switch: the container tail and the On created triggers.
+// The frame settings, entering again, the group links, the layers, the rows the level fixes and
+// what each layer holds (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -27,63 +26,10 @@ namespace {
 
 #include "testdata/layout_4_4_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    int32_t background[3];  // -1: no fill
-    uint64_t effect_key;
-    int32_t chain;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, {53, 40, 79}, 0, 0},
-    {"PX7", 55, 0.0500000007451, 0.0500000007451, true, 1.0f, false, {-1}, 0, 0},
-    {"PX6", 46, 0.10000000149, 0.10000000149, true, 1.0f, false, {-1}, 0, 0},
-    {"PX60", 69, 0.300000011921, 0.20000000298, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor3", 70, 1, 1, true, 0.2f, false, {37, 0, 37}, 1, 0},
-    {"PX61", 71, 0.34999999404, 0.25, true, 1.0f, false, {-1}, 0, 0},
-    {"PX62", 72, 0.40000000596, 0.379999995232, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor2", 68, 1, 1, true, 0.2f, false, {51, 0, 51}, 1, 0},
-    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, {-1}, 0, 0},
-    {"DistColor", 66, 1, 1, true, 0.3f, false, {51, 0, 102}, 1, 0},
-    {"PX52", 60, 0.5, 0.5, true, 1.0f, false, {-1}, 0, 0},
-    {"PX53", 59, 0.550000011921, 0.550000011921, true, 1.0f, true, {-1}, 0, 0},
-    {"PX4", 48, 0.649999976158, 0.649999976158, true, 1.0f, false, {-1}, 0, 0},
-    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, {-1}, 0, 0},
-    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, {-1}, 0, 0},
-    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, {-1}, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, {-1}, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, {-1}, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, {-1}, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, {-1}, 0, 0},
-    {"Water", 53, 1, 1, true, 1.0f, false, {-1}, 240, 15},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, {-1}, 0, 0},
-    {"Color", 73, 1, 1, true, 0.3f, false, {51, 0, 51}, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, {-1}, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, {-1}, 16, 1},
-    {"Pause", 44, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, {-1}, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, {-1}, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 0, 0},
-};
-
 constexpr int32_t stage_layer = 19;
 constexpr int32_t water_layer = 20;
 constexpr int32_t first_overlay_layer = 23;
 constexpr int32_t ui_layer = 23;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 22, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,   12,  7,   9,  0,   19, 15, 0, 119, 0, 65, 61,
-                                        91,  117, 195, 121, 634, 0, 29, 336, 0, 144, 0};
 static_assert(std::size(placed_per_layer) == first_overlay_layer);
 
 struct Layout44Test : ::testing::Test {
@@ -108,87 +54,12 @@ struct Layout44Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout44Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 30);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("water")], 20);
-    EXPECT_EQ(f.layer_remap[5], -1);  // "bg": no layer of this level
-    for (int32_t i = 0; i < 30; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1098, -429) to (13824, 3921).
-        EXPECT_EQ(l.grid.columns(), 59);
-        EXPECT_EQ(l.grid.rows(), 17);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (e.background[0] >= 0) {
-            EXPECT_EQ(l.background_red, e.background[0]);
-            EXPECT_EQ(l.background_green, e.background[1]);
-            EXPECT_EQ(l.background_blue, e.background[2]);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), i == water_layer ? 12 : 0);
-    }
-}
-
-TEST_F(Layout44Test, EachLayerHoldsItsTypesInTheirNumbers) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with 11 rotor emitters, 9 pipe sights, the end marker and the chain.
-        const size_t tail = i == stage_layer ? 22 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 2234u);
+TEST_F(Layout44Test, CrowdsRunsAndDrawKeysStandInTheirOrder) {
     for (int32_t empty : {0, 4, 7, 9, 17, 20, 22}) {
         EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
     }
-}
-
-TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
     std::vector<std::vector<FrameObject*>> by_layer;
     for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
     // The 62 collectibles of "StageBG" stand at four orders from 869 on, then at every second
     // order from 1289 to 1323 and from 1383 to 1461 (the layer starts at order 831).
     std::vector<int32_t> collectible_orders;

@@ -1,7 +1,7 @@
-// Layout "4-A" entered through the frame switch: the 24 layers, instances per layer and type, the
-// rows the level fixes at their exact places, the coins and their jelly blobs and the container
-// tail. The frame settings, entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// Layout "4-A" entered through the frame switch: the coins and their jelly blobs. The frame
+// settings, entering again, the group links, the On created triggers, the layers, the rows the
+// level fixes, what each layer holds and the container tail (its testdata) are checked for every
+// level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_a.h"
 
 #include <gtest/gtest.h>
@@ -28,52 +28,9 @@ namespace {
 
 #include "testdata/layout_4_a_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false},
-    {"PX5", 47, 0.449999988079, true, 1.0f, false},
-    {"distcolor", 66, 1, true, 0.5f, false},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false},
-    {"PX2", 50, 0.939999997616, true, 1.0f, false},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true},
-    {"StageBG", 9, 1, true, 1.0f, false},
-    {"Smoke", 52, 1, true, 0.75f, false},
-    {"Lava", 56, 1, true, 1.0f, true},
-    {"Earth", 10, 1, true, 1.0f, true},
-    {"Stage", 11, 1, true, 1.0f, true},
-    {"Jelly", 74, 1, true, 0.7f, false},
-    {"Overlay", 54, 1, true, 1.0f, false},
-    {"UI", 43, 0, true, 1.0f, false},
-    {"Mask", 42, 0, true, 0.4f, false},
-    {"Pause", 44, 0, false, 1.0f, false},
-    {"OptionsBase", 26, 0, false, 1.0f, false},
-    {"Options", 27, 0, true, 1.0f, true},
-    {"Controls", 28, 0, true, 1.0f, false},
-    {"InputConfirm", 29, 0, false, 1.0f, false},
-    {"Layer 0", 1, 1, true, 1.0f, false},
-};
-
 constexpr int32_t stage_layer = 13;
 constexpr int32_t first_overlay_layer = 16;
 constexpr int32_t ui_layer = 16;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {95, 1, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 15, the tail left out.
-constexpr int32_t placed_per_layer[] = {0, 9, 2, 0, 0, 33, 69, 64, 37, 531, 0, 179, 182, 145, 12, 184};
 
 struct Layout4ATest : ::testing::Test {
     Frames& f = make_scene(0);
@@ -96,113 +53,6 @@ struct Layout4ATest : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout4ATest, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 24);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("bg")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("STAGE")], 13);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("stage")], 13);
-    for (int32_t i = 0; i < 24; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1403, -478) to (13182, 3921).
-        EXPECT_EQ(l.grid.columns(), 57);
-        EXPECT_EQ(l.grid.rows(), 18);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue),
-                      std::make_tuple(139, 185, 154));
-            EXPECT_EQ(l.background_alpha, 255);
-        } else if (i == 4) {
-            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue),
-                      std::make_tuple(148, 185, 183));
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // "Jelly" blends additively (mode 1, no effect); "Mask" draws through effect 1.
-        const uint64_t key = i == 14 ? 1u : i == 17 ? 16u : 0u;
-        EXPECT_EQ(l.effect_key, key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, i == 17 ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
-
-TEST_F(Layout4ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        // "Stage" ends with the speed-timer end marker and the grapple chain of the tail.
-        const size_t tail = i == stage_layer ? 2 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 1687u);
-    for (int32_t empty : {0, 3, 4, 10, 23}) {
-        EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
-    }
-    // Collectibles: 73 on "StageBG" and 166 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(9)), type_Collectible).size(), 73u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 166u);
-}
-
-TEST_F(Layout4ATest, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // The two camera zones turned by 45 degrees keep their fractional positions as written.
-    const std::vector<FrameObject*>& overlay = by_layer[15];
-    EXPECT_EQ(overlay[102]->x, 10204.9902344);
-    EXPECT_EQ(overlay[102]->y, 417.330993652);
-    EXPECT_EQ(overlay[104]->x, 10267.7382812);
-    EXPECT_EQ(overlay[104]->y, 480.261657715);
-}
 
 TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
     // Every jelly blob of "StageBG" is the placement right after a coin, at its x and 4 or 5
@@ -241,6 +91,20 @@ TEST_F(Layout4ATest, CoinsAndTheirJellyBlobs) {
         EXPECT_TRUE(a->x >= 1485 && a->x <= 11763 && a->y >= 198 && a->y <= 1535)
             << a->x << ", " << a->y;
     }
+    for (int32_t empty : {0, 3, 4, 10, 23}) {
+        EXPECT_EQ(in_z_order(f.layer(empty)).size(), 0u) << "layer " << empty;
+    }
+    // Collectibles: 73 on "StageBG" and 166 buried in "Earth".
+    EXPECT_EQ(of_type(in_z_order(f.layer(9)), type_Collectible).size(), 73u);
+    EXPECT_EQ(of_type(in_z_order(f.layer(12)), type_Collectible).size(), 166u);
+    std::vector<std::vector<FrameObject*>> by_layer;
+    for (int32_t i = 0; i < first_overlay_layer; ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    // The two camera zones turned by 45 degrees keep their fractional positions as written.
+    const std::vector<FrameObject*>& overlay = by_layer[15];
+    EXPECT_EQ(overlay[102]->x, 10204.9902344);
+    EXPECT_EQ(overlay[102]->y, 417.330993652);
+    EXPECT_EQ(overlay[104]->x, 10267.7382812);
+    EXPECT_EQ(overlay[104]->y, 480.261657715);
 }
 
 TEST_F(Layout4ATest, BreakableWallsFillThreeStaggeredLatticesOnStage) {
@@ -291,26 +155,6 @@ TEST_F(Layout4ATest, BreakableWallsFillThreeStaggeredLatticesOnStage) {
             EXPECT_FALSE(walls[a]->x == walls[b]->x && walls[a]->y == walls[b]->y)
                 << walls[a]->x << ", " << walls[a]->y;
         }
-    }
-}
-
-TEST_F(Layout4ATest, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 147u);
-    const std::tuple<int32_t, double, double> stage_tail[] = {{type_SpeedTimerEnd, 371, 1321},
-                                                              {type_GrappleChain, 321, 1293}};
-    for (int32_t i = 0; i < 2; ++i) {
-        const FrameObject* o = stage[145 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), stage_tail[i]) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const double sticker_points[3][2] = {{459, 151}, {343, 146}, {236, 156}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, sticker_points[i][0]);
-        EXPECT_EQ(o->y, sticker_points[i][1]);
     }
 }
 

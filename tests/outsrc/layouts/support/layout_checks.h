@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/layers/layer.h"
@@ -23,6 +24,27 @@ struct Placed {
     int32_t position;  // on its layer, from 1, in placement order
     int32_t type;
     double x, y;
+};
+
+// One layer as a level sets it up.
+struct LayerSettings {
+    const char* name;
+    int32_t id;
+    double parallax_x, parallax_y;
+    bool visible;  // at start
+    float opacity;
+    bool own_texture;
+    uint64_t effect_key;
+    int32_t chain;
+    int32_t param_count;  // effect parameters in use
+    int32_t background[3] = {-1, -1, -1};  // red, green, blue; -1: no fill
+};
+
+// The members a container tail adds after the placements of one layer.
+struct TailOnLayer {
+    int32_t layer;
+    size_t instances;  // on the layer, the tail included
+    std::vector<std::tuple<int32_t, double, double>> members;  // type, x, y, in order
 };
 
 inline std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }

@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "outsrc/objects/object_types.h"
@@ -95,7 +96,16 @@ struct Look {
 };
 
 const Look looks[] = {
-    // Scenery: the first row, the odd ones the type lists, the last.
+    // Scenery: the first row of each range, the odd ones the type lists, the last of each range.
+    {"Scenery_1", create_Scenery_1, 149, "Trees", 2, 4830, -122, 184, 1, 0, true, false, true, 3},
+    {"Scenery_5 collides", create_Scenery_5, 149, "Trees", 2, 4830, -122, 184, 1, 0, true, true, true, 3},
+    {"Scenery_9 wave off", create_Scenery_9, 149, "Trees", 0, 4828, -98, 203, 1, 0, true, false, true, 3},
+    {"Scenery_13 no random range", create_Scenery_13, 149, "Mine", 3, 4835, -43, 188, 1, 0, true, false, true, 3},
+    {"Scenery_14 mirrored and turned", create_Scenery_14, 149, "Reef", 0, 4869, -37, 39, 1, -90, true, false, true, 3},
+    {"Scenery_19", create_Scenery_19, 149, "WallDeco", 5, 4885, -27, 25, 1, 0, true, true, true, 3},
+    {"Scenery_21 faint", create_Scenery_21, 149, "Dusty", 2, 4823, -13, 53, 0.5f, 0, true, false, true, 3},
+    {"Scenery_36 upside down", create_Scenery_36, 149, "Reef", 1, 4870, -12, 12, 1, 180, true, true, true, 3},
+    {"Scenery_44", create_Scenery_44, 149, "Default", 9, 4811, -11, 17, 1, 0, true, true, true, 3},
     {"Scenery_45", create_Scenery_45, 149, "Default", 15, 4817, -11, 17, 1, 0, true, true, true, 3},
     {"Scenery_46 faint", create_Scenery_46, 149, "Default", 10, 4812, -10, 53, 0.6f, 0, true, false, true, 3},
     {"Scenery_119 tilted", create_Scenery_119, 149, "Mine", 2, 4834, -8, 177, 1, -1, true, false, true, 3},
@@ -216,7 +226,7 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
     const struct {
         int32_t type;
         uint32_t count;
-    } counts[] = {{type_Scenery, 271},      {type_Lava, 106},          {type_SecretWall, 13},
+    } counts[] = {{type_Scenery, 315},      {type_Lava, 106},          {type_SecretWall, 13},
                   {type_CameraZone, 44},    {type_OptionsBar, 10},     {type_QuimboBox, 1},
                   {type_MenuWindow, 1},     {type_WorldMapPlayer, 1},  {type_DimZone, 38},
                   {type_CrushZone, 16},     {type_IceBlock, 8},        {type_CarvablePumpkin, 3},
@@ -231,17 +241,17 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
                   {type_Stage42DecorB, 5},  {type_NaroPart173, 1},     {type_DrillRocketGlow, 1},
                   {type_WormHead, 1},       {type_WormBody, 4},        {type_LockonDrill, 1},
                   {type_Townsfolk, 25}};
-    ASSERT_EQ(types_149_207_row_set_count, std::size(counts));
+    // A type may come in more than one range of rows (Scenery has two): the ranges add up.
+    std::map<int32_t, uint32_t> rows_of;
     for (uint32_t i = 0; i < types_149_207_row_set_count; ++i) {
         const SpriteRowSet& set = types_149_207_row_sets[i];
-        bool found = false;
-        for (const auto& c : counts) {
-            if (c.type != set.type->type_id) continue;
-            found = true;
-            EXPECT_EQ(set.count, c.count) << "type " << c.type;
-        }
-        EXPECT_TRUE(found) << "type " << set.type->type_id;
+        rows_of[set.type->type_id] += set.count;
         for (uint32_t k = 0; k < set.count; ++k) EXPECT_EQ(set.rows[k].type, set.type) << k;
+    }
+    ASSERT_EQ(rows_of.size(), std::size(counts));
+    for (const auto& c : counts) {
+        ASSERT_TRUE(rows_of.count(c.type)) << "type " << c.type;
+        EXPECT_EQ(rows_of[c.type], c.count) << "type " << c.type;
     }
     // The other kinds: 24 emitters and one, 87 panels, 22 overlays, one strip, 10 bands.
     std::map<int32_t, int> kinds;
@@ -252,8 +262,9 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
     EXPECT_EQ(kinds[type_DriftOverlay], 22);
     EXPECT_EQ(kinds[type_MenuScrollStrip], 1);
     EXPECT_EQ(kinds[type_Stage42Tiles], 10);
+    EXPECT_EQ(scenery_configs_1_44_count, 44u);
     EXPECT_EQ(scenery_configs_45_315_count, 271u);
-    EXPECT_EQ(scenery_creator_count, 271u);
+    EXPECT_EQ(scenery_creator_count, 315u);
     EXPECT_EQ(Lava_config_count, 106u);
     EXPECT_EQ(SecretWall_config_count, 13u);
     EXPECT_EQ(CameraZone_config_count, 44u);
@@ -262,12 +273,14 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
     EXPECT_EQ(Lava_type_info.animation_count, 6u);
     EXPECT_EQ(SecretWall_type_info.animation_count, 16u);
 
-    // What the Scenery rows 45 to 315 hold in sum: collisions off in 27 + 42 + 33, the wave off
-    // in six, a random period in three; every row mirrors below 142 and none from 238 on.
+    // What the Scenery rows hold in sum: collisions off in 28 + 27 + 42 + 33, the wave off in
+    // eight, a random period in six; every row mirrors below 142 and none from 238 on; the rows
+    // run in ascending width, then height, then angle.
     int collisions_off = 0;
     std::vector<uint32_t> wave_off, random_period;
+    std::map<std::string, int> uses;
     uint32_t frames_used = 0;
-    for (uint32_t k = 45; k <= 315; ++k) {
+    for (uint32_t k = 1; k <= 315; ++k) {
         const SpriteConfig& row = scenery_config(k);
         if (!row.collisions) ++collisions_off;
         ASSERT_EQ(row.behaviour_count, 2) << k;
@@ -287,6 +300,12 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
         }
         ASSERT_EQ(row.number_count, 2) << k;
         EXPECT_EQ(row.numbers[1], 0.0) << k;
+        ++uses[row.animation->c_str()];
+        if (k > 1) {
+            const SpriteConfig& before = scenery_config(k - 1);
+            EXPECT_LE(std::tuple(before.width, before.height, before.angle),
+                      std::tuple(row.width, row.height, row.angle)) << k;
+        }
         // Every starting frame lies inside its animation.
         for (uint32_t a = 0; a < 17; ++a) {
             if (std::strcmp(Scenery_type_info.animations[a].name, row.animation->c_str()) == 0) {
@@ -295,12 +314,18 @@ TEST_F(Types149To207, TablesHoldEveryConfiguration) {
             }
         }
     }
-    EXPECT_EQ(frames_used, 271u);  // every row names an animation of the table, in its case
-    EXPECT_EQ(collisions_off, 102);
-    EXPECT_EQ(wave_off, (std::vector<uint32_t>{291, 293, 298, 299, 300, 307}));
-    EXPECT_EQ(random_period, (std::vector<uint32_t>{262, 282, 289}));
-    EXPECT_THROW(scenery_config(44), std::out_of_range);  // rows 1 to 44 are another range
+    EXPECT_EQ(frames_used, 315u);  // every row names an animation of the table, in its case
+    EXPECT_EQ(collisions_off, 130);
+    EXPECT_EQ(wave_off, (std::vector<uint32_t>{9, 10, 291, 293, 298, 299, 300, 307}));
+    EXPECT_EQ(random_period, (std::vector<uint32_t>{23, 31, 37, 262, 282, 289}));
+    EXPECT_EQ(uses, (std::map<std::string, int>{
+                        {"Default", 165}, {"Dusty", 41}, {"Mine", 31}, {"Reef", 24}, {"Trees", 21},
+                        {"DefDark", 7}, {"Phoneline", 7}, {"small", 6}, {"Streamer", 5},
+                        {"WallDeco", 3}, {"SwingRope", 2}, {"Skulls", 1}, {"Boat", 1}, {"GHook", 1}}));
+    EXPECT_THROW(scenery_config(0), std::out_of_range);
     EXPECT_THROW(scenery_config(316), std::out_of_range);
+    EXPECT_EQ(scenery_config(31).numbers[0], 5.0);
+    EXPECT_EQ(scenery_config(30).numbers[0], 3.0);
     EXPECT_EQ(scenery_config(77).numbers[0], 1.5);
     EXPECT_EQ(scenery_config(289).numbers[0], 5.0);
     EXPECT_EQ(scenery_config(45).numbers[0], 3.0);
@@ -320,6 +345,13 @@ TEST_F(Types149To207, SceneryWavesDrawPeriodPhaseAndMagnitude) {
         bool enabled;
     };
     const Case cases[] = {
+        {create_Scenery_1, 8, 0, 0, 0, 2, 0.5, true},
+        {create_Scenery_3, 8, 0, 1.5, 0, 2, 0.5, true},
+        {create_Scenery_8, 8, 0, 3, 0, 2, 0.5, true},
+        {create_Scenery_10, 8, 0, 0, 8, 0.5, 0.5, false},  // drawn all the same
+        {create_Scenery_13, 6, 0, 2, 0, 3, 0, true},      // no random range, still three draws
+        {create_Scenery_23, 1, 1, 0, 1, 6, 6, true},
+        {create_Scenery_44, 2, 0, 0, 2, 3, 3, true},
         {create_Scenery_45, 2, 0, 0, 2, 3, 3, true},
         {create_Scenery_262, 1, 1, 0, 1, 6, 6, true},     // the phase divides by the drawn period
         {create_Scenery_295, 1, 0, 0.25, 0, 1, 0, true},  // a fixed offset, no random part
@@ -330,6 +362,7 @@ TEST_F(Types149To207, SceneryWavesDrawPeriodPhaseAndMagnitude) {
     for (const Case& c : cases) {
         const uint32_t s0 = random_seed;
         SpriteObject& s = make(c.create);
+        EXPECT_EQ(random_seed, steps(s0, 3));
         const float r1 = draw_after(s0), r2 = draw_after(steps(s0, 1)), r3 = draw_after(steps(s0, 2));
         auto* wave = dynamic_cast<WaveBehaviour*>(s.behaviours[0]);
         ASSERT_NE(wave, nullptr);
@@ -346,8 +379,10 @@ TEST_F(Types149To207, SceneryWavesDrawPeriodPhaseAndMagnitude) {
         EXPECT_EQ(pin->destroy_with_target, 0);
         EXPECT_EQ(s.behaviours[2], nullptr);
     }
-    // Offset 2 of period 8 starts a quarter cycle in.
+    // Fixed offsets of period 8 start where they say, whatever the draws: 1.5 s, 3 s, a quarter cycle.
     random_seed = 5;
+    EXPECT_EQ(static_cast<WaveBehaviour*>(make(create_Scenery_3).behaviours[0])->phase, 1.1780972f);
+    EXPECT_EQ(static_cast<WaveBehaviour*>(make(create_Scenery_8).behaviours[0])->phase, 2.3561945f);
     EXPECT_FLOAT_EQ(static_cast<WaveBehaviour*>(make(create_Scenery_314).behaviours[0])->phase,
                     static_cast<float>(two_pi / 4));
 }
