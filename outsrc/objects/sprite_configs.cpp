@@ -146,6 +146,16 @@ SpriteObject* construct_sprite_config(void* slot, double x, double y, const Spri
     return s;
 }
 
+void attach_wave_to_slot(FrameObject& o, int slot, const WaveSettings& w) {
+    auto* wave = new (behaviour_pool<WaveBehaviour>().take()) WaveBehaviour();
+    o.behaviours[slot] = wave;
+    wave->enabled = w.enabled;
+    wave->waveform = w.waveform;
+    wave->movement = w.movement;
+    draw_wave(*wave, w);
+    wave->init(&o);
+}
+
 FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y) {
     void* slot = sprite_pool().take();
     try {

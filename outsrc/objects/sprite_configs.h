@@ -100,6 +100,10 @@ SpriteObject* construct_sprite_config(void* slot, double x, double y, const Spri
 // sprite pool.
 FrameObject* create_sprite_config(const SpriteConfig& row, double x, double y);
 
+// A wave behaviour with these settings in behaviour slot `slot` of any kind of instance, its
+// period, phase and magnitude drawn as a row's wave draws them.
+void attach_wave_to_slot(FrameObject& o, int slot, const WaveSettings& w);
+
 // The animation tables and the configuration rows of each type built here: row k - 1 of
 // `<Type>_configs` is configuration k.
 #define SPRITE_CONFIG_TYPE(type, count)                              \
