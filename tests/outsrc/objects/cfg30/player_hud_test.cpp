@@ -142,6 +142,10 @@ TEST(Types209To304, EveryTypeHasItsConfigurations) {
         {&CheckpointPost_type_info, 288, CheckpointPost_config_count, 5},
         {&WinchSwitch_type_info, 291, WinchSwitch_config_count, 1},
         {&Lift_type_info, 298, Lift_config_count, 8},
+        {&ReturnPointMarker_type_info, 274, ReturnPointMarker_config_count, 1},
+        {&AirshipPanel_type_info, 277, AirshipPanel_config_count, 1},
+        {&PageSelectCursor_type_info, 279, PageSelectCursor_config_count, 1},
+        {&BreakableWall_type_info, 287, BreakableWall_config_count, 87},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type->type_id, c.id);
