@@ -146,6 +146,22 @@ TEST(Types209To304, EveryTypeHasItsConfigurations) {
         {&AirshipPanel_type_info, 277, AirshipPanel_config_count, 1},
         {&PageSelectCursor_type_info, 279, PageSelectCursor_config_count, 1},
         {&BreakableWall_type_info, 287, BreakableWall_config_count, 87},
+        {&EffectSpawner_type_info, 215, EffectSpawner_config_count, 25},
+        {&AirshipHull_type_info, 219, AirshipHull_config_count, 5},
+        {&JellyBlock_type_info, 222, JellyBlock_config_count, 8},
+        {&FlipPanel_type_info, 226, FlipPanel_config_count, 1},
+        {&PalaceRack_type_info, 217, PalaceRack_config_count, 3},
+        {&ShopWinch_type_info, 232, ShopWinch_config_count, 2},
+        {&NaroPartB_type_info, 233, NaroPartB_config_count, 1},
+        {&Stage44DecorD_type_info, 211, Stage44DecorD_config_count, 5},
+        {&LockonDrillZone_type_info, 223, LockonDrillZone_config_count, 6},
+        {&MenuStreak_type_info, 228, MenuStreak_config_count, 1},
+        {&CyclopsEye_type_info, 213, CyclopsEye_config_count, 4},
+        {&CyclopsMouth_type_info, 214, CyclopsMouth_config_count, 1},
+        {&WaitingNarling_type_info, 234, WaitingNarling_config_count, 9},
+        {&PanicNarling_type_info, 237, PanicNarling_config_count, 14},
+        {&NarlingThrower_type_info, 238, NarlingThrower_config_count, 1},
+        {&PalaceCook_type_info, 227, PalaceCook_config_count, 9},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type->type_id, c.id);

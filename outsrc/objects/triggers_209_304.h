@@ -1,0 +1,15 @@
+// Trigger dispatchers that configurations of object types 209 to 304 store in their instances:
+// (game state, instance). The runtime calls them later; a creator never does.
+#pragma once
+
+#include "runtime/frames/frames.h"
+#include "runtime/objects/frame_object.h"
+
+// ShopWinch: counts the winch's frames while the winch switch runs.
+void on_frame_changed_ShopWinch(Frames& f, FrameObject& t);
+// WaitingNarling, PanicNarling, PalaceCook: the enemies' frame handlers.
+void on_frame_changed_WaitingNarling(Frames& f, FrameObject& t);
+void on_frame_changed_PanicNarling(Frames& f, FrameObject& t);
+void on_frame_changed_PalaceCook(Frames& f, FrameObject& t);
+// PanicNarling: back to "Idle" on landing unless it panics.
+void on_landed_PanicNarling(Frames& f, FrameObject& t);

@@ -1,0 +1,228 @@
+// Effect spawners, structures and props, the cyclops and the walking enemies.
+#include <cmath>
+
+#include "runtime/behaviours/behaviours.h"
+#include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
+#include "runtime/behaviours/value_behaviours.h"
+#include "runtime/objects/effect_params.h"
+#include "tests/outsrc/objects/cfg30/fixture.h"
+
+namespace {
+
+class SceneryEnemy : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        use({&EffectSpawner_type_info, &AirshipHull_type_info, &JellyBlock_type_info, &FlipPanel_type_info,
+             &PalaceRack_type_info, &ShopWinch_type_info, &NaroPartB_type_info, &Stage44DecorD_type_info,
+             &LockonDrillZone_type_info, &MenuStreak_type_info, &CyclopsEye_type_info,
+             &CyclopsMouth_type_info, &WaitingNarling_type_info, &PanicNarling_type_info,
+             &NarlingThrower_type_info, &PalaceCook_type_info});
+    }
+};
+
+bool near_angle(float a, float b) { return std::fabs(std::remainder(double(a) - b, 360.0)) < 1e-4; }
+
+TEST_F(SceneryEnemy, SpawnersAreReadyAndNameTheirEffect) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* effect;
+        double pause, extra, spread;
+        float angle;
+    } cases[] = {{create_EffectSpawner_1, "Bubble", 3, 0.7, 0, 0},   {create_EffectSpawner_9, "Bubble", 5, 5, 0, 0},
+                 {create_EffectSpawner_10, "Foam", 0.1, 0, 0.25, 90}, {create_EffectSpawner_23, "Foam", 3, 0, 0.6, 90},
+                 {create_EffectSpawner_24, "Smoke", 0.15, 0, 0, 90},  {create_EffectSpawner_25, "Smoke", 0.2, 0, 0, 90}};
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(random_seed, seed);
+        EXPECT_FALSE(s.flags & flag_visible);
+        EXPECT_TRUE(s.has_family(family_InvisibleHelpers));
+        EXPECT_EQ(s.values->numbers[0], 1.0) << "emits on its first tick";
+        EXPECT_EQ(s.values->texts[0].view(), c.effect);
+        EXPECT_EQ(s.values->numbers[1], c.pause);
+        EXPECT_EQ(s.values->numbers[2], c.extra);
+        EXPECT_EQ(s.values->numbers[3], c.spread);
+        EXPECT_TRUE(near_angle(s.get_angle(), c.angle));
+    }
+}
+
+TEST_F(SceneryEnemy, StructuresAndProps) {
+    SpriteObject& hull = make(create_AirshipHull_2);
+    EXPECT_EQ(hull.frame, 1);
+    EXPECT_EQ(hull.scale_x, -15.0f);
+    EXPECT_TRUE(hull.flags & flag_solid);
+    EXPECT_EQ(hull.animation->ping_pong, 1);
+    EXPECT_EQ(make(create_AirshipHull_5).values->numbers[0], 1.0);
+
+    SpriteObject& jelly = make(create_JellyBlock_8);
+    EXPECT_EQ(jelly.frame, 3) << "speed 0 keeps the start frame";
+    EXPECT_TRUE(jelly.animation_flags & animation_stopped);
+    EXPECT_TRUE(near_angle(jelly.get_angle(), 180));
+    EXPECT_EQ(jelly.effect_params->chain_id, 8);
+    EXPECT_EQ(jelly.effect_params->get((1 << 16) | 0), 50.0);
+    EXPECT_EQ(jelly.effect_params->get((5 << 16) | 0), 0.5);
+    EXPECT_TRUE(jelly.has_family(family_Breakables));
+
+    SpriteObject& flip = make(create_FlipPanel_1);
+    EXPECT_FALSE(flip.flags & flag_visible);
+    EXPECT_STREQ(flip.animation->name, "FlipPanel");
+    auto* fade = dynamic_cast<FadeBehaviour*>(flip.behaviours[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->fade_out, 0.1f);
+    EXPECT_TRUE(fade->flags & FadeBehaviour::destroy_at_end);
+
+    SpriteObject& rack = make(create_PalaceRack_1);
+    EXPECT_EQ(rack.scale_y, -2.3f) << "flipped";
+    EXPECT_TRUE(near_angle(rack.get_angle(), 180));
+    EXPECT_EQ(rack.values->numbers[0], 2.0);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(rack.behaviours[0]), nullptr);
+
+    SpriteObject& back = make(create_ShopWinch_1);
+    EXPECT_FALSE(back.are_collisions_enabled());
+    EXPECT_STREQ(back.animation->name, "Back");
+    EXPECT_NE(back.on_frame_changed, nullptr);
+    SpriteObject& front = make(create_ShopWinch_2);
+    EXPECT_TRUE(front.are_collisions_enabled());
+    EXPECT_STREQ(front.animation->name, "FrontWind");
+    EXPECT_EQ(front.frame, 10);
+    EXPECT_EQ(front.values->numbers[0], 1.0);
+
+    SpriteObject& part = make(create_NaroPartB_1);
+    EXPECT_EQ(part.opacity, 0.6f);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+    EXPECT_TRUE(part.has_family(family_NaroParts));
+
+    SpriteObject& zone = make(create_LockonDrillZone_6);
+    EXPECT_FALSE(zone.flags & flag_visible);
+    EXPECT_TRUE(zone.are_collisions_enabled());
+    EXPECT_EQ(zone.scale_x, 416.0f / 20.0f);
+    EXPECT_EQ(zone.scale_y, 224.0f / 10.0f);
+}
+
+TEST_F(SceneryEnemy, TheDecorationShiversAboutItsAngle) {
+    uint32_t seed = random_seed;
+    SpriteObject& d = make(create_Stage44DecorD_4);
+    EXPECT_EQ(random_seed, advance(seed, 3));
+    EXPECT_TRUE(near_angle(d.get_angle(), -15));
+    EXPECT_EQ(d.opacity, 0.5f);
+    EXPECT_EQ(d.effect_bits, 1u) << "additive";
+    auto* wave = dynamic_cast<WaveBehaviour*>(d.behaviours[0]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->movement, WaveBehaviour::angle);
+    EXPECT_EQ(wave->period, 0.2f);
+    EXPECT_EQ(wave->magnitude, 0.3f);
+    EXPECT_EQ(wave->phase, 0.0f);
+}
+
+TEST_F(SceneryEnemy, TheStreakFliesAndFades) {
+    uint32_t seed = random_seed;
+    SpriteObject& s = make(create_MenuStreak_1);
+    EXPECT_EQ(random_seed, seed);
+    auto* bullet = dynamic_cast<BulletBehaviour*>(s.behaviours[0]);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->speed, 800.0f);
+    EXPECT_EQ(bullet->enabled, 1);
+    EXPECT_EQ(bullet->set_angle, 0);
+    auto* fade = dynamic_cast<FadeBehaviour*>(s.behaviours[1]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->fade_in + fade->wait + fade->fade_out, 0.91f);
+    EXPECT_TRUE(fade->flags & FadeBehaviour::active);
+}
+
+TEST_F(SceneryEnemy, TheCyclopsEyesAndMouth) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* shown;
+        uint16_t frame;
+        float width;
+        double value_0;
+    } cases[] = {{create_CyclopsEye_1, "Idle", 0, -512, 1},
+                 {create_CyclopsEye_3, "Open", 1, 512, 0},  // "IdleBack" is not in the table
+                 {create_CyclopsEye_4, "Idle", 0, 512, 2}};
+    for (const auto& c : cases) {
+        SpriteObject& e = make(c.create);
+        EXPECT_STREQ(e.animation->name, c.shown);
+        EXPECT_EQ(e.frame, c.frame);
+        EXPECT_EQ(e.scale_x, c.width / 20.0f);
+        EXPECT_EQ(e.values->numbers[0], c.value_0);
+        EXPECT_EQ(e.values->numbers[1], 0.0);
+        EXPECT_TRUE(e.flags & flag_solid) << "solid from its creation";
+    }
+    EXPECT_EQ(CyclopsEye_type_info.animations[2].ping_pong, 1);
+    SpriteObject& m = make(create_CyclopsMouth_1);
+    EXPECT_STREQ(m.animation->name, "OtoSmile");
+    EXPECT_EQ(m.frame, 2);
+    EXPECT_EQ(m.scale_x, 81.43526f / 20.0f);
+    const AnimationEntry& grin = CyclopsMouth_type_info.animations[4];
+    EXPECT_EQ(grin.repeat_to, 3);
+    EXPECT_EQ(grin.frames[5].image_id, 5639);
+    EXPECT_EQ(grin.frames[6].duration, 3.0f);
+}
+
+TEST_F(SceneryEnemy, EnemiesWalkWithTheirOwnMovers) {
+    uint32_t seed = random_seed;
+    SpriteObject& w = make(create_WaitingNarling_1);
+    EXPECT_EQ(w.scale_x, -2.0f) << "mirrored";
+    EXPECT_STREQ(w.animation->name, "Wait");
+    EXPECT_EQ(w.values->texts[0].view(), "Wait");
+    EXPECT_EQ(w.values->numbers[0], 3.0);
+    EXPECT_EQ(w.effect_params->chain_id, 2);
+    EXPECT_TRUE(w.has_family(family_Family546));
+    auto* walk = dynamic_cast<PlatformBehaviour*>(w.behaviours[0]);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->max_speed, 200.0f);
+    EXPECT_EQ(walk->deceleration, 1500.0f);
+    EXPECT_EQ(walk->enabled, 1);
+    auto* sight = dynamic_cast<LineOfSightBehaviour*>(w.behaviours[1]);
+    ASSERT_NE(sight, nullptr);
+    EXPECT_EQ(sight->range, 10000.0f);
+    EXPECT_EQ(sight->cone, 360.0f);
+    EXPECT_EQ(make(create_WaitingNarling_9).values->texts[0].view(), "Wait7");
+
+    SpriteObject& p3 = make(create_PanicNarling_3);
+    EXPECT_STREQ(p3.animation->name, "Idle");
+    EXPECT_EQ(p3.frame, 2);
+    auto* panic_walk = dynamic_cast<PlatformBehaviour*>(p3.behaviours[0]);
+    ASSERT_NE(panic_walk, nullptr);
+    EXPECT_EQ(panic_walk->enabled, 1);
+    EXPECT_NE(panic_walk->on_landed, nullptr);
+    SpriteObject& p14 = make(create_PanicNarling_14);
+    EXPECT_EQ(p14.type_id, type_PanicNarling);
+    EXPECT_STREQ(p14.animation->name, "Run");
+    EXPECT_EQ(static_cast<PlatformBehaviour*>(p14.behaviours[0])->enabled, 0);
+    EXPECT_EQ(make(create_PanicNarling_8).values->numbers[1], 13.0);
+
+    SpriteObject& t = make(create_NarlingThrower_1);
+    EXPECT_FALSE(t.flags & flag_visible);
+    EXPECT_STREQ(t.animation->name, "Throw0");
+    EXPECT_EQ(t.values->texts[0].view(), "0");
+    auto* throw_ = dynamic_cast<BulletBehaviour*>(t.behaviours[0]);
+    ASSERT_NE(throw_, nullptr);
+    EXPECT_EQ(throw_->enabled, 1);
+    EXPECT_EQ(throw_->gravity, 900.0f);
+
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint16_t frame;
+        float width, gravity;
+        double value_2;
+    } cooks[] = {{create_PalaceCook_1, 0, -24, 1500, 0}, {create_PalaceCook_6, 3, -24, 1500, 1},
+                 {create_PalaceCook_7, 0, 24, 1000, 0},  {create_PalaceCook_9, 3, 24, 1500, 0}};
+    for (const auto& c : cooks) {
+        SpriteObject& k = make(c.create);
+        EXPECT_STREQ(k.animation->name, "Idle");
+        EXPECT_EQ(k.frame, c.frame) << "clamped to the last frame of Idle";
+        EXPECT_EQ(k.scale_x, c.width / 20.0f);
+        EXPECT_EQ(k.values->numbers[2], c.value_2);
+        auto* mover = dynamic_cast<PlatformBehaviour*>(k.behaviours[0]);
+        ASSERT_NE(mover, nullptr);
+        EXPECT_EQ(mover->gravity, c.gravity);
+        EXPECT_NE(k.on_frame_changed, nullptr);
+    }
+    EXPECT_EQ(random_seed, seed) << "no enemy here draws";
+}
+
+}  // namespace
