@@ -162,6 +162,7 @@ TEST(Types209To304, EveryTypeHasItsConfigurations) {
         {&PanicNarling_type_info, 237, PanicNarling_config_count, 14},
         {&NarlingThrower_type_info, 238, NarlingThrower_config_count, 1},
         {&PalaceCook_type_info, 227, PalaceCook_config_count, 9},
+        {&Breakable3A_type_info, 220, Breakable3A_config_count, 213},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type->type_id, c.id);

@@ -3,6 +3,7 @@
 
 #include "outsrc/objects/alias_creators.h"
 #include "runtime/behaviours/behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
 #include "tests/outsrc/objects/cfg30/fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         use({&BreakableWall_type_info, &ReturnPointMarker_type_info, &PageSelectCursor_type_info,
-             &AirshipPanel_type_info});
+             &AirshipPanel_type_info, &Breakable3A_type_info});
     }
 };
 
@@ -83,6 +84,41 @@ TEST_F(WallMarker, MarkerCursorAndPanel) {
     EXPECT_NEAR(std::remainder(p.get_angle() + 90.0, 360.0), 0.0, 1e-4);
     EXPECT_EQ(p.scale_x, 84.0f / 20.0f);
     EXPECT_EQ(p.families, nullptr);
+}
+
+TEST_F(WallMarker, EarthBlocksFallAndSpin) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint16_t frame;
+        float width, height, angle, spin;
+        double speed, back_to, limit;
+    } cases[] = {{create_Breakable3A_1, 1, -70, 66, -164.0603f, -20, 100, 650, 3010},
+                 {create_Breakable3A_147, 0, 87, 77, -90, -20, 100, 650, 3010},
+                 {create_Breakable3A_148, 3, 87, 77, -90, -20, 100, 650, 3010},
+                 {create_Breakable3A_181, 0, 87, 77, 0, 180, 0, 1000, 3200},
+                 {create_Breakable3A_213, 0, 87, 77, 180, -20, 120, 1000, 3200}};
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& b = make(c.create);
+        EXPECT_EQ(random_seed, seed);
+        EXPECT_EQ(b.frame, c.frame);
+        EXPECT_TRUE(b.animation_flags & animation_stopped);
+        EXPECT_EQ(b.scale_x, c.width / 20.0f);
+        EXPECT_EQ(b.scale_y, c.height / 10.0f);
+        EXPECT_NEAR(std::remainder(b.get_angle() - c.angle, 360.0), 0.0, 1e-3);
+        EXPECT_EQ(b.values->numbers[0], 90.0) << "falls straight down";
+        EXPECT_EQ(b.values->numbers[1], c.speed);
+        EXPECT_EQ(b.values->numbers[2], c.back_to);
+        EXPECT_EQ(b.values->numbers[3], c.limit);
+        EXPECT_TRUE(b.has_family(family_Breakables));
+        auto* spin = dynamic_cast<RotateBehaviour*>(b.behaviours[0]);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->speed, c.spin);
+        EXPECT_EQ(spin->acceleration, 0.0f);
+        EXPECT_EQ(spin->enabled, 1);
+    }
+    // The Part's own name for the type finds it.
+    EXPECT_EQ(object_type_id_of("FallingEarthBlock"), type_Breakable3A);
 }
 
 }  // namespace
