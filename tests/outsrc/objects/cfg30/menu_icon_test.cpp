@@ -13,7 +13,7 @@ class MenuIcon : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        use({&MainMenuDecorB_type_info, &SaveSlotFrame_type_info, &UiIcon_type_info});
+        use({&MainMenuDecorB_type_info, &SaveSlotFrame_type_info, &UiIcon_type_info, &StickerSlot_type_info});
     }
 };
 
@@ -121,6 +121,40 @@ TEST(UiIconTable, ShapesFollowTheirPictures) {
     // Each "SKBack" frame has its own box.
     EXPECT_NE(a[1].frames[0].polygon, a[1].frames[1].polygon);
     EXPECT_NE(a[1].frames[1].polygon, a[1].frames[2].polygon);
+}
+
+TEST_F(MenuIcon, StickerSlotsHoldTheirPictureAndName) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* sticker;
+        uint16_t frame;
+        float width, height, angle;
+    } cases[] = {{create_StickerSlot_1, "StickerBGM011", 1, -96, 96, 0},  // mirrored
+                 {create_StickerSlot_2, "Sticker57", 7, 61, -260, 180},   // flipped and turned
+                 {create_StickerSlot_3, "Sticker84", 6, 68, -180, 0},
+                 {create_StickerSlot_123, "Sticker82", 4, 150, 254, 180}};
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(random_seed, seed);
+        EXPECT_EQ(s.values->texts[0].view(), c.sticker);
+        EXPECT_EQ(s.values->numbers[0], 0.0);
+        EXPECT_EQ(s.frame, c.frame);
+        EXPECT_TRUE(s.animation_flags & animation_stopped) << "keeps its picture";
+        EXPECT_EQ(s.opacity, 0.9f);
+        EXPECT_EQ(s.scale_x, c.width / 20.0f);
+        EXPECT_EQ(s.scale_y, c.height / 10.0f);
+        EXPECT_NEAR(std::remainder(s.get_angle() - c.angle, 360.0), 0.0, 1e-4);
+        auto* pin = dynamic_cast<PinBehaviour*>(s.behaviours[0]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+    }
+    // One slot per sticker: no name twice, and every frame lies within the nine pictures.
+    for (uint32_t i = 0; i < StickerSlot_config_count; ++i) {
+        EXPECT_LT(StickerSlot_configs[i].frame, 9) << i + 1;
+        for (uint32_t j = 0; j < i; ++j)
+            EXPECT_NE(StickerSlot_configs[i].text_0->view(), StickerSlot_configs[j].text_0->view()) << i + 1;
+    }
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST(Types209To304, EveryTypeHasItsConfigurations) {
         {&NarlingThrower_type_info, 238, NarlingThrower_config_count, 1},
         {&PalaceCook_type_info, 227, PalaceCook_config_count, 9},
         {&Breakable3A_type_info, 220, Breakable3A_config_count, 213},
+        {&StickerSlot_type_info, 239, StickerSlot_config_count, 123},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type->type_id, c.id);
