@@ -37,3 +37,7 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #define KIND_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
 #include "outsrc/objects/types_66_115_kind_creators.inc"
 #undef KIND_CONFIG_CREATOR
+
+#define CHAIN_CREATOR(k) FrameObject* create_Chain_##k(double x, double y);
+#include "outsrc/objects/chain_creators.inc"
+#undef CHAIN_CREATOR

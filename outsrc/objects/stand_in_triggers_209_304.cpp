@@ -7,3 +7,4 @@ void on_frame_changed_WaitingNarling(Frames&, FrameObject&) {}
 void on_frame_changed_PanicNarling(Frames&, FrameObject&) {}
 void on_frame_changed_PalaceCook(Frames&, FrameObject&) {}
 void on_landed_PanicNarling(Frames&, FrameObject&) {}
+void on_destroyed_Chain(Frames&) {}

@@ -13,3 +13,5 @@ void on_frame_changed_PanicNarling(Frames& f, FrameObject& t);
 void on_frame_changed_PalaceCook(Frames& f, FrameObject& t);
 // PanicNarling: back to "Idle" on landing unless it panics.
 void on_landed_PanicNarling(Frames& f, FrameObject& t);
+// Chain: opens the chain's doors and arms its hazards when it goes.
+void on_destroyed_Chain(Frames& f);
