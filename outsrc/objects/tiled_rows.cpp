@@ -6,6 +6,7 @@
 #include <new>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "platform/images/image_bank.h"
 #include "runtime/kinds/quads/quad_kinds.h"
 #include "runtime/objects/effect_params.h"
@@ -19,6 +20,8 @@ FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
         t->effect_bits = type.effect_bits;
         if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
         t->effect_params->chain_id = static_cast<int32_t>(type.effect_bits >> 4);
+        for (uint32_t i = 0; i < row.effect_param_count; ++i)
+            set_effect_param(t->effect_params, row.effect_params[i].key, row.effect_params[i].value);
         t->image = render::get_image(type.image_id);
         // Stored directly: the box is brought up to date just below.
         t->width = row.width;
@@ -30,6 +33,7 @@ FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
         t->set_angle(row.angle);
         t->flags |= flag_visible;
         t->opacity = row.opacity;
+        if (row.wave != nullptr) attach_wave_to_slot(*t, 0, *row.wave);
     } catch (...) {
         if (t != nullptr) t->~TiledBackground();
         tiled_background_pool().give_back(slot);

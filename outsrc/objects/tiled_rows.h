@@ -7,6 +7,9 @@
 
 #include "outsrc/objects/built_creators.h"
 
+struct SpriteEffectParam;
+struct WaveSettings;
+
 // Shared by every configuration of one type.
 struct TiledRowType {
     int32_t type_id;
@@ -21,6 +24,9 @@ struct TiledRow {
     float height;  // pixels
     float angle = 0.0f;    // degrees; non-zero turns on the rotated-box collision
     float opacity = 1.0f;  // 0 to 1
+    uint8_t effect_param_count = 0;  // set in row order after the effect chain id
+    const SpriteEffectParam* effect_params = nullptr;
+    const WaveSettings* wave = nullptr;  // a wave in slot 0, drawn as a sprite row's wave
 };
 
 // Takes a tiled-background slot and builds the row in it, visible; on failure the slot goes back
