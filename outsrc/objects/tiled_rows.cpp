@@ -11,12 +11,11 @@
 #include "runtime/kinds/quads/quad_kinds.h"
 #include "runtime/objects/effect_params.h"
 
-FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
+FrameObject* construct_tiled_row(void* slot, double x, double y, const TiledRow& row) {
     const TiledRowType& type = *row.type;
-    void* slot = tiled_background_pool().take();
-    TiledBackground* t = nullptr;
+    auto* t = new (slot) TiledBackground(x, y, type.type_id);
     try {
-        t = new (slot) TiledBackground(x, y, type.type_id);
+        for (uint32_t i = 0; i < row.number_count; ++i) t->values->numbers[i] = row.numbers[i];
         t->effect_bits = type.effect_bits;
         if (t->effect_params == nullptr) t->effect_params = alloc_effect_params();
         t->effect_params->chain_id = static_cast<int32_t>(type.effect_bits >> 4);
@@ -34,12 +33,22 @@ FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
         t->flags |= flag_visible;
         t->opacity = row.opacity;
         if (row.wave != nullptr) attach_wave_to_slot(*t, 0, *row.wave);
+        if (row.wave_2 != nullptr) attach_wave_to_slot(*t, 1, *row.wave_2);
     } catch (...) {
-        if (t != nullptr) t->~TiledBackground();
-        tiled_background_pool().give_back(slot);
+        t->~TiledBackground();
         throw;
     }
     return t;
+}
+
+FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
+    void* slot = tiled_background_pool().take();
+    try {
+        return construct_tiled_row(slot, x, y, row);
+    } catch (...) {
+        tiled_background_pool().give_back(slot);
+        throw;
+    }
 }
 
 // Stage21Tiles: drawn through effect 16 (no blend bits, effect chain 1).
@@ -91,6 +100,13 @@ const TiledRow CommonTilesD_configs[CommonTilesD_config_count] = {
     {&CommonTilesD_tiled_type, 3564, 499},  // 7: 3-Boss
     {&CommonTilesD_tiled_type, 4241, 499},  // 8: 3-2
 };
+
+#define TILED_ROW_CONSTRUCTOR(type, k)                                      \
+    FrameObject* construct_##type##_##k(void* slot, double x, double y) {   \
+        return construct_tiled_row(slot, x, y, type##_configs[(k) - 1]);     \
+    }
+#include "outsrc/objects/tiled_row_constructors_209_304.inc"
+#undef TILED_ROW_CONSTRUCTOR
 
 #define TILED_ROW_CREATOR(type, k)                                                  \
     static_assert((k) >= 1 && (k) <= type##_config_count, #type " has no row " #k); \

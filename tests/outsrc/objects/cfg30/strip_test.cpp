@@ -76,8 +76,72 @@ TEST(ParallaxStrips, WorldFourStripsRippleAndSway) {
         t->release();
     }
     EXPECT_EQ(ParallaxBgW4A_config_count, 9u);
+    EXPECT_EQ(RainSheet_config_count, 13u);
+    EXPECT_EQ(ParallaxBgW2C_config_count, 13u);
+    EXPECT_EQ(ParallaxBgW4B_config_count, 4u);
     EXPECT_EQ(ParallaxBgW1B_config_count, 19u);
     EXPECT_EQ(ParallaxBgW1A_config_count, 15u);
+}
+
+TEST(ParallaxStrips, RainTintAndWarp) {
+    auto* rain = dynamic_cast<TiledBackground*>(create_RainSheet_6(0, 0));
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(rain->values->numbers[2], 1.0) << "fades in";
+    EXPECT_EQ(rain->opacity, 1.0f);
+    rain->release();
+    auto* sheet = dynamic_cast<TiledBackground*>(create_RainSheet_13(0, 0));
+    EXPECT_EQ(sheet->values->numbers[2], 0.0);
+    EXPECT_EQ(sheet->opacity, 0.5f);
+    EXPECT_NEAR(sheet->collision.right, 13277, 0.01);
+    sheet->release();
+
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint64_t bits;
+    } tints[] = {{create_ParallaxBgW4C_1, 160}, {create_ParallaxBgW4C_2, 169}, {create_ParallaxBgW4C_3, 160}};
+    for (const auto& c : tints) {
+        FrameObject* t = c.create(0, 0);
+        EXPECT_EQ(t->effect_bits, c.bits);
+        EXPECT_EQ(t->effect_params->chain_id, 10);
+        EXPECT_EQ(t->effect_params->used_count(), 0) << "colorblend reads no parameter";
+        t->release();
+    }
+
+    uint32_t seed = random_seed;
+    FrameObject* warp = create_ParallaxBgW4B_3(0, 0);
+    EXPECT_EQ(random_seed, seed);
+    EXPECT_EQ(warp->effect_params->chain_id, 8);
+    EXPECT_EQ(warp->effect_params->used_count(), 6);
+    EXPECT_EQ(warp->effect_params->get((4 << 16) | 0), 6.0);
+    EXPECT_EQ(warp->effect_params->get((4 << 16) | 1, -1.0), -1.0) << "nothing at other positions";
+    warp->release();
+}
+
+TEST(ParallaxStrips, BandsDriftAndBob) {
+    random_seed = 99u;
+    uint32_t seed = random_seed;
+    void* slot = tiled_background_pool().take();
+    auto* band = static_cast<TiledBackground*>(construct_ParallaxBgW2C_1(slot, 0, 0));
+    EXPECT_EQ(random_seed, advance(seed, 6)) << "three draws per wave";
+    auto* drift = dynamic_cast<WaveBehaviour*>(band->behaviours[0]);
+    auto* bob = dynamic_cast<WaveBehaviour*>(band->behaviours[1]);
+    ASSERT_NE(drift, nullptr);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(drift->waveform, WaveBehaviour::reverse_sawtooth);
+    EXPECT_EQ(drift->movement, WaveBehaviour::horizontal);
+    EXPECT_NEAR(drift->phase, 120.0 / 160 * 2 * pi, 1e-5) << "three quarters through";
+    EXPECT_EQ(drift->magnitude, 280.0f);
+    EXPECT_EQ(bob->movement, WaveBehaviour::vertical);
+    EXPECT_EQ(bob->magnitude, 3.0f);
+    float u5 = static_cast<float>((advance(seed, 5) >> 16) & 0x7FFF) / 32768.0f;
+    EXPECT_NEAR(bob->phase, static_cast<double>(u5 * 10.0f) / 10 * 2 * pi, 1e-5);
+    EXPECT_EQ(band->opacity, 0.3f);
+    const float drift_phase = drift->phase;
+    band->release();
+    // The same configuration again: the drift starts alike, the bob elsewhere.
+    FrameObject* again = create_ParallaxBgW2C_1(0, 0);
+    EXPECT_EQ(static_cast<WaveBehaviour*>(again->behaviours[0])->phase, drift_phase);
+    again->release();
 }
 
 }  // namespace
