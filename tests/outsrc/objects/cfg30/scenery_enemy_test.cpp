@@ -19,7 +19,8 @@ protected:
              &PalaceRack_type_info, &ShopWinch_type_info, &NaroPartB_type_info, &Stage44DecorD_type_info,
              &LockonDrillZone_type_info, &MenuStreak_type_info, &CyclopsEye_type_info,
              &CyclopsMouth_type_info, &WaitingNarling_type_info, &PanicNarling_type_info,
-             &NarlingThrower_type_info, &PalaceCook_type_info});
+             &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
+             &ParallaxWindow_type_info});
     }
 };
 
@@ -223,6 +224,56 @@ TEST_F(SceneryEnemy, EnemiesWalkWithTheirOwnMovers) {
         EXPECT_NE(k.on_frame_changed, nullptr);
     }
     EXPECT_EQ(random_seed, seed) << "no enemy here draws";
+}
+
+TEST_F(SceneryEnemy, MaskStripsShimmerAndSomeCutOut) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* shown;
+        uint16_t frame;
+        float width, height, angle, opacity;
+        uint64_t bits;
+        bool sways;
+        uint8_t movement;
+    } cases[] = {
+        {create_MaskStrip_1, "Sm", 3, 23, -240, -90, 1, 0, true, WaveBehaviour::horizontal},
+        {create_MaskStrip_3, "Sm", 1, 24, -364, -90.0001f, 1, 0, true, WaveBehaviour::horizontal},
+        {create_MaskStrip_39, "Default", 2, 103, 364, 90, 1, 8, true, WaveBehaviour::horizontal},
+        {create_MaskStrip_53, "Default", 0, 0, 0, 0, 1, 0, false, WaveBehaviour::vertical},
+        {create_MaskStrip_59, "Default", 0, 0, 0, 180, 1, 0, false, WaveBehaviour::vertical},
+    };
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& m = make(c.create);
+        EXPECT_EQ(random_seed, advance(seed, 3));
+        EXPECT_STREQ(m.animation->name, c.shown);
+        EXPECT_EQ(m.effect_bits, c.bits);
+        EXPECT_TRUE(near_angle(m.get_angle(), c.angle)) << m.get_angle();
+        if (c.width != 0) {
+            EXPECT_EQ(m.frame, c.frame);
+            EXPECT_EQ(m.scale_x, c.width / 20.0f);
+            EXPECT_EQ(m.scale_y, c.height / 10.0f);
+        }
+        auto* wave = dynamic_cast<WaveBehaviour*>(m.behaviours[0]);
+        ASSERT_NE(wave, nullptr);
+        EXPECT_EQ(wave->enabled, c.sways ? 1 : 0);
+        EXPECT_EQ(wave->movement, c.movement);
+        EXPECT_EQ(wave->period, 1.0f);
+        EXPECT_EQ(wave->magnitude, 1.0f);
+    }
+    EXPECT_EQ(MaskStrip_configs[2].angle, -90.0001f) << "not rounded to -90";
+    EXPECT_EQ(make(create_MaskStrip_48).opacity, 0.9f);
+    EXPECT_EQ(make(create_MaskStrip_46).opacity, 0.5f);
+}
+
+TEST_F(SceneryEnemy, WindowsKeepTheirPicture) {
+    SpriteObject& one = make(create_ParallaxWindow_1);
+    EXPECT_STREQ(one.animation->name, "LitDark");
+    EXPECT_EQ(one.current_frame_record()->image_id, 5661);
+    EXPECT_LT(one.scale_x, 0.0f) << "mirrored";
+    EXPECT_TRUE(one.animation_flags & animation_stopped);
+    SpriteObject& nine = make(create_ParallaxWindow_9);
+    EXPECT_EQ(nine.current_frame_record()->image_id, 5658);
 }
 
 }  // namespace
