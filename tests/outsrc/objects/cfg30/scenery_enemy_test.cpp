@@ -20,7 +20,7 @@ protected:
              &LockonDrillZone_type_info, &MenuStreak_type_info, &CyclopsEye_type_info,
              &CyclopsMouth_type_info, &WaitingNarling_type_info, &PanicNarling_type_info,
              &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
-             &ParallaxWindow_type_info});
+             &ParallaxWindow_type_info, &PivotArm_type_info});
     }
 };
 
@@ -274,6 +274,57 @@ TEST_F(SceneryEnemy, WindowsKeepTheirPicture) {
     EXPECT_TRUE(one.animation_flags & animation_stopped);
     SpriteObject& nine = make(create_ParallaxWindow_9);
     EXPECT_EQ(nine.current_frame_record()->image_id, 5658);
+}
+
+TEST_F(SceneryEnemy, PivotArmsTurnSwingAndSlide) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        double link;
+        float length, angle, spin;
+        bool swings, slides;
+        float swing_period, swing_phase, slide_phase;
+    } cases[] = {
+        {create_PivotArm_1, 3, 32, 90, 120, false, false, 3, 0, 0},
+        {create_PivotArm_2, 0, 40, 0, 160, false, false, 5.5f, 0, 0},  // 5.5 s, not 5
+        {create_PivotArm_27, 0, 0, 0, 0, false, false, 0, 0, 0},
+        {create_PivotArm_40, 0, 0, 0, 0, true, true, 8, 4.5f, 4},  // offsets 4.5 and 4
+        {create_PivotArm_43, 0, 0, 0, 0, true, true, 8, 7, 7},
+    };
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& a = make(c.create);
+        EXPECT_EQ(random_seed, advance(seed, 6)) << "three draws per wave";
+        EXPECT_FALSE(a.flags & flag_visible);
+        EXPECT_EQ(a.opacity, 0.4f);
+        EXPECT_TRUE(a.has_family(family_InvisibleHelpers));
+        auto* spin = dynamic_cast<RotateBehaviour*>(a.behaviours[0]);
+        auto* swing = dynamic_cast<WaveBehaviour*>(a.behaviours[1]);
+        auto* slide = dynamic_cast<WaveBehaviour*>(a.behaviours[2]);
+        ASSERT_NE(spin, nullptr);
+        ASSERT_NE(swing, nullptr);
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(spin->enabled, 1);
+        EXPECT_EQ(slide->movement, WaveBehaviour::horizontal);
+        EXPECT_EQ(slide->enabled, c.slides ? 1 : 0);
+        if (c.length != 0) {
+            EXPECT_EQ(a.values->numbers[0], c.link);
+            EXPECT_EQ(a.scale_x, c.length / 20.0f);
+            EXPECT_TRUE(near_angle(a.get_angle(), c.angle));
+            EXPECT_EQ(spin->speed, c.spin);
+        }
+        if (c.swing_period != 0) {
+            EXPECT_EQ(swing->period, c.swing_period);
+            EXPECT_EQ(swing->enabled, c.swings ? 1 : 0);
+            EXPECT_NEAR(swing->phase, 2 * 3.141592653589793 * c.swing_phase / c.swing_period, 1e-5);
+            if (c.slides) EXPECT_NEAR(slide->phase, 2 * 3.141592653589793 * c.slide_phase / slide->period, 1e-5);
+        }
+    }
+    // Configurations 1 to 27 keep a switched-off sawtooth slide of 50 pixels over 4 s.
+    SpriteObject& first = make(create_PivotArm_5);
+    auto* off = static_cast<WaveBehaviour*>(first.behaviours[2]);
+    EXPECT_EQ(off->waveform, WaveBehaviour::sawtooth);
+    EXPECT_EQ(off->magnitude, 50.0f);
+    EXPECT_EQ(off->enabled, 0);
 }
 
 }  // namespace
