@@ -20,7 +20,7 @@ protected:
              &LockonDrillZone_type_info, &MenuStreak_type_info, &CyclopsEye_type_info,
              &CyclopsMouth_type_info, &WaitingNarling_type_info, &PanicNarling_type_info,
              &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
-             &ParallaxWindow_type_info, &PivotArm_type_info});
+             &ParallaxWindow_type_info, &PivotArm_type_info, &NarPlane_type_info, &DriveMarker_type_info});
     }
 };
 
@@ -325,6 +325,57 @@ TEST_F(SceneryEnemy, PivotArmsTurnSwingAndSlide) {
     EXPECT_EQ(off->waveform, WaveBehaviour::sawtooth);
     EXPECT_EQ(off->magnitude, 50.0f);
     EXPECT_EQ(off->enabled, 0);
+}
+
+TEST_F(SceneryEnemy, PlanesWaitForTheirArmAndFireInTurn) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        float height, angle;
+        double counter, period, v5;
+    } cases[] = {{create_NarPlane_1, -80, 180, 0, 30, 0},
+                 {create_NarPlane_6, -80, 180, 7, 8, 6},
+                 {create_NarPlane_8, 80, 0, 100, 30, 1},
+                 {create_NarPlane_12, 80, 0, 100, 30, 5}};
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& p = make(c.create);
+        EXPECT_EQ(random_seed, seed);
+        EXPECT_EQ(p.scale_x, 115.0f / 20.0f);
+        EXPECT_EQ(p.scale_y, c.height / 10.0f);
+        EXPECT_TRUE(near_angle(p.get_angle(), c.angle));
+        EXPECT_EQ(p.values->numbers[0], 3.0) << "hit points";
+        EXPECT_EQ(p.values->numbers[1], c.counter);
+        EXPECT_EQ(p.values->numbers[2], c.period);
+        EXPECT_EQ(p.values->numbers[5], c.v5);
+        EXPECT_EQ(p.effect_params->chain_id, 2);
+        EXPECT_EQ(p.effect_params->get((0 << 16) | 0), 1.0);
+        EXPECT_TRUE(p.has_family(family_Enemies));
+        auto* pin = dynamic_cast<PinBehaviour*>(p.behaviours[0]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+        auto* sight = dynamic_cast<LineOfSightBehaviour*>(p.behaviours[1]);
+        ASSERT_NE(sight, nullptr);
+        EXPECT_EQ(sight->cone, 90.0f);
+        EXPECT_EQ(sight->range, 10000.0f);
+    }
+}
+
+TEST_F(SceneryEnemy, DriveMarkersAreHiddenCornersThatKeepTheirRole) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint16_t role;
+        float width, height;
+    } cases[] = {{create_DriveMarker_1, 1, 56, 96}, {create_DriveMarker_20, 4, 416, 128}, {create_DriveMarker_21, 2, 1151, 96}};
+    for (const auto& c : cases) {
+        SpriteObject& m = make(c.create, 10, 20);
+        EXPECT_FALSE(m.flags & flag_visible);
+        EXPECT_TRUE(m.are_collisions_enabled());
+        EXPECT_EQ(m.frame, c.role);
+        EXPECT_TRUE(m.animation_flags & animation_stopped);
+        EXPECT_EQ(m.opacity, 0.2f);
+        EXPECT_EQ(m.scale_x, c.width / 20.0f);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(m.behaviours[0]), nullptr);
+    }
 }
 
 }  // namespace
