@@ -8,3 +8,6 @@ void on_frame_changed_PanicNarling(Frames&, FrameObject&) {}
 void on_frame_changed_PalaceCook(Frames&, FrameObject&) {}
 void on_landed_PanicNarling(Frames&, FrameObject&) {}
 void on_destroyed_Chain(Frames&) {}
+void on_jump_NarMobile(Frames&, FrameObject&) {}
+void on_landed_NarMobile(Frames&, FrameObject&) {}
+void on_destroyed_MechaSwitch(Frames&) {}

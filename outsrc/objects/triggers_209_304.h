@@ -15,3 +15,8 @@ void on_frame_changed_PalaceCook(Frames& f, FrameObject& t);
 void on_landed_PanicNarling(Frames& f, FrameObject& t);
 // Chain: opens the chain's doors and arms its hazards when it goes.
 void on_destroyed_Chain(Frames& f);
+// NarMobile: its jump and landing handlers.
+void on_jump_NarMobile(Frames& f, FrameObject& t);
+void on_landed_NarMobile(Frames& f, FrameObject& t);
+// MechaSwitch: the On destroyed trigger.
+void on_destroyed_MechaSwitch(Frames& f);

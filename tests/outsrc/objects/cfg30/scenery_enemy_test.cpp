@@ -20,7 +20,9 @@ protected:
              &LockonDrillZone_type_info, &MenuStreak_type_info, &CyclopsEye_type_info,
              &CyclopsMouth_type_info, &WaitingNarling_type_info, &PanicNarling_type_info,
              &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
-             &ParallaxWindow_type_info, &PivotArm_type_info, &NarPlane_type_info, &DriveMarker_type_info});
+             &ParallaxWindow_type_info, &PivotArm_type_info, &NarPlane_type_info, &DriveMarker_type_info,
+             &Lookout_type_info, &DefeatFx_type_info, &NarMobile_type_info, &MechaSwitch_type_info,
+             &DirtTruck_type_info});
     }
 };
 
@@ -376,6 +378,66 @@ TEST_F(SceneryEnemy, DriveMarkersAreHiddenCornersThatKeepTheirRole) {
         EXPECT_EQ(m.scale_x, c.width / 20.0f);
         EXPECT_NE(dynamic_cast<PinBehaviour*>(m.behaviours[0]), nullptr);
     }
+}
+
+TEST_F(SceneryEnemy, LookoutsSwayInStepButAnimateOutOfStep) {
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint16_t frame;
+        float width;
+    } cases[] = {{create_Lookout_1, 0, -40}, {create_Lookout_2, 5, -40}, {create_Lookout_3, 2, 40}};
+    for (const auto& c : cases) {
+        uint32_t seed = random_seed;
+        SpriteObject& l = make(c.create);
+        EXPECT_EQ(random_seed, advance(seed, 3));
+        EXPECT_STREQ(l.animation->name, "Idle");
+        EXPECT_EQ(l.frame, c.frame);
+        EXPECT_EQ(l.scale_x, c.width / 20.0f);
+        auto* sway = dynamic_cast<WaveBehaviour*>(l.behaviours[0]);
+        ASSERT_NE(sway, nullptr);
+        EXPECT_EQ(sway->phase, 0.0f);
+        EXPECT_EQ(sway->magnitude, 12.0f);
+    }
+    // "Idle" frames other than 0 and 4 lack "imagepoint 2"; "Look" swings back.
+    EXPECT_EQ(Lookout_type_info.animations[0].frames[1].image_point_count, 2);
+    EXPECT_EQ(Lookout_type_info.animations[0].frames[4].image_point_count, 3);
+    EXPECT_EQ(Lookout_type_info.animations[1].ping_pong, 1);
+    SpriteObject& fx = make(create_DefeatFx_1);
+    EXPECT_STREQ(fx.animation->name, "Default");
+    EXPECT_EQ(DefeatFx_type_info.animations[1].frames[4].duration, 0.1f);
+}
+
+TEST_F(SceneryEnemy, MachinesCarryTheirCallbacksAndHooks) {
+    SpriteObject& mobile = make(create_NarMobile_1);
+    EXPECT_FALSE(mobile.flags & flag_visible);
+    EXPECT_EQ(mobile.opacity, 0.1f);
+    auto* drive = dynamic_cast<PlatformBehaviour*>(mobile.behaviours[0]);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->max_speed, 450.0f);
+    EXPECT_EQ(drive->deceleration, 200.0f);
+    EXPECT_NE(drive->on_jump, nullptr);
+    EXPECT_NE(drive->on_landed, nullptr);
+
+    SpriteObject& a = make(create_MechaSwitch_1);
+    SpriteObject& b = make(create_MechaSwitch_1);
+    EXPECT_STREQ(a.animation->name, "Stop");
+    EXPECT_EQ(a.values->numbers[0], 1.0);
+    EXPECT_TRUE(a.has_family(family_Grappleables));
+    ASSERT_NE(a.destroy_hooks, nullptr);
+    EXPECT_EQ(a.destroy_hooks, b.destroy_hooks) << "one node for the type";
+    EXPECT_EQ(a.destroy_hooks->next, nullptr);
+
+    SpriteObject& box = make(create_DirtTruck_1);
+    EXPECT_FALSE(box.flags & flag_visible);
+    EXPECT_FALSE(box.flags & flag_solid) << "its solid starts disabled";
+    EXPECT_TRUE(box.flags & flag_obstacle);
+    EXPECT_EQ(box.values->texts[0].view(), "Dirt");
+    SpriteObject& bed = make(create_DirtTruck_3);
+    EXPECT_STREQ(bed.animation->name, "TruckFill");
+    EXPECT_EQ(bed.current_frame_record()->image_id, 7344);
+    EXPECT_TRUE(bed.flags & flag_solid);
+    EXPECT_EQ(bed.values->texts[0].view(), "Dirt4");
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(bed.behaviours[1]), nullptr);
 }
 
 }  // namespace
