@@ -22,7 +22,7 @@ protected:
              &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
              &ParallaxWindow_type_info, &PivotArm_type_info, &NarPlane_type_info, &DriveMarker_type_info,
              &Lookout_type_info, &DefeatFx_type_info, &NarMobile_type_info, &MechaSwitch_type_info,
-             &DirtTruck_type_info});
+             &DirtTruck_type_info, &BossBullet_type_info, &AirshipPart_type_info});
     }
 };
 
@@ -438,6 +438,37 @@ TEST_F(SceneryEnemy, MachinesCarryTheirCallbacksAndHooks) {
     EXPECT_TRUE(bed.flags & flag_solid);
     EXPECT_EQ(bed.values->texts[0].view(), "Dirt4");
     EXPECT_NE(dynamic_cast<PinBehaviour*>(bed.behaviours[1]), nullptr);
+}
+
+TEST_F(SceneryEnemy, BossBulletsFlyAndAirshipCargoStaysOutOfTheWay) {
+    SpriteObject& b = make(create_BossBullet_1);
+    EXPECT_STREQ(b.animation->name, "Bullet");
+    EXPECT_EQ(b.values->numbers[0], 1.0) << "eases toward value 2";
+    EXPECT_EQ(b.values->numbers[2], 0.0);
+    auto* flight = dynamic_cast<BulletBehaviour*>(b.behaviours[0]);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->speed, 400.0f);
+    EXPECT_EQ(flight->enabled, 1);
+    EXPECT_EQ(flight->set_angle, 1);
+    EXPECT_EQ(BossBullet_type_info.animations[1].repeat_count, 6);
+    EXPECT_EQ(BossBullet_type_info.animations[1].repeat_to, 2);
+    EXPECT_EQ(BossBullet_type_info.animations[2].frames[0].image_id, 301);
+
+    const struct {
+        FrameObject* (*create)(double, double);
+        const char* shown;
+        uint16_t frame;
+        bool collisions;
+    } parts[] = {{create_AirshipPart_1, "Cargo2", 1, false}, {create_AirshipPart_2, "Cargo2", 7, false},
+                 {create_AirshipPart_4, "Cargo", 3, false},  {create_AirshipPart_8, "Cargo2", 4, true}};
+    for (const auto& c : parts) {
+        SpriteObject& p = make(c.create);
+        EXPECT_STREQ(p.animation->name, c.shown);
+        EXPECT_EQ(p.frame, c.frame);
+        EXPECT_EQ(p.are_collisions_enabled(), c.collisions);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(p.behaviours[0]), nullptr);
+    }
+    EXPECT_EQ(AirshipPart_type_info.animations[4].ping_pong, 1) << "the hammock swings";
 }
 
 }  // namespace
