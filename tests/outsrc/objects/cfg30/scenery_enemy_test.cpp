@@ -22,7 +22,9 @@ protected:
              &NarlingThrower_type_info, &PalaceCook_type_info, &MaskStrip_type_info,
              &ParallaxWindow_type_info, &PivotArm_type_info, &NarPlane_type_info, &DriveMarker_type_info,
              &Lookout_type_info, &DefeatFx_type_info, &NarMobile_type_info, &MechaSwitch_type_info,
-             &DirtTruck_type_info, &BossBullet_type_info, &AirshipPart_type_info});
+             &DirtTruck_type_info, &BossBullet_type_info, &AirshipPart_type_info,
+             &NaroPartC_type_info, &NaroPartE_type_info, &WheelSocket_type_info, &DirtChunk_type_info,
+             &WaterSurface_type_info});
     }
 };
 
@@ -469,6 +471,52 @@ TEST_F(SceneryEnemy, BossBulletsFlyAndAirshipCargoStaysOutOfTheWay) {
         EXPECT_NE(dynamic_cast<PinBehaviour*>(p.behaviours[0]), nullptr);
     }
     EXPECT_EQ(AirshipPart_type_info.animations[4].ping_pong, 1) << "the hammock swings";
+}
+
+TEST_F(SceneryEnemy, SegmentsSocketsChunksAndGlints) {
+    SpriteObject& c = make(create_NaroPartC_1);
+    SpriteObject& d = make(create_NaroPartD_1);
+    EXPECT_EQ(c.type_id, type_NaroPartC);
+    EXPECT_EQ(d.type_id, type_NaroPartD) << "alike but for the type";
+    EXPECT_EQ(c.current_frame_record()->image_id, d.current_frame_record()->image_id);
+    EXPECT_EQ(c.opacity, 0.58f);
+    EXPECT_TRUE(near_angle(c.get_angle(), 90));
+    EXPECT_EQ(c.effect_params->chain_id, 2);
+    EXPECT_EQ(make(create_NaroPartE_1).opacity, 0.95f);
+
+    SpriteObject& s1 = make(create_WheelSocket_1);
+    SpriteObject& s3 = make(create_WheelSocket_3);
+    EXPECT_STREQ(s3.animation->name, "Stop") << "names Default";
+    EXPECT_FALSE(s3.animation_flags & animation_stopped) << "four animations at speed 32";
+    EXPECT_EQ(s1.scale_x, -26.0f / 20.0f);
+    EXPECT_EQ(s1.values->numbers[5], 90.0);
+    EXPECT_EQ(s3.values->numbers[5], 0.0);
+    EXPECT_EQ(s1.values->numbers[6], 16.0);
+    EXPECT_EQ(s1.values->numbers[11], 60.0);
+    EXPECT_EQ(s1.values->numbers[2], 1920.0);
+    EXPECT_EQ(WheelSocket_type_info.animations[3].frames[6].image_id, 2084);
+
+    uint32_t seed = random_seed;
+    SpriteObject& chunk = make(create_DirtChunk_1);
+    EXPECT_EQ(random_seed, seed);
+    EXPECT_FALSE(chunk.flags & flag_visible);
+    EXPECT_STREQ(chunk.animation->name, "Dirt");
+    EXPECT_EQ(chunk.effect_bits, 9u);
+    auto* fade = dynamic_cast<FadeBehaviour*>(chunk.behaviours[0]);
+    ASSERT_NE(fade, nullptr) << "slot 0 is the fade the On created trigger rewrites";
+    EXPECT_EQ(fade->wait, 1.0f);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(chunk.behaviours[1]), nullptr);
+
+    SpriteObject& glint = make(create_WaterSurface_1);
+    EXPECT_EQ(random_seed, advance(seed, 3));
+    EXPECT_STREQ(glint.animation->name, "Water");
+    EXPECT_EQ(glint.effect_bits, 1u);
+    auto* drift = dynamic_cast<WaveBehaviour*>(glint.behaviours[0]);
+    ASSERT_NE(drift, nullptr);
+    EXPECT_EQ(drift->magnitude, 30.0f);
+    auto* life = dynamic_cast<FadeBehaviour*>(glint.behaviours[1]);
+    ASSERT_NE(life, nullptr);
+    EXPECT_FLOAT_EQ(life->fade_in + life->wait + life->fade_out, 0.7f);
 }
 
 }  // namespace
