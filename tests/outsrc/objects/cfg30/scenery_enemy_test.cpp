@@ -24,7 +24,7 @@ protected:
              &Lookout_type_info, &DefeatFx_type_info, &NarMobile_type_info, &MechaSwitch_type_info,
              &DirtTruck_type_info, &BossBullet_type_info, &AirshipPart_type_info,
              &NaroPartC_type_info, &NaroPartE_type_info, &WheelSocket_type_info, &DirtChunk_type_info,
-             &WaterSurface_type_info});
+             &WaterSurface_type_info, &Boss4Flier_type_info, &Boss4Swirl_type_info});
     }
 };
 
@@ -517,6 +517,33 @@ TEST_F(SceneryEnemy, SegmentsSocketsChunksAndGlints) {
     auto* life = dynamic_cast<FadeBehaviour*>(glint.behaviours[1]);
     ASSERT_NE(life, nullptr);
     EXPECT_FLOAT_EQ(life->fade_in + life->wait + life->fade_out, 0.7f);
+}
+
+TEST_F(SceneryEnemy, FinalBossFliersAndSwirls) {
+    uint32_t seed = random_seed;
+    SpriteObject& a = make(create_Boss4Flier_4);
+    EXPECT_EQ(random_seed, advance(seed, 9)) << "three draws per wave";
+    EXPECT_STREQ(a.animation->name, "Spin");
+    auto* sway = static_cast<WaveBehaviour*>(a.behaviours[0]);
+    auto* bob = static_cast<WaveBehaviour*>(a.behaviours[1]);
+    auto* flicker = dynamic_cast<WaveBehaviour*>(a.behaviours[2]);
+    ASSERT_NE(flicker, nullptr);
+    EXPECT_NEAR(sway->phase, 2 * 3.141592653589793 * 5 / 16, 1e-5);
+    EXPECT_NEAR(bob->phase, 2 * 3.141592653589793 * 5 / 8, 1e-5);
+    EXPECT_EQ(flicker->movement, WaveBehaviour::value_only);
+    SpriteObject& b = make(create_Boss4Flier_4);
+    EXPECT_EQ(static_cast<WaveBehaviour*>(b.behaviours[0])->phase, sway->phase);
+
+    SpriteObject& s12 = make(create_Boss4Swirl_12);
+    EXPECT_EQ(s12.frame, 7);
+    EXPECT_EQ(s12.scale_x, 455.6095f / 20.0f);
+    EXPECT_EQ(s12.opacity, 0.7f);
+    EXPECT_TRUE(near_angle(s12.get_angle(), 180));
+    EXPECT_EQ(static_cast<RotateBehaviour*>(s12.behaviours[0])->speed, 60.0f);
+    EXPECT_EQ(s12.values->numbers[0], 1434.0);
+    SpriteObject& s1 = make(create_Boss4Swirl_1);
+    EXPECT_EQ(static_cast<RotateBehaviour*>(s1.behaviours[0])->speed, -60.0f);
+    EXPECT_EQ(s1.animation->ping_pong, 1);
 }
 
 }  // namespace
