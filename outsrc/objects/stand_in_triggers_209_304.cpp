@@ -11,3 +11,4 @@ void on_destroyed_Chain(Frames&) {}
 void on_jump_NarMobile(Frames&, FrameObject&) {}
 void on_landed_NarMobile(Frames&, FrameObject&) {}
 void on_destroyed_MechaSwitch(Frames&) {}
+void on_frame_changed_CyclopsHead(Frames&, FrameObject&) {}

@@ -20,3 +20,5 @@ void on_jump_NarMobile(Frames& f, FrameObject& t);
 void on_landed_NarMobile(Frames& f, FrameObject& t);
 // MechaSwitch: the On destroyed trigger.
 void on_destroyed_MechaSwitch(Frames& f);
+// CyclopsHead: its crunch handlers on frame changes.
+void on_frame_changed_CyclopsHead(Frames& f, FrameObject& t);

@@ -24,7 +24,9 @@ protected:
              &Lookout_type_info, &DefeatFx_type_info, &NarMobile_type_info, &MechaSwitch_type_info,
              &DirtTruck_type_info, &BossBullet_type_info, &AirshipPart_type_info,
              &NaroPartC_type_info, &NaroPartE_type_info, &WheelSocket_type_info, &DirtChunk_type_info,
-             &WaterSurface_type_info, &Boss4Flier_type_info, &Boss4Swirl_type_info});
+             &WaterSurface_type_info, &Boss4Flier_type_info, &Boss4Swirl_type_info,
+             &BoatHalf_type_info, &Droplet_type_info, &ShopSticker_type_info, &CyclopsHead_type_info,
+             &SlimeBubble2_type_info, &Stage33Decor_type_info});
     }
 };
 
@@ -544,6 +546,51 @@ TEST_F(SceneryEnemy, FinalBossFliersAndSwirls) {
     SpriteObject& s1 = make(create_Boss4Swirl_1);
     EXPECT_EQ(static_cast<RotateBehaviour*>(s1.behaviours[0])->speed, -60.0f);
     EXPECT_EQ(s1.animation->ping_pong, 1);
+}
+
+TEST_F(SceneryEnemy, EventEffectsAndScenery) {
+    uint32_t seed = random_seed;
+    SpriteObject& half = make(create_BoatHalf_1);
+    EXPECT_EQ(random_seed, advance(seed, 3));
+    EXPECT_STREQ(half.animation->name, "Front");
+    EXPECT_EQ(static_cast<WaveBehaviour*>(half.behaviours[0])->movement, WaveBehaviour::value_only);
+
+    const struct {
+        FrameObject* (*create)(double, double);
+        uint64_t bits;
+        float life;  // seconds from creation to destruction
+    } drops[] = {{create_Droplet_1, 0, 1}, {create_Droplet_2, 1, 4.2f}};
+    for (const auto& c : drops) {
+        SpriteObject& d = make(c.create);
+        EXPECT_STREQ(d.animation->name, "A");
+        EXPECT_EQ(d.effect_bits, c.bits);
+        auto* rise = dynamic_cast<BulletBehaviour*>(d.behaviours[0]);
+        ASSERT_NE(rise, nullptr);
+        EXPECT_EQ(rise->gravity, -50.0f);
+        EXPECT_EQ(rise->set_angle, 0);
+        auto* fade = dynamic_cast<FadeBehaviour*>(d.behaviours[1]);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_FLOAT_EQ(fade->fade_in + fade->wait + fade->fade_out, c.life);
+    }
+    SpriteObject& sticker = make(create_ShopSticker_1);
+    EXPECT_STREQ(sticker.animation->name, "Sticker1");
+    EXPECT_EQ(ShopSticker_type_info.animations[1].ping_pong, 1);
+
+    SpriteObject& wait = make(create_CyclopsHead_2);
+    EXPECT_STREQ(wait.animation->name, "HeadWait");
+    EXPECT_NE(wait.on_frame_changed, nullptr);
+    EXPECT_STREQ(make(create_CyclopsHead_1).animation->name, "Head");
+
+    SpriteObject& bubble = make(create_SlimeBubble2_1);
+    EXPECT_FALSE(bubble.are_collisions_enabled());
+    EXPECT_TRUE(near_angle(bubble.get_angle(), 180));
+    EXPECT_TRUE(bubble.has_family(family_Breakables));
+
+    SpriteObject& decor = make(create_Stage33Decor_1);
+    EXPECT_EQ(decor.current_frame_record()->image_id, 5337);
+    EXPECT_LT(decor.scale_x, 0.0f);
+    EXPECT_TRUE(near_angle(decor.get_angle(), 90));
+    EXPECT_EQ(make(create_Stage33Decor_2).current_frame_record()->image_id, 5339);
 }
 
 }  // namespace
