@@ -22,3 +22,5 @@ void on_landed_NarMobile(Frames& f, FrameObject& t);
 void on_destroyed_MechaSwitch(Frames& f);
 // CyclopsHead: its crunch handlers on frame changes.
 void on_frame_changed_CyclopsHead(Frames& f, FrameObject& t);
+// BreakableDropBlock: its landing handler, which does nothing.
+void landed_callback_BreakableDropBlock(Frames& f, FrameObject* t);

@@ -18,7 +18,8 @@ TEST(EmittersAndPanel, EmittersStandOnWholePixelsAndPadTheirArea) {
     } cases[] = {{create_Boss2Particles_1, type_Boss2Particles, 0, 488, 240, 1, 0},
                  {create_MechaParticles_1, type_MechaParticles, 3, 234, 230, 1, 0},
                  {create_CheckpointParticles_1, type_CheckpointParticles, 80, 238, 238, 1, 0},
-                 {create_CopterParticles_1, type_CopterParticles, 10, 124, 124, 0.18f, 1}};
+                 {create_CopterParticles_1, type_CopterParticles, 10, 124, 124, 0.18f, 1},
+                 {create_Stage34Particles_1, type_Stage34Particles, 10, 298, 278, 0.2f, 0}};
     for (const auto& c : cases) {
         uint32_t seed = random_seed;
         auto* p = dynamic_cast<Particles*>(c.create(-32.7, 10.9));
@@ -31,7 +32,7 @@ TEST(EmittersAndPanel, EmittersStandOnWholePixelsAndPadTheirArea) {
         EXPECT_EQ(p->get_width(), c.width);
         EXPECT_EQ(p->get_height(), c.height);
         EXPECT_EQ(p->timeout, c.timeout);
-        EXPECT_EQ(p->effect_bits, 1u) << "additive";
+        if (c.type_id != type_Stage34Particles) EXPECT_EQ(p->effect_bits, 1u) << "additive";
         p->release();
     }
 }

@@ -26,7 +26,9 @@ protected:
              &NaroPartC_type_info, &NaroPartE_type_info, &WheelSocket_type_info, &DirtChunk_type_info,
              &WaterSurface_type_info, &Boss4Flier_type_info, &Boss4Swirl_type_info,
              &BoatHalf_type_info, &Droplet_type_info, &ShopSticker_type_info, &CyclopsHead_type_info,
-             &SlimeBubble2_type_info, &Stage33Decor_type_info});
+             &SlimeBubble2_type_info, &Stage33Decor_type_info, &Stage34Hatch_type_info,
+             &BreakableDropBlock_type_info, &CreditsDecorC_type_info, &MenuCursor_type_info,
+             &WormMarker_type_info});
     }
 };
 
@@ -591,6 +593,36 @@ TEST_F(SceneryEnemy, EventEffectsAndScenery) {
     EXPECT_LT(decor.scale_x, 0.0f);
     EXPECT_TRUE(near_angle(decor.get_angle(), 90));
     EXPECT_EQ(make(create_Stage33Decor_2).current_frame_record()->image_id, 5339);
+}
+
+TEST_F(SceneryEnemy, PropsCursorAndMarker) {
+    SpriteObject& hatch = make(create_Stage34Hatch_1);
+    EXPECT_STREQ(hatch.animation->name, "Idle");
+    EXPECT_EQ(hatch.animation->ping_pong, 1);
+    EXPECT_EQ(Stage34Hatch_type_info.animations[2].frames[0].image_id, 5617);
+
+    SpriteObject& block = make(create_BreakableDropBlock_1);
+    EXPECT_TRUE(block.flags & flag_solid);
+    auto* fall = dynamic_cast<PlatformBehaviour*>(block.behaviours[1]);
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(fall->gravity, 1500.0f);
+    EXPECT_EQ(fall->jump_strength, 0.0f);
+    EXPECT_NE(fall->on_landed, nullptr);
+    EXPECT_TRUE(block.has_family(family_Breakables));
+
+    SpriteObject& dev = make(create_MenuCursor_1);
+    EXPECT_STREQ(dev.animation->name, "Dev");
+    SpriteObject& cursor = make(create_MenuCursor_2);
+    EXPECT_STREQ(cursor.animation->name, "Default");
+    EXPECT_EQ(cursor.scale_x, 18.0f / 20.0f);
+    EXPECT_EQ(cursor.scale_y, 1.7f);
+
+    SpriteObject& marker = make(create_WormMarker_1);
+    EXPECT_FALSE(marker.flags & flag_visible);
+    EXPECT_TRUE(marker.are_collisions_enabled());
+    EXPECT_EQ(marker.opacity, 0.5f);
+    EXPECT_TRUE(near_angle(marker.get_angle(), 90));
+    EXPECT_EQ(make(create_CreditsDecorC_1).scale_x, 77.5f / 20.0f);
 }
 
 }  // namespace
