@@ -17,7 +17,7 @@ namespace {
 // ---- NarPlane ---------------------------------------------------------------------------------
 
 const int32_t enemies[] = {family_Enemies, 0};                        // 545
-const int32_t seven_image_points[] = {17, 18, 19, 20, 21, 22, 23};  // "imagepoint 1" to 7
+const int32_t seven_image_points[] = {17, 18, 19, 20, 28, 29, 30};  // "imagepoint 1" to 7
 const float plane_polygon[] = {0.46086964f,  0.325f,       -0.008695334f, 0.325f,
                                -0.37391293f, 0.0625f,      -0.37391314f,  -0.11250201f,
                                0.043478668f, -0.31250203f, 0.46086964f,   -0.23750201f};

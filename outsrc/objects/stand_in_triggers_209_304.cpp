@@ -12,3 +12,6 @@ void on_jump_NarMobile(Frames&, FrameObject&) {}
 void on_landed_NarMobile(Frames&, FrameObject&) {}
 void on_destroyed_MechaSwitch(Frames&) {}
 void on_frame_changed_CyclopsHead(Frames&, FrameObject&) {}
+void frame_callback_Naro(Frames&, FrameObject&) {}
+void frame_callback_GrabHand(Frames&, FrameObject&) {}
+void frame_callback_KnifeCook(Frames&, FrameObject&) {}

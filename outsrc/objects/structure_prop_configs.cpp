@@ -14,7 +14,8 @@
 
 namespace {
 
-const int32_t image_points[] = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26};  // "imagepoint 1" to 10
+// "imagepoint 1" to "imagepoint 10".
+const int32_t image_points[] = {17, 18, 19, 20, 28, 29, 30, 31, 32, 34};
 
 // Regular polygons about the hotspot, for frames whose shape has more than four corners.
 const float hexagon[] = {0.0f, -0.5f, 0.433013f, -0.25f, 0.433013f, 0.25f,

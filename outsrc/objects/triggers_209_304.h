@@ -24,3 +24,7 @@ void on_destroyed_MechaSwitch(Frames& f);
 void on_frame_changed_CyclopsHead(Frames& f, FrameObject& t);
 // BreakableDropBlock: its landing handler, which does nothing.
 void landed_callback_BreakableDropBlock(Frames& f, FrameObject* t);
+// Naro, GrabHand, KnifeCook: their frame handlers.
+void frame_callback_Naro(Frames& f, FrameObject& t);
+void frame_callback_GrabHand(Frames& f, FrameObject& t);
+void frame_callback_KnifeCook(Frames& f, FrameObject& t);

@@ -28,7 +28,8 @@ protected:
              &BoatHalf_type_info, &Droplet_type_info, &ShopSticker_type_info, &CyclopsHead_type_info,
              &SlimeBubble2_type_info, &Stage33Decor_type_info, &Stage34Hatch_type_info,
              &BreakableDropBlock_type_info, &CreditsDecorC_type_info, &MenuCursor_type_info,
-             &WormMarker_type_info});
+             &WormMarker_type_info, &Naro_type_info, &GrabHand_type_info, &KnifeCook_type_info,
+             &Boss1BruteB_type_info});
     }
 };
 
@@ -366,6 +367,8 @@ TEST_F(SceneryEnemy, PlanesWaitForTheirArmAndFireInTurn) {
         EXPECT_EQ(sight->cone, 90.0f);
         EXPECT_EQ(sight->range, 10000.0f);
     }
+    // Image point ids follow the runtime's name table: "imagepoint 5" to "imagepoint 7" are 28-30.
+    EXPECT_EQ(NarPlane_type_info.animations[0].frames[0].image_point_ids[6], 30);
 }
 
 TEST_F(SceneryEnemy, DriveMarkersAreHiddenCornersThatKeepTheirRole) {
@@ -623,6 +626,53 @@ TEST_F(SceneryEnemy, PropsCursorAndMarker) {
     EXPECT_EQ(marker.opacity, 0.5f);
     EXPECT_TRUE(near_angle(marker.get_angle(), 90));
     EXPECT_EQ(make(create_CreditsDecorC_1).scale_x, 77.5f / 20.0f);
+}
+
+TEST_F(SceneryEnemy, TheFinalBossItsHandKnifeCooksAndTheBrute) {
+    SpriteObject& boss = make(create_Naro_1);
+    EXPECT_STREQ(boss.animation->name, "IntroIdle") << "its quoted name matches nothing";
+    EXPECT_EQ(boss.values->texts[0].view(), "Idle");
+    EXPECT_EQ(boss.values->numbers[6], 20.0);
+    EXPECT_EQ(boss.effect_params->chain_id, 2);
+    EXPECT_NE(boss.on_frame_changed, nullptr);
+    const AnimationEntry& rush = Naro_type_info.animations[13];
+    EXPECT_STREQ(rush.name, "GrabRush");
+    EXPECT_EQ(rush.frames[0].duration, 0.5f);
+    EXPECT_EQ(rush.frames[30].duration, 3.0f);
+    EXPECT_EQ(rush.frames[0].image_point_count, 7);
+    EXPECT_EQ(Naro_type_info.animations[6].frames[11].duration, 0.0f) << "Turn skips frame 11";
+    EXPECT_EQ(Naro_type_info.animations[12].frames[2].image_id, 6686);
+
+    SpriteObject& hand = make(create_GrabHand_1);
+    EXPECT_STREQ(hand.animation->name, "Idle");
+    EXPECT_EQ(hand.frame, 10);
+    EXPECT_TRUE(hand.has_family(family_NaroParts));
+
+    const struct {
+        FrameObject* (*create)(double, double);
+        float width, gravity;
+        bool walks, collides;
+        double value_1;
+    } cooks[] = {{create_KnifeCook_1, -24, 1500, true, true, 0},
+                 {create_KnifeCook_2, -24, 1500, false, false, 11},
+                 {create_KnifeCook_3, 24, 1000, true, true, 0},
+                 {create_KnifeCook_5, 24, 1500, false, false, 11}};
+    for (const auto& c : cooks) {
+        SpriteObject& k = make(c.create);
+        EXPECT_EQ(k.type_id, type_KnifeCook);
+        EXPECT_STREQ(k.animation->name, "Idle");
+        EXPECT_EQ(k.scale_x, c.width / 20.0f);
+        EXPECT_EQ(k.are_collisions_enabled(), c.collides);
+        EXPECT_EQ(k.values->numbers[1], c.value_1);
+        auto* walk = dynamic_cast<PlatformBehaviour*>(k.behaviours[0]);
+        ASSERT_NE(walk, nullptr);
+        EXPECT_EQ(walk->enabled, c.walks ? 1 : 0);
+        EXPECT_EQ(walk->gravity, c.gravity);
+    }
+    SpriteObject& brute = make(create_Boss1BruteB_1);
+    EXPECT_STREQ(brute.animation->name, "Idle");
+    EXPECT_EQ(Boss1BruteB_type_info.animations[6].repeat_count, 3) << "Stunned plays three times";
+    EXPECT_EQ(Boss1BruteB_type_info.animations[5].frames[0].image_point_count, 2);
 }
 
 }  // namespace
