@@ -844,23 +844,20 @@ const SpriteConfig GrabHand_configs[GrabHand_config_count] = {
      .on_frame_changed = hand_frame_changed},
 };
 
-const SpriteTypeInfo KnifeCook_type_info = {type_KnifeCook, 5, knife_animations, enemies_554, attach_knife_walking};
-// The same type waiting (walker off) and falling under a gravity of 1000.
-const SpriteTypeInfo knife_waiting_type_info = {type_KnifeCook, 5, knife_animations, enemies_554, attach_knife_waiting};
-const SpriteTypeInfo knife_light_type_info = {type_KnifeCook, 5, knife_animations, enemies_554, attach_knife_light};
-#define KNIFE(info, w, value_1, ...)                                                                \
+const SpriteTypeInfo KnifeCook_type_info = {type_KnifeCook, 5, knife_animations, enemies_554};
+#define KNIFE(walker, w, value_1, ...)                                                              \
     {                                                                                               \
-        .type = &info, .animation = &text_Default, .width = w, .height = 41 __VA_OPT__(, ) __VA_ARGS__, \
+        .type = &KnifeCook_type_info, .animation = &text_Default, .width = w, .height = 41 __VA_OPT__(, ) __VA_ARGS__, \
         .number_count = 2, .numbers = knife_values[(value_1) == 11 ? 1 : 0],                        \
-        .on_frame_changed = knife_frame_changed                                                     \
+        .on_frame_changed = knife_frame_changed, .attach_behaviours = walker                       \
     }
 // Names "Default": "Idle". Width (negative mirrors), value 1; the waiting cooks collide with nothing.
 const SpriteConfig KnifeCook_configs[KnifeCook_config_count] = {
-    KNIFE(KnifeCook_type_info, -24, 0),                                  // 1: 2-3, 2-4Planes
-    KNIFE(knife_waiting_type_info, -24, 11, .collisions = false),       // 2: 2-3, 2-4Planes
-    KNIFE(knife_light_type_info, 24, 0),                                 // 3: Test Stage
-    KNIFE(KnifeCook_type_info, 24, 0),                                   // 4: 2-3, 2-4Planes
-    KNIFE(knife_waiting_type_info, 24, 11, .collisions = false),        // 5: 2-3, 2-4Planes
+    KNIFE(attach_knife_walking, -24, 0),                                  // 1: 2-3, 2-4Planes
+    KNIFE(attach_knife_waiting, -24, 11, .collisions = false),       // 2: 2-3, 2-4Planes
+    KNIFE(attach_knife_light, 24, 0),                                 // 3: Test Stage
+    KNIFE(attach_knife_walking, 24, 0),                                   // 4: 2-3, 2-4Planes
+    KNIFE(attach_knife_waiting, 24, 11, .collisions = false),        // 5: 2-3, 2-4Planes
 };
 #undef KNIFE
 

@@ -141,13 +141,16 @@ const SpriteConfig BoatHalf_configs[BoatHalf_config_count] = {
      .behaviours = boat_slots},
 };
 
-const SpriteTypeInfo Droplet_type_info = {type_Droplet, 2, drop_animations, nullptr, attach_drop_1};
-// The same type with the longer fade of configuration 2.
-const SpriteTypeInfo slow_droplet_type_info = {type_Droplet, 2, drop_animations, nullptr, attach_drop_2};
+const SpriteTypeInfo Droplet_type_info = {type_Droplet, 2, drop_animations};
 // Names "Default": "A".
 const SpriteConfig Droplet_configs[Droplet_config_count] = {
-    {.type = &Droplet_type_info, .animation = &text_Default, .width = 6, .height = 6},
-    {.type = &slow_droplet_type_info, .animation = &text_Default, .width = 6, .height = 6, .effect_bits = 1},
+    {.type = &Droplet_type_info, .animation = &text_Default, .width = 6, .height = 6, .attach_behaviours = attach_drop_1},
+    {.type = &Droplet_type_info,
+     .animation = &text_Default,
+     .width = 6,
+     .height = 6,
+     .effect_bits = 1,
+     .attach_behaviours = attach_drop_2},  // the longer fade
 };
 
 const SpriteTypeInfo ShopSticker_type_info = {type_ShopSticker, 4, sticker_animations};

@@ -390,17 +390,15 @@ const SpriteConfig WaitingNarling_configs[WaitingNarling_config_count] = {
 };
 #undef WAITING
 
-const SpriteTypeInfo PanicNarling_type_info = {type_PanicNarling, 5, panic_animations, enemies_554, attach_panic};
-// The same type with its platform mover switched off.
-const SpriteTypeInfo panic_still_type_info = {type_PanicNarling, 5, panic_animations, enemies_554,
-                                              attach_panic_still};
+const SpriteTypeInfo PanicNarling_type_info = {type_PanicNarling, 5, panic_animations, enemies_554};
 const double panic_values[][2] = {{1, 0}, {1, 0}, {1, 0},  {1, 3}, {1, 6},  {1, 7},  {1, 10},
                                   {1, 13}, {0, 0}, {1, 0}, {1, 6}, {1, 10}, {1, 11}, {0, 0}};
 #define PANIC(k, name, start_frame, w, h)                                                                \
     {                                                                                                    \
-        .type = (k) == 14 ? &panic_still_type_info : &PanicNarling_type_info, .animation = &name,        \
+        .type = &PanicNarling_type_info, .animation = &name,        \
         .frame = start_frame, .width = w, .height = h, .number_count = 2, .numbers = panic_values[(k) - 1], \
-        .on_frame_changed = panic_frame_changed                                                          \
+        .on_frame_changed = panic_frame_changed,                                                         \
+        .attach_behaviours = (k) == 14 ? attach_panic_still : attach_panic                               \
     }
 // k, animation as named ("Default" gives "Idle"), frame, size; values in panic_values.
 const SpriteConfig PanicNarling_configs[PanicNarling_config_count] = {
@@ -435,14 +433,13 @@ const SpriteConfig NarlingThrower_configs[NarlingThrower_config_count] = {
      .text_0 = &text_0},
 };
 
-const SpriteTypeInfo PalaceCook_type_info = {type_PalaceCook, 10, cook_animations, enemies_554, attach_cook};
-// The same type falling under a gravity of 1000.
-const SpriteTypeInfo light_cook_type_info = {type_PalaceCook, 10, cook_animations, enemies_554, attach_light_cook};
+const SpriteTypeInfo PalaceCook_type_info = {type_PalaceCook, 10, cook_animations, enemies_554};
 #define COOK(start_frame, w, value_2, gravity)                                                             \
     {                                                                                                      \
-        .type = (gravity) == 1000 ? &light_cook_type_info : &PalaceCook_type_info,                         \
+        .type = &PalaceCook_type_info,                                                                     \
         .animation = &text_Default, .frame = start_frame, .width = w, .height = 41, .number_count = 3,     \
-        .numbers = cook_values[value_2], .on_frame_changed = cook_frame_changed                            \
+        .numbers = cook_values[value_2], .on_frame_changed = cook_frame_changed,                           \
+        .attach_behaviours = (gravity) == 1000 ? attach_light_cook : attach_cook                           \
     }
 // Frame (clamped to 3, the last of "Idle"), width, value 2, gravity.
 const SpriteConfig PalaceCook_configs[PalaceCook_config_count] = {

@@ -131,6 +131,7 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
 
     for (int i = 0; i < row.behaviour_count; ++i) fill_slot(s, i, row.behaviours[i]);
     if (type.attach_behaviours != nullptr) type.attach_behaviours(s);
+    if (row.attach_behaviours != nullptr) row.attach_behaviours(s);
 }
 
 }  // namespace
