@@ -43,3 +43,6 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #define CAMERA_ZONE_CONFIG(k) FrameObject* create_CameraZone_##k(double x, double y);
 #include "outsrc/objects/camera_zone_numbers.inc"
 #undef CAMERA_ZONE_CONFIG
+#define CHAIN_CREATOR(k) FrameObject* create_Chain_##k(double x, double y);
+#include "outsrc/objects/chain_creators.inc"
+#undef CHAIN_CREATOR

@@ -95,8 +95,8 @@ FrameObject* create_particles_config(const ParticlesConfig& row, double x, doubl
     return p;
 }
 
-FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, double x, double y) {
-    void* slot = tiled_background_pool().take();
+FrameObject* construct_tiled_background_config(void* slot, const TiledBackgroundConfig& row,
+                                               double x, double y) {
     TiledBackground* t = nullptr;
     try {
         t = new (slot) TiledBackground(x, y, row.type_id);
@@ -123,10 +123,19 @@ FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, do
         attach_slot_behaviours(*t, row.behaviour_count, row.behaviours);
     } catch (...) {
         if (t != nullptr) t->~TiledBackground();
-        tiled_background_pool().give_back(slot);
         throw;
     }
     return t;
+}
+
+FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, double x, double y) {
+    void* slot = tiled_background_pool().take();
+    try {
+        return construct_tiled_background_config(slot, row, x, y);
+    } catch (...) {
+        tiled_background_pool().give_back(slot);
+        throw;
+    }
 }
 
 const BuiltCreatorEntry types_66_115_kind_creators[] = {

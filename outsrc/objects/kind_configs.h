@@ -82,6 +82,10 @@ struct TiledBackgroundConfig {
 
 // Builds the row in a slot of the tiled-background pool; on failure the slot goes back.
 FrameObject* create_tiled_background_config(const TiledBackgroundConfig& row, double x, double y);
+// Builds the row in raw tiled-background storage; a half-built instance is torn down before a
+// failure goes on (the slot stays the caller's).
+FrameObject* construct_tiled_background_config(void* slot, const TiledBackgroundConfig& row,
+                                               double x, double y);
 
 // Creators of object types 66 to 115 that are neither sprites nor row-built sprite types, by
 // name, for checks.

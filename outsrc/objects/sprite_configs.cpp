@@ -199,6 +199,7 @@ void build_rest(SpriteObject& s, const SpriteConfig& row) {
 
     attach_slot_behaviours(s, row.behaviour_count, row.behaviours);
     if (type.attach_behaviours != nullptr) type.attach_behaviours(s);
+    if (row.attach_behaviours != nullptr) row.attach_behaviours(s);
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ struct SpriteConfig {
     FrameChangedCallback on_frame_changed = nullptr;
     uint8_t behaviour_count = 0;  // slots 0 .. count - 1
     const BehaviourSlot* behaviours = nullptr;
+    // For one configuration whose behaviours differ from its type's: runs after the type's own.
+    void (*attach_behaviours)(SpriteObject& s) = nullptr;
 };
 
 // Fills behaviour slots 0 .. count - 1 of any instance from the rows, in slot order (waves draw

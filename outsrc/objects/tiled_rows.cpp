@@ -6,17 +6,39 @@
 
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 
-FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
+FrameObject* construct_tiled_row(void* slot, double x, double y, const TiledRow& row) {
     const TiledRowType& type = *row.type;
+    // Up to two waves, in slots 0 and 1.
+    BehaviourSlot waves[2];
+    uint8_t wave_count = 0;
+    for (const WaveSettings* w : {row.wave, row.wave_2})
+        if (w != nullptr) waves[wave_count++] = {SlotKind::wave, w};
     const TiledBackgroundConfig config{.type_id = type.type_id,
                                        .image_id = type.image_id,
                                        .width = row.width,
                                        .height = row.height,
                                        .angle = row.angle,
                                        .opacity = row.opacity,
-                                       .effect_bits = type.effect_bits};
-    return create_tiled_background_config(config, x, y);
+                                       .effect_bits = type.effect_bits,
+                                       .number_count = row.number_count,
+                                       .numbers = row.numbers,
+                                       .effect_param_count = row.effect_param_count,
+                                       .effect_params = row.effect_params,
+                                       .behaviour_count = wave_count,
+                                       .behaviours = waves};
+    return construct_tiled_background_config(slot, config, x, y);
+}
+
+FrameObject* create_tiled_row(const TiledRow& row, double x, double y) {
+    void* slot = tiled_background_pool().take();
+    try {
+        return construct_tiled_row(slot, x, y, row);
+    } catch (...) {
+        tiled_background_pool().give_back(slot);
+        throw;
+    }
 }
 
 // Stage21Tiles: drawn through effect 16 (no blend bits, effect chain 1).
@@ -68,6 +90,13 @@ const TiledRow CommonTilesD_configs[CommonTilesD_config_count] = {
     {&CommonTilesD_tiled_type, 3564, 499},  // 7: 3-Boss
     {&CommonTilesD_tiled_type, 4241, 499},  // 8: 3-2
 };
+
+#define TILED_ROW_CONSTRUCTOR(type, k)                                      \
+    FrameObject* construct_##type##_##k(void* slot, double x, double y) {   \
+        return construct_tiled_row(slot, x, y, type##_configs[(k) - 1]);     \
+    }
+#include "outsrc/objects/tiled_row_constructors_209_304.inc"
+#undef TILED_ROW_CONSTRUCTOR
 
 #define TILED_ROW_CREATOR(type, k)                                                  \
     static_assert((k) >= 1 && (k) <= type##_config_count, #type " has no row " #k); \

@@ -8,6 +8,7 @@
 
 #include "outsrc/frames/list_kinds.h"
 #include "outsrc/objects/alias_creators.h"
+#include "outsrc/objects/chains.h"
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/camera_zones.h"
 #include "outsrc/objects/kind_configs.h"
@@ -128,6 +129,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
+    }
+    for (uint32_t i = 0; i < chain_creator_count; ++i) {
+        EXPECT_TRUE(creators.emplace(chain_creators[i].name, chain_creators[i].type_id).second)
+            << chain_creators[i].name;
     }
     // Five dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.

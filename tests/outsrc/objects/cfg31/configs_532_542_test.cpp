@@ -452,7 +452,11 @@ TEST(StageTiles, EachConfigurationHasItsImageEffectSizeAngleAndOpacity) {
 }
 
 TEST(StageTiles, TablesHaveOneCreatorPerRowAndOnlyOneTurnedRow) {
-    EXPECT_EQ(tiled_row_creator_count, 16u + 12u + 8u);
+    uint32_t rows = 0;
+#define TILED_ROW_TYPE(type, count) rows += (count);
+#include "outsrc/objects/tiled_row_types.inc"
+#undef TILED_ROW_TYPE
+    EXPECT_EQ(tiled_row_creator_count, rows);
     std::set<std::string> names;
     for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {
         EXPECT_TRUE(names.insert(tiled_row_creators[i].name).second);

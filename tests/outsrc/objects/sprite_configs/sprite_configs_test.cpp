@@ -64,7 +64,8 @@ TEST(SpriteConfigTables, EveryTypeAndRowHoldsTogether) {
                 const uint8_t floats = e.frames[f].polygon_floats;
                 EXPECT_TRUE(floats >= 6 && floats % 2 == 0) << t.name << " " << e.name;
                 EXPECT_NE(e.frames[f].polygon, nullptr) << t.name << " " << e.name;
-                EXPECT_GT(e.frames[f].duration, 0.0f) << t.name << " " << e.name;
+                // 0 is a frame shown for no time: the animation steps past it on the next tick.
+                EXPECT_GE(e.frames[f].duration, 0.0f) << t.name << " " << e.name;
                 EXPECT_EQ(e.frames[f].image_point_count == 0, e.frames[f].image_point_ids == nullptr)
                     << t.name << " " << e.name;
             }
