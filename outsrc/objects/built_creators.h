@@ -40,12 +40,4 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 
 #include "outsrc/objects/built_creators_149_207.inc"
 
-#include "outsrc/objects/menu_text_numbers.inc"
-#define MENU_TEXT_CREATOR(k) FrameObject* create_MenuText_##k(double x, double y);
-MENU_TEXT_CONFIG_NUMBERS(MENU_TEXT_CREATOR)
-#undef MENU_TEXT_CREATOR
-
-#include "outsrc/objects/debug_text_numbers.inc"
-#define DEBUG_TEXT_CREATOR(k) FrameObject* create_DebugText_##k(double x, double y);
-DEBUG_TEXT_CONFIG_NUMBERS(DEBUG_TEXT_CREATOR)
-#undef DEBUG_TEXT_CREATOR
+#include "outsrc/objects/built_creators_455_531.inc"

@@ -4,7 +4,7 @@
 #include "outsrc/objects/object_types.h"
 
 const TextType debug_text_type = {type_DebugText, debug_text_font_image, 8, 8, 0, &latin_glyph_map,
-                                  0, {}, false};
+                                  0, {}, 0, nullptr};
 
 const TextConfig debug_text_configs[debug_text_config_count] = {
 #include "outsrc/objects/debug_text_rows.inc"

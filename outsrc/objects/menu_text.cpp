@@ -2,10 +2,13 @@
 #include "outsrc/objects/menu_text.h"
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "runtime/kinds/sprite_font/full_character_set.h"
 
+const BehaviourSlot idle_pin = {SlotKind::pin};
+
 const TextType menu_text_type = {type_MenuText, menu_text_font_image, 18, 18, 0, &glyph_index_full,
-                                 3, {0.0, 0.0, 1.0}, true};
+                                 3, {0.0, 0.0, 1.0}, 1, &idle_pin};
 
 const TextConfig menu_text_configs[menu_text_config_count] = {
 #include "outsrc/objects/menu_text_rows.inc"

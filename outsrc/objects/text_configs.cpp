@@ -6,7 +6,7 @@
 #include <new>
 
 #include "platform/images/image_bank.h"
-#include "runtime/behaviours/link_behaviours.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "runtime/objects/effect_params.h"
 
 namespace {
@@ -50,14 +50,7 @@ void build_rest(SpriteFont& t, const TextType& type, const TextConfig& row) {
     if (row.scale != 1.0f) t.set_scale(row.scale);
     if (!row.visible) t.flags &= ~static_cast<uint32_t>(flag_visible);
 
-    if (type.pin) {
-        auto* pin = new (behaviour_pool<PinBehaviour>().take()) PinBehaviour();
-        pin->target = nullptr;
-        pin->target_serial = -1;
-        pin->destroy_with_target = 0;
-        t.behaviours[0] = pin;
-        pin->init(&t);
-    }
+    attach_slot_behaviours(t, type.behaviour_count, type.behaviours);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "runtime/kinds/sprite_font/sprite_font.h"
 
+struct BehaviourSlot;
+
 // What every configuration of one bitmap-font type shares.
 struct TextType {
     int32_t type_id;
@@ -18,8 +20,9 @@ struct TextType {
     // Number values 0 .. number_count - 1, stored after text 0.
     uint8_t number_count = 0;
     double numbers[3] = {};
-    // An idle pin behaviour in slot 0.
-    bool pin = true;
+    // Behaviour slots 0 .. behaviour_count - 1 (sprite_configs.h rows: an idle pin, a fade).
+    uint8_t behaviour_count = 0;
+    const BehaviourSlot* behaviours = nullptr;
 };
 
 // One configuration. Texts are UTF-8 bytes; a null tag leaves text 0 empty.
@@ -41,7 +44,7 @@ struct TextConfig {
 // Builds the row in raw SpriteFont storage; the position is truncated toward zero. Order: text
 // 0, numbers, effect block, spacing, box, cells, hot spot (then the collision box), text,
 // alignment, wrap, font image, glyph map (which resets every glyph width to the cell width),
-// scale, visibility, pin. A step after the constructor that fails tears the text down before
+// scale, visibility, behaviours. A step after the constructor that fails tears the text down before
 // the failure propagates.
 SpriteFont* construct_text_config(void* slot, double x, double y, const TextType& type,
                                   const TextConfig& row);

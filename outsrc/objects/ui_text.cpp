@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
 #include "outsrc/objects/text_configs.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/kinds/sprite_font/full_character_set.h"
@@ -21,8 +22,10 @@ const RuntimeString first_glyphs_sample = sample(
     "$£€<>¡¿\u00A0…ÀÁÂÃÄÇÈÉÊÍÎÑÓÕÖÚÜàáâãäçèéêёíñóôõöúüßЁАБВГДЕЖЗИЙКЛМНОПРСТУФХЧШЪЫЬЭЯабвгдежз"
     "ийклмнопрстуфхцчшщыьэюя");
 
+const BehaviourSlot idle_pin = {SlotKind::pin};
+
 const TextType ui_text_type = {type_UIText, ui_text_font_image, ui_text_cell, ui_text_cell, 0,
-                                &glyph_index_full, 0, {}, true};
+                                &glyph_index_full, 0, {}, 1, &idle_pin};
 
 }  // namespace
 

@@ -108,6 +108,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (const BuiltCreatorEntry& e : debug_text_creators) {
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
+    EXPECT_TRUE(creators.emplace("create_NumberText_1", type_NumberText).second);
     for (uint32_t i = 0; i < types_66_115_kind_creator_count; ++i) {
         const BuiltCreatorEntry& e = types_66_115_kind_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;

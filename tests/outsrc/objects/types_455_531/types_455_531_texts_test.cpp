@@ -1,6 +1,7 @@
-// MenuText labels built from rows by the one text builder: the rows against the labels the menus,
-// the overlay, the shops and the credits show, the shared font set-up, where a label's text lands,
-// no random draws, and a failed construction that gives its slot back.
+// Bitmap-font texts built from rows by the one text builder: the MenuText, DebugText and
+// NumberText rows against the labels the menus, the overlay, the shops, the credits and the
+// developer tools show, each type's font set-up and behaviours, where a label's text lands, no
+// random draws, and a failed construction that gives its slot back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +11,11 @@
 
 #include "outsrc/objects/debug_text.h"
 #include "outsrc/objects/menu_text.h"
+#include "outsrc/objects/number_text.h"
 #include "outsrc/objects/object_types.h"
 #include "platform/images/image_bank.h"
 #include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "runtime/kinds/sprite_font/full_character_set.h"
 #include "runtime/manager/manager.h"
 
@@ -190,7 +193,8 @@ struct ThrowingImageSource : render::ImageSource {
 // A construction that fails at the font image lookup tears the label down and gives its slot
 // back, so the next label takes the same slot.
 TEST(MenuTextFailure, AFailedConstructionGivesBackItsSlot) {
-    for (FrameObject* (*create)(double, double) : {create_MenuText_5, create_MenuText_124, create_MenuText_170}) {
+    for (FrameObject* (*create)(double, double) :
+         {create_MenuText_5, create_MenuText_124, create_MenuText_170, create_DebugText_83, create_NumberText_1}) {
         FrameObject* probe = create_MenuText_2(0, 0);
         probe->release();
         render::set_image_source(std::make_shared<ThrowingImageSource>());
@@ -271,6 +275,36 @@ TEST_F(MenuTextBuild, DebugTextRowsUseTheSmallFontWithoutBehaviours) {
         note.get_text_width();
         EXPECT_EQ(note.text_layout.lines.size(), 1u);
     }
+}
+
+TEST_F(MenuTextBuild, NumberTextShowsItsDigitsAndFadesWithoutDying) {
+    random_seed = 5;
+    SpriteFont& t = make(create_NumberText_1, -10.7, 10.7);
+    EXPECT_EQ(random_seed, 5u);
+    EXPECT_EQ(t.type_id, type_NumberText);
+    EXPECT_EQ(t.x, -10.0);
+    EXPECT_EQ(t.y, 10.0);
+    EXPECT_EQ(str(t.values->texts[0]), "");
+    EXPECT_EQ(str(t.text), "0123456789.,");
+    EXPECT_EQ(t.width, 200.0f);
+    EXPECT_EQ(t.height, 16.0f);
+    EXPECT_EQ(t.character_width, 16);
+    EXPECT_EQ(t.character_spacing, -10);
+    EXPECT_EQ(t.glyph_map, &latin_glyph_map);
+    EXPECT_EQ(t.space_width, 16);
+    EXPECT_EQ(t.image, render::get_image(number_text_font_image));
+    EXPECT_NE(t.flags & flag_visible, 0u);
+    // Twelve glyphs of 6-pixel advances: 11 x 6 + 16, centred in the box.
+    EXPECT_EQ(t.get_text_width(), 82.0f);
+    auto* fade = dynamic_cast<FadeBehaviour*>(t.behaviours[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->fade_in, 0.001f);
+    EXPECT_EQ(fade->wait, 1.6f);
+    EXPECT_EQ(fade->fade_out, 0.3f);
+    EXPECT_EQ(fade->flags, FadeBehaviour::active);  // not destroyed at the end
+    EXPECT_EQ(fade->target_opacity, 100.0f);
+    EXPECT_EQ(fade->elapsed, 0.0f);
+    EXPECT_EQ(t.behaviours[1], nullptr);
 }
 
 }  // namespace
