@@ -109,6 +109,7 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     EXPECT_TRUE(creators.emplace("create_NumberText_1", type_NumberText).second);
+    EXPECT_TRUE(creators.emplace("create_StickerbookText_1", type_StickerbookText).second);
     for (uint32_t i = 0; i < types_66_115_kind_creator_count; ++i) {
         const BuiltCreatorEntry& e = types_66_115_kind_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;

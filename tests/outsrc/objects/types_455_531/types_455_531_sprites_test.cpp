@@ -1,7 +1,8 @@
 // Sprite types of object types 455 to 531 built from rows: WarpPoint's room markers, the test
-// stage's camera focus, the flag socket, the jelly blobs, the world map's page icons and cursor
-// against the rows they are placed with, each type's look and behaviours, the random draws per
-// creation from a fixed seed, and a failed construction that gives its slot back.
+// stage's camera focus, the flag socket, the jelly blobs, the world map's page icons and cursor,
+// the debris chunks and two final-boss pieces against the rows they are placed with, each type's
+// look and behaviours, the random draws per creation from a fixed seed, and a failed construction
+// that gives its slot back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +31,8 @@ class Types455To531Build : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const SpriteTypeInfo* t : {&WarpPoint_type_info, &TestStageCamera_type_info, &FlagSocket_type_info,
-                                        &JellyBlob_type_info, &PageIcon_type_info, &MapCursor_type_info}) {
+                                        &JellyBlob_type_info, &PageIcon_type_info, &MapCursor_type_info,
+                                        &Debris_type_info, &Boss4PartL_type_info, &Boss4PartM_type_info}) {
             for (uint32_t a = 0; a < t->animation_count; ++a) {
                 const AnimationEntry& e = t->animations[a];
                 for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
@@ -251,12 +253,68 @@ TEST_F(Types455To531Build, PageIconsSitOnTheGridAndShowTheirPage) {
     EXPECT_EQ(cursor.values->numbers[0], 0.0);
 }
 
+TEST_F(Types455To531Build, DebrisFliesAtItsAngleAndFadesAway) {
+    static_assert(Debris_config_count == 7);
+    const struct {
+        Creator create;
+        int frame;
+        float width, height, angle;
+        double keep;
+        float speed;
+    } cases[] = {
+        {create_Debris_1, 2, 6, 6, 56.6559f, 1, 10},
+        {create_Debris_3, 0, 7, 6, -78.6562f, 1, 10},
+        {create_Debris_4, 0, 7, 6, 0, 0, 200},
+        {create_Debris_7, 1, 8, 7, 111.5331f, 1, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        random_seed = 12;
+        SpriteObject& s = make(c.create, 0, 0);
+        EXPECT_EQ(random_seed, 12u);  // the creation trigger draws, not the creator
+        EXPECT_EQ(s.type_id, type_Debris);
+        EXPECT_EQ(s.families[0], family_Actors);
+        EXPECT_STREQ(s.animation->name, "Dirt");  // "Default" names none
+        EXPECT_EQ(s.frame, c.frame);
+        EXPECT_NE(s.animation_flags & animation_stopped, 0);  // speed 0
+        EXPECT_EQ(s.get_width(), c.width);
+        EXPECT_EQ(s.get_height(), c.height);
+        EXPECT_EQ(s.values->numbers[0], 650.0);
+        EXPECT_EQ(s.values->numbers[1], c.keep);
+        auto* flight = dynamic_cast<BulletBehaviour*>(s.behaviours[0]);
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(flight->enabled, 1);
+        EXPECT_EQ(flight->speed, c.speed);
+        EXPECT_EQ(flight->gravity, 700.0f);
+        EXPECT_NEAR(flight->get_angle_of_motion(), c.angle, 1e-3);
+        auto* fade = dynamic_cast<FadeBehaviour*>(s.behaviours[1]);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->wait, 3.5f);
+        EXPECT_EQ(fade->fade_out, 0.5f);
+        EXPECT_EQ(fade->flags, FadeBehaviour::destroy_at_end | FadeBehaviour::active);
+    }
+    // Six animations run; every other one shows a still frame.
+    int running = 0;
+    for (uint32_t a = 0; a < Debris_type_info.animation_count; ++a) running += Debris_type_info.animations[a].speed > 0;
+    EXPECT_EQ(running, 6);
+    // The final boss's pieces carry the tint at full strength.
+    for (Creator create : {create_Boss4PartL_1, create_Boss4PartM_1}) {
+        SpriteObject& s = make(create, 0, 0);
+        EXPECT_EQ(s.families[0], family_NaroPartsAll);
+        EXPECT_EQ(s.effect_bits, 0x20u);
+        ASSERT_NE(s.effect_params, nullptr);
+        EXPECT_EQ(s.current_frame_record()->image_point_count, 1);
+        EXPECT_NE(s.animation_flags & animation_stopped, 0);
+    }
+    EXPECT_EQ(make(create_Boss4PartM_1, 0, 0).get_angle(), 180.0f);
+}
+
 render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
 
 TEST(Types455To531Failure, AFailedConstructionGivesBackItsSlot) {
     for (Creator create : {create_WarpPoint_1, create_WarpPoint_16, create_WarpPoint_52, create_TestStageCamera_1,
                            create_FlagSocket_1, create_JellyBlob_7, create_JellyBlob_23, create_PageIcon_1,
-                           create_MapCursor_1}) {
+                           create_MapCursor_1, create_Debris_1, create_Debris_4, create_Boss4PartL_1}) {
         FrameObject* probe = create_WarpPoint_2(0, 0);
         probe->release();
         set_sprite_image_lookup(&failing_image_lookup);

@@ -1,7 +1,8 @@
-// Bitmap-font texts built from rows by the one text builder: the MenuText, DebugText and
+// Texts: the bitmap-font ones built from rows by the one text builder (the MenuText, DebugText and
 // NumberText rows against the labels the menus, the overlay, the shops, the credits and the
 // developer tools show, each type's font set-up and behaviours, where a label's text lands, no
-// random draws, and a failed construction that gives its slot back.
+// random draws, and a failed construction that gives its slot back), and the sticker book's
+// text store.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/images/image_bank.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/value_behaviours.h"
+#include "runtime/kinds/quads/quad_kinds.h"
 #include "runtime/kinds/sprite_font/full_character_set.h"
 #include "runtime/manager/manager.h"
 
@@ -305,6 +307,29 @@ TEST_F(MenuTextBuild, NumberTextShowsItsDigitsAndFadesWithoutDying) {
     EXPECT_EQ(fade->target_opacity, 100.0f);
     EXPECT_EQ(fade->elapsed, 0.0f);
     EXPECT_EQ(t.behaviours[1], nullptr);
+}
+
+TEST(StickerbookTextBuild, AHiddenTaggedStoreOfItsOwnPool) {
+    TextObject* t = dynamic_cast<TextObject*>(create_StickerbookText_1(126.9, -174.9));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->type_id, type_StickerbookText);
+    EXPECT_EQ(t->x, 126.0);
+    EXPECT_EQ(t->y, -174.0);
+    EXPECT_EQ(str(t->values->texts[0]), "Stickerbook");
+    EXPECT_EQ(str(t->text), "Dictionary");
+    EXPECT_TRUE(t->text_changed);
+    EXPECT_EQ(t->flags & flag_visible, 0u);
+    EXPECT_EQ(t->green, 0.8f);
+    EXPECT_EQ(t->red, 0.0f);
+    EXPECT_EQ(t->get_stored_width(), 244.0f);
+    EXPECT_EQ(t->get_stored_height(), 226.0f);
+    ASSERT_NE(t->effect_params, nullptr);
+    EXPECT_EQ(t->effect_params->chain_id, 0);
+    // Released, its slot is the next one its pool gives.
+    t->release();
+    FrameObject* again = create_StickerbookText_1(0, 0);
+    EXPECT_EQ(again, t);
+    again->release();
 }
 
 }  // namespace
