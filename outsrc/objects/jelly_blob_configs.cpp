@@ -27,23 +27,27 @@ const AnimationEntry blob_animations[] = {{"Default", 0, 20.0f, -1, 0, 4, defaul
                                           {"Slime", 0, 8.0f, -1, 0, 4, slime_frames}};
 
 // Vertical sine bobs: period, phase offset 0 and its random range, magnitude.
-const WaveSettings bob_0 = {.enabled = 1, .waveform = 0, .movement = 1, .period = 1, .period_offset_random = 1, .magnitude = 2};
-const WaveSettings bob_1 = {.enabled = 1, .waveform = 0, .movement = 1, .period = 2, .period_offset_random = 0, .magnitude = 32};
+const WaveSettings bob_0 = {
+    .enabled = 1, .waveform = 0, .movement = 1, .period = 1, .period_offset_random = 1, .magnitude = 2};
+const WaveSettings bob_1 = {
+    .enabled = 1, .waveform = 0, .movement = 1, .period = 2, .period_offset_random = 0, .magnitude = 32};
 // Still until released: speed 300, gravity -800, off.
 const BulletSettings release_flight = {.speed = 300, .gravity = -800, .enabled = false};
 // Fades out over 0.6 seconds and destroys the blob, once an event starts it.
 const FadeSettings release_fade = {.fade_out = 0.6f, .destroy_at_end = true, .active = false};
-const BehaviourSlot bob_0_slots[] = {{SlotKind::wave, &bob_0}, {SlotKind::bullet, &release_flight}, {SlotKind::fade, &release_fade}};
-const BehaviourSlot bob_1_slots[] = {{SlotKind::wave, &bob_1}, {SlotKind::bullet, &release_flight}, {SlotKind::fade, &release_fade}};
+const BehaviourSlot bob_0_slots[] = {
+    {SlotKind::wave, &bob_0}, {SlotKind::bullet, &release_flight}, {SlotKind::fade, &release_fade}};
+const BehaviourSlot bob_1_slots[] = {
+    {SlotKind::wave, &bob_1}, {SlotKind::bullet, &release_flight}, {SlotKind::fade, &release_fade}};
 const double pull[] = {8, 16, 64};  // pull distances
 
 }  // namespace
 
 const SpriteTypeInfo JellyBlob_type_info = {type_JellyBlob, 4, blob_animations};
-#define JELLY(anim, start, h, alpha, blend, shown, distance, bob)                                     \
-    {.type = &JellyBlob_type_info, .animation = &anim, .frame = start, .width = 32, .height = h,          \
-     .opacity = alpha, .visible = shown, .effect_bits = blend, .number_count = 1, .numbers = &pull[distance], \
-     .behaviour_count = 3, .behaviours = bob##_slots}
+#define JELLY(anim, start, h, alpha, blend, shown, distance, bob)                              \
+    {.type = &JellyBlob_type_info, .animation = &anim, .frame = start, .width = 32, .height = h, \
+     .opacity = alpha, .visible = shown, .effect_bits = blend, .number_count = 1,               \
+     .numbers = &pull[distance], .behaviour_count = 3, .behaviours = bob##_slots}
 const SpriteConfig JellyBlob_configs[JellyBlob_config_count] = {
     JELLY(text_Default, 0, 23, 1, 0, true, 0, bob_0),  // 1
     JELLY(text_Default, 1, 23, 1, 0, true, 0, bob_0),  // 2

@@ -174,8 +174,8 @@ TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
         EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count && k < on_layer.size(); ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     // The screen mask is alone on "Mask", with the key of an empty layer's first instance; the
@@ -194,7 +194,8 @@ TEST_F(Layout13Test, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
     // Stored as given, not rounded.
@@ -375,7 +376,8 @@ TEST_F(Layout13Test, TheTailFollowsThePlacementOrderOfItsGroups) {
     ASSERT_EQ(stage.size(), 345u);
     for (const Placed& p : stage_tail) {
         const FrameObject* o = stage[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "position " << p.position;
     }
     // Creation numbers follow the group order: particles 0 to 13, elevators 0 to 2.

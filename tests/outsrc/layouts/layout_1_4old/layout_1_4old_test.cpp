@@ -218,7 +218,8 @@ TEST_F(Layout14OldTest, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
         ASSERT_LT(static_cast<size_t>(p.position - 1), on_layer.size());
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", row " << p.position;
     }
     // The seven shading pieces close "PX2", drawn over every other row of that layer.

@@ -274,8 +274,8 @@ TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
         ASSERT_GE(on_layer.size(), run.count) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
 }
@@ -285,7 +285,8 @@ TEST_F(Layout3ATest, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
     // Every placement lies inside the grid bounds.

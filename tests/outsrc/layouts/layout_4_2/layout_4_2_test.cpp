@@ -173,8 +173,8 @@ TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
         ASSERT_EQ(run.count, static_cast<size_t>(layers[index].placed));
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
 }
@@ -230,7 +230,8 @@ TEST_F(Layout42Test, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
         ASSERT_LE(p.row, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.row - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", row " << p.row;
     }
     // Every instance lies within the broadphase extent.

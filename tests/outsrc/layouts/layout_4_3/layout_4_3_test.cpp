@@ -192,7 +192,8 @@ TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
         ASSERT_GE(on_layer.size(), run.count);
         for (size_t k = 0; k < run.count; ++k) {
             EXPECT_EQ(std::make_tuple(on_layer[k]->x, on_layer[k]->y),
-                      std::make_tuple(run.placements[k].x, run.placements[k].y))
+                      std::make_tuple(stands_at(on_layer[k], run.placements[k].x),
+                                      stands_at(on_layer[k], run.placements[k].y)))
                 << "layer " << index << " row " << k;
         }
     }
@@ -253,7 +254,8 @@ TEST_F(Layout43Test, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(p.layer));
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
 }

@@ -169,8 +169,8 @@ TEST_F(Layout44Test, EachLayerHoldsItsTypesInTheirNumbers) {
         EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
         ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     EXPECT_EQ(all_in_order().size(), 2234u);
@@ -186,7 +186,8 @@ TEST_F(Layout44Test, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
     // The 62 collectibles of "StageBG" stand at four orders from 869 on, then at every second

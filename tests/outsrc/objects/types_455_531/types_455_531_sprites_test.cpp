@@ -1,8 +1,8 @@
 // Sprite types of object types 455 to 531 built from rows: WarpPoint's room markers, the test
 // stage's camera focus, the flag socket, the jelly blobs, the world map's page icons and cursor,
-// the debris chunks and two final-boss pieces against the rows they are placed with, each type's
-// look and behaviours, the random draws per creation from a fixed seed, and a failed construction
-// that gives its slot back.
+// the debris chunks, two final-boss pieces, the steam vents and the falling blocks against the
+// rows they are placed with, each type's look and behaviours, the random draws per creation from a
+// fixed seed, and a failed construction that gives its slot back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/types_455_531.h"
+#include "runtime/behaviours/behaviours.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
 #include "runtime/behaviours/value_behaviours.h"
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         for (const SpriteTypeInfo* t : {&WarpPoint_type_info, &TestStageCamera_type_info, &FlagSocket_type_info,
                                         &JellyBlob_type_info, &PageIcon_type_info, &MapCursor_type_info,
-                                        &Debris_type_info, &Boss4PartL_type_info, &Boss4PartM_type_info}) {
+                                        &Debris_type_info, &Boss4PartL_type_info, &Boss4PartM_type_info,
+                                        &SteamVent_type_info, &FallingBlock_type_info}) {
             for (uint32_t a = 0; a < t->animation_count; ++a) {
                 const AnimationEntry& e = t->animations[a];
                 for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
@@ -309,12 +311,74 @@ TEST_F(Types455To531Build, DebrisFliesAtItsAngleAndFadesAway) {
     EXPECT_EQ(make(create_Boss4PartM_1, 0, 0).get_angle(), 180.0f);
 }
 
+TEST_F(Types455To531Build, SteamVentsWaitAboveTheirDepthAndBlocksStandSolid) {
+    static_assert(SteamVent_config_count == 17 && FallingBlock_config_count == 11);
+    const struct {
+        Creator create;
+        double values[4];
+    } vents[] = {
+        {create_SteamVent_1, {1, 0, 0, 1248}},
+        {create_SteamVent_7, {8, 0, 0, 1248}},
+        {create_SteamVent_17, {18, 0, 0, 1220}},
+    };
+    for (const auto& c : vents) {
+        SpriteObject& s = make(c.create, 0, -34);
+        EXPECT_EQ(s.type_id, type_SteamVent);
+        EXPECT_EQ(s.families, nullptr);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.values->numbers[i], c.values[i]) << i;
+        EXPECT_STREQ(s.animation->name, "Default");
+        EXPECT_EQ(s.animation_flags & animation_stopped, 0);  // it runs for ever
+        EXPECT_EQ(s.get_width(), 64.0f);
+        EXPECT_EQ(s.get_height(), 256.0f);
+        EXPECT_EQ(s.behaviours[0], nullptr);
+    }
+    // No vent is numbered 7.
+    for (const SpriteConfig& row : SteamVent_configs) EXPECT_NE(row.numbers[0], 7.0);
+
+    const struct {
+        Creator create;
+        const char* animation;
+        int frame;
+        float width, height;
+        double sound;
+        int image;
+    } blocks[] = {
+        {create_FallingBlock_1, "Default", 1, -190, 227, 0, 9917},
+        {create_FallingBlock_6, "Foundation1", 4, 104, 192, 0, 9922},
+        {create_FallingBlock_7, "Foundation1", 1, 132, 19, 1, 9919},
+        {create_FallingBlock_10, "Default", 1, 190, 227, 0, 9917},  // "Defailt" names none
+        {create_FallingBlock_11, "Default", 1, 190, 227, 0, 9917},
+    };
+    for (const auto& c : blocks) {
+        SCOPED_TRACE(c.image);
+        random_seed = 8;
+        SpriteObject& s = make(c.create, 0, 0);
+        EXPECT_EQ(random_seed, 8u);
+        EXPECT_EQ(s.type_id, type_FallingBlock);
+        EXPECT_EQ(s.families[0], family_SolidStructures);
+        EXPECT_STREQ(s.animation->name, c.animation);
+        EXPECT_EQ(s.frame, c.frame);
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image);
+        EXPECT_NE(s.animation_flags & animation_stopped, 0);  // still pictures
+        EXPECT_EQ(s.get_width(), c.width);
+        EXPECT_EQ(s.get_height(), c.height);
+        EXPECT_EQ(s.values->numbers[1], c.sound);
+        EXPECT_NE(dynamic_cast<SolidBehaviour*>(s.behaviours[0]), nullptr);
+        EXPECT_NE(s.flags & flag_solid, 0u);
+        auto* pin = dynamic_cast<PinBehaviour*>(s.behaviours[1]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+        EXPECT_EQ(pin->target_serial, -1);
+    }
+}
+
 render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
 
 TEST(Types455To531Failure, AFailedConstructionGivesBackItsSlot) {
     for (Creator create : {create_WarpPoint_1, create_WarpPoint_16, create_WarpPoint_52, create_TestStageCamera_1,
                            create_FlagSocket_1, create_JellyBlob_7, create_JellyBlob_23, create_PageIcon_1,
-                           create_MapCursor_1, create_Debris_1, create_Debris_4, create_Boss4PartL_1}) {
+                           create_MapCursor_1, create_Debris_1, create_Debris_4, create_Boss4PartL_1,
+                           create_SteamVent_1, create_FallingBlock_10}) {
         FrameObject* probe = create_WarpPoint_2(0, 0);
         probe->release();
         set_sprite_image_lookup(&failing_image_lookup);
