@@ -46,3 +46,4 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #define CHAIN_CREATOR(k) FrameObject* create_Chain_##k(double x, double y);
 #include "outsrc/objects/chain_creators.inc"
 #undef CHAIN_CREATOR
+#include "outsrc/objects/built_creators_455_531.inc"

@@ -1,16 +1,13 @@
 // The UIText configurations and their builder.
 #include "outsrc/objects/ui_text.h"
 
-#include <cmath>
 #include <cstring>
-#include <new>
 
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/sprite_configs.h"
+#include "outsrc/objects/text_configs.h"
 #include "outsrc/strings/text_constants.h"
-#include "platform/images/image_bank.h"
-#include "runtime/behaviours/link_behaviours.h"
 #include "runtime/kinds/sprite_font/full_character_set.h"
-#include "runtime/objects/effect_params.h"
 
 namespace {
 
@@ -25,45 +22,10 @@ const RuntimeString first_glyphs_sample = sample(
     "$£€<>¡¿\u00A0…ÀÁÂÃÄÇÈÉÊÍÎÑÓÕÖÚÜàáâãäçèéêёíñóôõöúüßЁАБВГДЕЖЗИЙКЛМНОПРСТУФХЧШЪЫЬЭЯабвгдежз"
     "ийклмнопрстуфхцчшщыьэюя");
 
-void build_rest(SpriteFont& t, const UITextConfig& row) {
-    if (row.tag != nullptr) {
-        t.values->texts[0].assign(*row.tag);
-    } else {
-        t.values->texts[0].clear();
-    }
+const BehaviourSlot idle_pin = {SlotKind::pin};
 
-    t.effect_bits = 0;
-    if (t.effect_params == nullptr) t.effect_params = alloc_effect_params();
-    t.effect_params->chain_id = 0;
-
-    t.line_height = 0;
-    t.character_spacing = row.character_spacing;
-    t.width = row.width;
-    t.height = row.height;
-    t.character_width = ui_text_cell;
-    t.character_height = ui_text_cell;
-
-    t.collision.hotspot_x = row.origin_x;
-    t.collision.hotspot_y = row.origin_y;
-    t.collision.update_bbox();
-
-    t.text.assign(*row.text);
-    t.layout_dirty = true;
-    t.horizontal_align = row.horizontal_align;
-    t.vertical_align = row.vertical_align;
-    t.wrap_by_character = row.wrap_by_character;
-
-    t.image = render::get_image(ui_text_font_image);
-    // Resets every glyph width to the cell width stored above, also in a reused slot.
-    t.set_glyph_map(&glyph_index_full);
-
-    auto* pin = new (behaviour_pool<PinBehaviour>().take()) PinBehaviour();
-    pin->target = nullptr;
-    pin->target_serial = -1;
-    pin->destroy_with_target = 0;
-    t.behaviours[0] = pin;
-    pin->init(&t);
-}
+const TextType ui_text_type = {type_UIText, ui_text_font_image, ui_text_cell, ui_text_cell, 0,
+                                &glyph_index_full, 0, {}, 1, &idle_pin};
 
 }  // namespace
 
@@ -102,15 +64,17 @@ const UITextConfig ui_text_configs[ui_text_config_count] = {
 #undef T3
 
 SpriteFont* construct_ui_text(void* slot, double x, double y, const UITextConfig& row) {
-    auto* t = new (slot) SpriteFont(static_cast<int32_t>(std::trunc(x)),
-                                    static_cast<int32_t>(std::trunc(y)), type_UIText);
-    try {
-        build_rest(*t, row);
-    } catch (...) {
-        t->~SpriteFont();
-        throw;
-    }
-    return t;
+    TextConfig text{row.tag != nullptr ? row.tag->c_str() : nullptr,
+                    row.text->c_str(),
+                    row.width,
+                    row.height,
+                    row.character_spacing,
+                    row.origin_x,
+                    row.origin_y,
+                    row.horizontal_align,
+                    row.vertical_align,
+                    row.wrap_by_character};
+    return construct_text_config(slot, x, y, ui_text_type, text);
 }
 
 #define UI_TEXT_DEFINE(k)                                                       \

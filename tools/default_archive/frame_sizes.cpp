@@ -7,6 +7,7 @@
 
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/types_149_207.h"
+#include "outsrc/objects/types_455_531.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
@@ -157,6 +158,10 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
     }
     add_sprite_type(shapes, sized, Narling_type_info, Narling_configs);
     add_sprite_type(shapes, sized, CartSwitch_type_info, CartSwitch_configs);
+#define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
+#include "outsrc/objects/types_209_304_sprite_types.inc"
+#include "outsrc/objects/types_455_531_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
     return shapes;
 }
 

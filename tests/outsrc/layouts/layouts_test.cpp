@@ -973,7 +973,8 @@ TEST_P(BuiltLayoutTest, PlacementsStandOnTheirLayersInPlacementOrder) {
         for (const PlacementRow& p : want) {
             auto hit = std::find_if(got.begin() + static_cast<std::ptrdiff_t>(from), got.end(),
                                     [&](FrameObject* o) {
-                                        return o->type_id == p.type && o->x == p.x && o->y == p.y;
+                                        return o->type_id == p.type && o->x == stands_at(o, p.x) &&
+                                               o->y == stands_at(o, p.y);
                                     });
             ASSERT_NE(hit, got.end()) << "type " << p.type << " at " << p.x << ", " << p.y;
             if (c.all_placements) {

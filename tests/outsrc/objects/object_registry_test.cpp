@@ -18,6 +18,8 @@
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
 #include "outsrc/objects/types_149_207.h"
+#include "outsrc/objects/debug_text.h"
+#include "outsrc/objects/menu_text.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -102,6 +104,14 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (const BuiltCreatorEntry& e : ui_text_creators) {
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
+    for (const BuiltCreatorEntry& e : menu_text_creators) {
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (const BuiltCreatorEntry& e : debug_text_creators) {
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    EXPECT_TRUE(creators.emplace("create_NumberText_1", type_NumberText).second);
+    EXPECT_TRUE(creators.emplace("create_StickerbookText_1", type_StickerbookText).second);
     for (uint32_t i = 0; i < types_66_115_kind_creator_count; ++i) {
         const BuiltCreatorEntry& e = types_66_115_kind_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;

@@ -8,6 +8,7 @@
 #include "platform/render/render_fixture.h"
 #include "support/scratch_folder.h"
 #include "tools/default_archive/default_archive.h"
+#include "tools/default_archive/frame_sizes.h"
 #include "tools/default_archive/placeholder_images.h"
 #include "outsrc/audio/sound_table.h"
 
@@ -40,7 +41,19 @@ TEST_F(DefaultArchiveStart, ShadersAndImagesLoadFromTheArchiveFile) {
     preload_image_bank();
     EXPECT_TRUE(logged("Preloaded images: 10256"));
     EXPECT_FALSE(logged("Could not load image"));
-    const uint32_t ids[] = {129, 130, 5127, 10255};  // images no table sizes: 32 x 32
+    // Four images no table sizes (32 x 32), spread over the bank.
+    const std::vector<default_archive::PlaceholderShape> shapes =
+        default_archive::game_placeholder_shapes(10256);
+    const default_archive::PlaceholderShape plain = default_archive::default_shape();
+    auto unsized_from = [&](uint32_t id) {
+        while (id < shapes.size() && !(shapes[id].width == plain.width && shapes[id].height == plain.height &&
+                                       shapes[id].hot_x == plain.hot_x && shapes[id].hot_y == plain.hot_y))
+            ++id;
+        return id;
+    };
+    const uint32_t first = unsized_from(0);
+    const uint32_t ids[] = {first, unsized_from(first + 1), unsized_from(5000), unsized_from(10000)};
+    for (uint32_t id : ids) ASSERT_LT(id, 10256u);
     RenderTarget target;
     begin_target(target, 4 * 40, 40);
     for (int i = 0; i < 4; ++i) {

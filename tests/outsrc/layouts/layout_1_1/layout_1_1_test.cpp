@@ -343,8 +343,8 @@ TEST_F(Level11, TellingRowsStandAtTheirPlaceInDrawOrder) {
         ASSERT_LT(static_cast<size_t>(t.index), here.size()) << t.layer << " / " << t.index;
         const FrameObject* o = here[static_cast<size_t>(t.index)];
         EXPECT_EQ(o->type_id, t.type) << "layer " << t.layer << ", index " << t.index;
-        EXPECT_EQ(o->x, t.x) << "layer " << t.layer << ", index " << t.index;
-        EXPECT_EQ(o->y, t.y) << "layer " << t.layer << ", index " << t.index;
+        EXPECT_EQ(o->x, stands_at(o, t.x)) << "layer " << t.layer << ", index " << t.index;
+        EXPECT_EQ(o->y, stands_at(o, t.y)) << "layer " << t.layer << ", index " << t.index;
     }
     // Placed where the design puts them, even outside the layout.
     EXPECT_EQ(count_of(on(12), type_GrappleHookFront), 2);
@@ -368,8 +368,8 @@ TEST_F(Level11, TheTailCompletesEveryGroupInFrontOfItsLayer) {
     for (size_t k = 0; k < std::size(stage_tail); ++k) {
         const FrameObject* o = stage[222 + k];
         EXPECT_EQ(o->type_id, stage_tail[k].type) << k;
-        EXPECT_EQ(o->x, stage_tail[k].x) << k;
-        EXPECT_EQ(o->y, stage_tail[k].y) << k;
+        EXPECT_EQ(o->x, stands_at(o, stage_tail[k].x)) << k;
+        EXPECT_EQ(o->y, stands_at(o, stage_tail[k].y)) << k;
     }
     const TailRow ui_tail[] = {
         {type_Sticker, 459, 151}, {type_Sticker, 343, 146}, {type_Sticker, 236, 156}};

@@ -91,8 +91,8 @@ TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
         EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     EXPECT_EQ(all_in_order().size(), 2711u);

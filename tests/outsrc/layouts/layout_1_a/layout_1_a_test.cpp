@@ -198,8 +198,8 @@ TEST_F(Layout1ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         EXPECT_EQ(of_type(here, type_Sticker).size(), stickers);
         ASSERT_EQ(here.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(here[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(here[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(here[k]->x, stands_at(here[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(here[k]->y, stands_at(here[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     EXPECT_EQ(all().size(), 2052u);

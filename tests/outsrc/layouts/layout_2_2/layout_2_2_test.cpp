@@ -257,8 +257,8 @@ TEST_F(Layout22Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         ASSERT_EQ(run.count, static_cast<size_t>(layers[index].rows));
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
 }
@@ -274,7 +274,8 @@ TEST_F(Layout22Test, FixedRowsStandAtTheirPlacementNumbers) {
     ASSERT_EQ(placed.size(), 2345u);
     for (const Fixed& p : fixed_rows) {
         const FrameObject* o = placed[p.placement - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "placement " << p.placement;
     }
 }

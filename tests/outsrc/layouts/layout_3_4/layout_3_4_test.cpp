@@ -189,7 +189,8 @@ TEST_F(Layout34Test, FixedRowsStandAtTheirPlaces) {
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
     // Fractional positions stay exactly as written.

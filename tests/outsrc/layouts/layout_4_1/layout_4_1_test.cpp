@@ -177,8 +177,8 @@ TEST_F(Layout41Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder
         const size_t stickers = index == ui_layer ? 3 : 0;
         ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     const std::vector<FrameObject*> all = all_in_order();

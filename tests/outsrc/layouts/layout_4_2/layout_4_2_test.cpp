@@ -173,8 +173,8 @@ TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
         const std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
         ASSERT_EQ(run.count, static_cast<size_t>(layers[index].placed));
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, run.placements[k].x) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, run.placements[k].y) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
         }
     }
     // Every instance lies within the broadphase extent.

@@ -192,7 +192,8 @@ TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
         ASSERT_GE(on_layer.size(), run.count);
         for (size_t k = 0; k < run.count; ++k) {
             EXPECT_EQ(std::make_tuple(on_layer[k]->x, on_layer[k]->y),
-                      std::make_tuple(run.placements[k].x, run.placements[k].y))
+                      std::make_tuple(stands_at(on_layer[k], run.placements[k].x),
+                                      stands_at(on_layer[k], run.placements[k].y)))
                 << "layer " << index << " row " << k;
         }
     }

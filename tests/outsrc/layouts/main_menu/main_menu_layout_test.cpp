@@ -12,6 +12,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/layouts/support/layout_checks.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
 #include "runtime/manager/manager.h"
@@ -262,10 +263,10 @@ TEST_F(MainMenuLayoutTest, CountsAndRangesPerLayerAndObjectType) {
                                                 [](auto a, auto b) { return a->x < b->x; });
             auto [y0, y1] = std::minmax_element(instances.begin(), instances.end(),
                                                 [](auto a, auto b) { return a->y < b->y; });
-            EXPECT_EQ((*x0)->x, t.x_min);
-            EXPECT_EQ((*x1)->x, t.x_max);
-            EXPECT_EQ((*y0)->y, t.y_min);
-            EXPECT_EQ((*y1)->y, t.y_max);
+            EXPECT_EQ((*x0)->x, stands_at(*x0, t.x_min));
+            EXPECT_EQ((*x1)->x, stands_at(*x1, t.x_max));
+            EXPECT_EQ((*y0)->y, stands_at(*y0, t.y_min));
+            EXPECT_EQ((*y1)->y, stands_at(*y1, t.y_max));
             total += static_cast<int32_t>(instances.size());
         }
     }
@@ -282,8 +283,8 @@ TEST_F(MainMenuLayoutTest, TellingRowsAtTheirPlaceInTheLayerOrder) {
         size_t at = static_cast<size_t>(row.number - first[row.layer]);
         ASSERT_LT(at, placed.size());
         EXPECT_EQ(placed[at]->get_type_id(), row.type);
-        EXPECT_EQ(placed[at]->x, row.x);
-        EXPECT_EQ(placed[at]->y, row.y);
+        EXPECT_EQ(placed[at]->x, stands_at(placed[at], row.x));
+        EXPECT_EQ(placed[at]->y, stands_at(placed[at], row.y));
     }
 }
 

@@ -662,8 +662,8 @@ TEST_P(LevelBossShopLayoutTest, ContainerCompletionsStandInFrontOfTheirLayers) {
         for (size_t k = 0; k < want.size(); ++k) {
             const FrameObject* o = got[first + k];
             EXPECT_EQ(o->type_id, want[k].type) << k;
-            EXPECT_EQ(o->x, want[k].x) << k;
-            EXPECT_EQ(o->y, want[k].y) << k;
+            EXPECT_EQ(o->x, stands_at(o, want[k].x)) << k;
+            EXPECT_EQ(o->y, stands_at(o, want[k].y)) << k;
         }
     }
 }

@@ -144,8 +144,8 @@ TEST_F(SmallLayoutsTest, PlacementOrderFollowsTheTablesRowForRow) {
             size_t& at = seen[run.layer];
             ASSERT_LE(at + run.count, got.size()) << "run " << r;
             for (size_t k = 0; k < run.count; ++k, ++at) {
-                EXPECT_EQ(got[at]->x, run.placements[k].x) << "run " << r << " row " << k;
-                EXPECT_EQ(got[at]->y, run.placements[k].y) << "run " << r << " row " << k;
+                EXPECT_EQ(got[at]->x, stands_at(got[at], run.placements[k].x)) << "run " << r << " row " << k;
+                EXPECT_EQ(got[at]->y, stands_at(got[at], run.placements[k].y)) << "run " << r << " row " << k;
             }
         }
     }
@@ -344,8 +344,8 @@ TEST_F(SmallLayoutsTest, TellingRowsHaveTheirTypeAndPosition) {
         const std::vector<FrameObject*> got = on(r.layer);
         ASSERT_LT(r.at, got.size());
         EXPECT_EQ(got[r.at]->get_type_id(), r.type);
-        EXPECT_EQ(got[r.at]->x, r.x);
-        EXPECT_EQ(got[r.at]->y, r.y);
+        EXPECT_EQ(got[r.at]->x, stands_at(got[r.at], r.x));
+        EXPECT_EQ(got[r.at]->y, stands_at(got[r.at], r.y));
     }
 }
 

@@ -2,11 +2,13 @@
 // placed instances in draw order and a filter by object type.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "runtime/kinds/sprite_font/sprite_font.h"
 #include "runtime/layers/layer.h"
 #include "runtime/objects/frame_object.h"
 #include "runtime/text/runtime_string.h"
@@ -46,6 +48,12 @@ struct TailOnLayer {
     size_t instances;  // on the layer, the tail included
     std::vector<std::tuple<int32_t, double, double>> members;  // type, x, y, in order
 };
+
+// Where an instance placed at coordinate v stands: bitmap-font texts sit on whole units
+// (truncated toward zero), every other kind where it was placed.
+inline double stands_at(const FrameObject* o, double v) {
+    return dynamic_cast<const SpriteFont*>(o) != nullptr ? std::trunc(v) : v;
+}
 
 inline std::string text(const RuntimeString& s) { return std::string(s.data(), s.length()); }
 

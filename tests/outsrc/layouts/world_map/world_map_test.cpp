@@ -227,8 +227,8 @@ TEST_F(WorldMapTest, TellingRowsStandAtTheirPlaces) {
         ASSERT_LT(static_cast<size_t>(c.index), rows.size());
         const FrameObject* o = rows[static_cast<size_t>(c.index)];
         EXPECT_EQ(o->type_id, c.type);
-        EXPECT_EQ(o->x, c.x);
-        EXPECT_EQ(o->y, c.y);
+        EXPECT_EQ(o->x, stands_at(o, c.x));
+        EXPECT_EQ(o->y, stands_at(o, c.y));
     }
 }
 
