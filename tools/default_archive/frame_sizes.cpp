@@ -144,6 +144,9 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
         const SpriteRowSet& set = types_149_207_row_sets[t];
         add_sprite_type(shapes, sized, *set.type, {set.rows, set.count});
     }
+#define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
+#include "outsrc/objects/types_391_455_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
     return shapes;
 }
 

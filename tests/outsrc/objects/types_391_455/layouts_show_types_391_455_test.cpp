@@ -1,0 +1,89 @@
+// The layouts that place object types 391 to 455 build them from their configurations: entered
+// through the frame switch, each layout holds as many theme decorations as it places, every one
+// with its type's animation table, none a stand-in; the levels with patrol zones hold built ones.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/layouts/support/layout_checks.h"
+#include "outsrc/objects/object_types.h"
+#include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/manager/manager.h"
+#include "runtime/support/test_scene.h"
+
+namespace {
+
+struct LayoutDecor {
+    const char* name;
+    int32_t frame;
+    int theme_decor;  // instances placed
+    bool patrol_zones;  // places some of patrol zones 1 to 48
+};
+
+const LayoutDecor layouts[] = {
+    {"Main Menu", 1, 7, false}, {"Empty W2", 5, 2, false}, {"Empty W3", 6, 2, false},
+    {"Empty W4", 7, 3, false}, {"1-1", 8, 280, true}, {"1-2", 9, 273, false},
+    {"1-3", 10, 391, true}, {"1-A", 11, 204, true}, {"1-Boss", 12, 36, false},
+    {"1-Shop", 13, 18, false}, {"2-1", 14, 212, true}, {"2-2", 15, 272, true},
+    {"2-3", 16, 200, true}, {"2-4", 17, 199, true}, {"2-4Planes", 18, 94, true},
+    {"2-A", 19, 122, true}, {"2-Boss", 20, 14, false}, {"2-Shop", 21, 28, false},
+    {"3-1", 22, 149, false}, {"3-2", 23, 413, true}, {"3-3", 24, 53, true}, {"3-4", 25, 285, true},
+    {"3-A", 26, 578, false}, {"3-Boss", 27, 2, true}, {"3-Shop", 28, 2, false},
+    {"4-1", 29, 122, true}, {"4-2", 30, 21, true}, {"4-3", 31, 2, true}, {"4-4", 32, 2, true},
+    {"4-A", 33, 203, false}, {"4-Boss", 34, 2, false}, {"4-Shop", 35, 3, false},
+    {"1-4Old", 36, 189, true}, {"Test Stage", 38, 33, true}, {"Sb1", 39, 6, false},
+    {"Sb2", 40, 9, false}, {"Sb3", 41, 9, false}, {"Sb4", 42, 2, false}, {"Sb5", 43, 6, false},
+    {"Sb6", 44, 7, false}, {"Sb7", 45, 10, false}, {"Sb8", 46, 10, false}, {"Sb9", 47, 3, false},
+    {"Sb10", 48, 9, false}, {"Sb11", 49, 4, false}, {"Sb12", 50, 3, false}, {"Sb14", 52, 18, false},
+};
+
+struct LayoutsShowTypes : ::testing::TestWithParam<LayoutDecor> {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+
+    void SetUp() override { the_manager.frames = &f; }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+    }
+    void enter(int32_t frame) {
+        ASSERT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+    }
+};
+
+TEST_P(LayoutsShowTypes, EveryPlacedDecorationIsBuiltFromItsConfiguration) {
+    const LayoutDecor& c = GetParam();
+    enter(c.frame);
+    int decor = 0, zones = 0;
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            auto* zone = dynamic_cast<SpriteObject*>(o);
+            if (o->type_id == type_PatrolZone && zone != nullptr && zone->animation != nullptr) ++zones;
+            if (o->type_id != type_ThemeDecor) continue;
+            ++decor;
+            auto* s = dynamic_cast<SpriteObject*>(o);
+            ASSERT_NE(s, nullptr) << c.name;
+            EXPECT_EQ(s->animation_count, 11u) << c.name << ": a stand-in at " << o->x << ", " << o->y;
+            ASSERT_NE(s->animation, nullptr) << c.name;
+            EXPECT_NE(s->behaviours[0], nullptr) << c.name << ": no pin at " << o->x << ", " << o->y;
+        }
+    }
+    EXPECT_EQ(decor, c.theme_decor) << c.name;
+    EXPECT_EQ(zones > 0, c.patrol_zones) << c.name << " holds " << zones << " built patrol zones";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutsShowTypes, ::testing::ValuesIn(layouts),
+                         [](const ::testing::TestParamInfo<LayoutDecor>& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p != 0; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+}  // namespace

@@ -1,0 +1,301 @@
+// Object types 391 to 455 built from rows: each creator gives its type, look, size and behaviours,
+// its table holds every configuration, and a failed construction gives its slot back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "outsrc/objects/object_types.h"
+#include "outsrc/objects/stub_creators.h"
+#include "outsrc/objects/sprite_configs.h"
+#include "outsrc/objects/alias_creators.h"
+#include "runtime/behaviours/link_behaviours.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/value_behaviours.h"
+#include "runtime/kinds/sprite/sprite_fixture.h"
+#include "runtime/manager/manager.h"
+#include "runtime/objects/effect_params.h"
+
+namespace {
+
+using Creator = FrameObject* (*)(double, double);
+
+uint32_t lcg(uint32_t seed) { return seed * 214013u + 2531011u; }
+uint32_t steps(uint32_t seed, int n) {
+    for (int i = 0; i < n; ++i) seed = lcg(seed);
+    return seed;
+}
+// The draw that follows state `seed`, as the game makes it.
+double draw_after(uint32_t seed) { return ((lcg(seed) >> 16) & 0x7FFF) / 32768.0; }
+
+class Types391To455 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const SpriteTypeInfo* t : {&ThemeDecor_type_info, &PatrolZone_type_info, &ParallaxMask_type_info,
+                                         &Boss4Breakable_type_info, &Stage21Decor_type_info, &Checkpoint_type_info}) {
+            for (uint32_t a = 0; a < t->animation_count; ++a) {
+                const AnimationEntry& e = t->animations[a];
+                for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
+            }
+        }
+        saved_seed = random_seed;
+        random_seed = 99u;
+    }
+    void TearDown() override {
+        for (FrameObject* o : made) o->release();
+        random_seed = saved_seed;
+    }
+    SpriteObject& make(Creator creator, double x = 0, double y = 0) {
+        FrameObject* o = creator(x, y);
+        made.push_back(o);
+        return *static_cast<SpriteObject*>(o);
+    }
+    TestImages images;
+    std::vector<FrameObject*> made;
+    uint32_t saved_seed = 0;
+};
+
+// What a creator shows at once; sizes are against the 20 x 10 test images.
+struct Look {
+    const char* what;
+    Creator create;
+    int32_t type;
+    const char* shown;
+    uint16_t frame;
+    int image;
+    float width, height, opacity, angle;
+    bool visible, collisions, stopped;
+    int draws;  // steps of the shared random state
+};
+
+const Look looks[] = {
+    // Theme decorations: the first and last rows, the ones whose name or frame the table lacks,
+    // the faint ones, the barely turned one and the negative zero angle.
+    {"ThemeDecor_1", create_ThemeDecor_1, 394, "Stump", 10, 4393, -439, 334, 1, 0, true, true, true, 0},
+    {"ThemeDecor_2 last stump frame", create_ThemeDecor_2, 394, "Stump", 11, 4394, -439, 334, 1, 0, true, true, true, 0},
+    {"ThemeDecor_8 half faded", create_ThemeDecor_8, 394, "Stump", 8, 4391, -439, 352, 0.5f, 0, true, true, true, 0},
+    {"ThemeDecor_43", create_ThemeDecor_43, 394, "Glacier", 16, 4379, -175, 65, 0.8f, 0, true, false, true, 0},
+    {"ThemeDecor_49 table top", create_ThemeDecor_49, 394, "Table", 10, 4409, -140, 89, 1, 0, true, true, true, 0},
+    {"ThemeDecor_50 Default is Cave", create_ThemeDecor_50, 394, "Cave", 11, 4355, -124, 54, 1, -90, true, false, true, 0},
+    {"ThemeDecor_51 frame 12 held", create_ThemeDecor_51, 394, "Cave", 11, 4355, -124, 54, 1, -90, true, false, true, 0},
+    {"ThemeDecor_141 flipped", create_ThemeDecor_141, 394, nullptr, 0, -1, 0, 0, 0, 0, true, false, true, 0},
+    {"ThemeDecor_200 barely turned", create_ThemeDecor_200, 394, "Glacier", 9, 4372, -51, 181, 1, 0.0001f, true, false, true, 0},
+    {"ThemeDecor_354 minus zero", create_ThemeDecor_354, 394, "Glacier", 0, 4363, 93, 259, 1, 0, true, false, true, 0},
+    {"ThemeDecor_463 frame 11 held", create_ThemeDecor_463, 394, "MoleHouse1", 3, 4398, 221, 153, 1, 0, true, false, true, 0},
+    {"ThemeDecor_499", create_ThemeDecor_499, 394, "Glacier", 3, 4366, 82, -54, 1, 0, true, false, true, 0},
+    // Patrol zones: invisible but colliding, stopped on the frame that is their kind.
+    {"PatrolZone_1 mirrored", create_PatrolZone_1, 455, "Default", 3, 165, -1056, 28, 0.5f, 0, false, true, true, 0},
+    {"PatrolZone_2 opaque", create_PatrolZone_2, 455, "Default", 0, 162, 6, 14, 1, 0, false, true, true, 0},
+    {"PatrolZone_5", create_PatrolZone_5, 455, "Default", 1, 163, 6, 28, 0.5f, -45, false, true, true, 0},
+    {"PatrolZone_38 tilted", create_PatrolZone_38, 455, "Default", 3, 165, 45, 213, 0.5f, -36.9925f, false, true, true, 0},
+    {"PatrolZone_48", create_PatrolZone_48, 455, "Default", 3, 165, 70, 164, 0.5f, 0, false, true, true, 0},
+    // Masks are stopped though their speed is 5; the arrows play from their stored frame.
+    {"ParallaxMask_1", create_ParallaxMask_1, 439, "Default", 0, 4308, 1408, 864, 0.25f, 0, true, true, true, 0},
+    {"ParallaxAnchor_2", create_ParallaxAnchor_2, 439, "Default", 0, 4308, 1600, 756, 0.1f, 0, true, true, true, 0},
+    {"Boss4Breakable_1", create_Boss4Breakable_1, 440, "Default", 0, 7222, -140, 140, 1, -90, true, true, true, 0},
+    {"Boss4Breakable_9 flipped", create_Boss4Breakable_9, 440, "Default", 1, 7223, 115, -112, 1, 180, true, true, true, 0},
+    {"Boss4Breakable_17", create_Boss4Breakable_17, 440, "Default", 0, 7222, 140, 140, 1, 90, true, true, true, 0},
+    {"Stage21Decor_1", create_Stage21Decor_1, 441, "Forward", 0, 2220, -14, 14, 1, 0, true, true, false, 0},
+    {"Stage21Decor_7 back", create_Stage21Decor_7, 441, "Back", 6, 2224, 14, 14, 1, 0, true, true, false, 0},
+    {"Stage21Decor_9", create_Stage21Decor_9, 441, "Forward", 6, 2226, 14, 14, 1, 0, true, true, false, 0},
+    // The light names "Default" and gets "Med"; it is clear until the events light it.
+    {"Checkpoint_1", create_Checkpoint_1, 442, "Med", 0, 7772, 64, 64, 0, 0, true, true, true, 3},
+};
+
+TEST_F(Types391To455, EachConfigurationStartsAsItsRowSays) {
+    for (const Look& c : looks) {
+        uint32_t before = random_seed;
+        SpriteObject& s = make(c.create, 30, 40);
+        EXPECT_EQ(random_seed, steps(before, c.draws)) << c.what;
+        EXPECT_EQ(s.type_id, c.type) << c.what;
+        EXPECT_EQ(s.x, 30.0) << c.what;
+        EXPECT_EQ(s.y, 40.0) << c.what;
+        EXPECT_EQ((s.flags & flag_visible) != 0, c.visible) << c.what;
+        EXPECT_EQ(s.are_collisions_enabled(), c.collisions) << c.what;
+        EXPECT_EQ((s.animation_flags & animation_stopped) != 0, c.stopped) << c.what;
+        ASSERT_NE(s.effect_params, nullptr) << c.what;
+        if (c.shown == nullptr) continue;  // checked on its own below
+        EXPECT_STREQ(s.animation->name, c.shown) << c.what;
+        EXPECT_EQ(s.frame, c.frame) << c.what;
+        EXPECT_EQ(s.current_frame_record()->image_id, c.image) << c.what;
+        EXPECT_EQ(s.scale_x, c.width / 20.0f) << c.what;
+        EXPECT_EQ(s.scale_y, c.height / 10.0f) << c.what;
+        EXPECT_EQ(s.opacity, c.opacity) << c.what;
+        EXPECT_FLOAT_EQ(s.get_angle(), c.angle < 0 ? c.angle + 360 : c.angle) << c.what;
+    }
+}
+
+TEST_F(Types391To455, ThemeDecorationsAreStillPinnablePictures) {
+    // Every one: an unpinned pin in slot 0 and nothing after it, stopped on its frame.
+    for (Creator create : {create_ThemeDecor_1, create_ThemeDecor_141, create_ThemeDecor_499}) {
+        SpriteObject& s = make(create);
+        auto* pin = dynamic_cast<PinBehaviour*>(s.behaviours[0]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+        EXPECT_EQ(pin->destroy_with_target, 0);
+        EXPECT_EQ(s.behaviours[1], nullptr);
+        EXPECT_EQ(s.families, nullptr);
+    }
+    // Rows 141 to 143 are mirrored and flipped.
+    SpriteObject& flipped = make(create_ThemeDecor_141);
+    EXPECT_LT(flipped.scale_x, 0.0f);
+    EXPECT_LT(flipped.scale_y, 0.0f);
+    // "Cave" and "Default" with the same frame and sizes build the same picture.
+    SpriteObject& cave = make(create_ThemeDecor_100);
+    SpriteObject& by_default = make(create_ThemeDecor_102);
+    EXPECT_EQ(cave.animation, by_default.animation);
+    EXPECT_EQ(cave.frame, by_default.frame);
+    EXPECT_EQ(cave.scale_x, by_default.scale_x);
+    EXPECT_EQ(cave.are_collisions_enabled(), by_default.are_collisions_enabled());
+    // The negative zero angle leaves the box unturned; 0.0001 degrees turns it.
+    EXPECT_EQ(make(create_ThemeDecor_354).get_angle(), 0.0f);
+    EXPECT_GT(make(create_ThemeDecor_200).get_angle(), 0.0f);
+}
+
+TEST_F(Types391To455, PatrolZonesCarryTheirNumbersFamilyAndPin) {
+    const struct {
+        Creator create;
+        double number_0, number_1;
+    } cases[] = {{create_PatrolZone_1, 0, 2}, {create_PatrolZone_29, 1, 1}, {create_PatrolZone_30, 0, 0}};
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        ASSERT_NE(s.values, nullptr);
+        EXPECT_EQ(s.values->numbers[0], c.number_0);
+        EXPECT_EQ(s.values->numbers[1], c.number_1);
+        EXPECT_EQ(s.values->numbers[2], 0.0);
+        ASSERT_NE(s.families, nullptr);
+        EXPECT_EQ(s.families[0], family_InvisibleHelpers);
+        EXPECT_EQ(s.families[1], 0);
+        auto* pin = dynamic_cast<PinBehaviour*>(s.behaviours[0]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+        EXPECT_EQ(s.behaviours[1], nullptr);
+    }
+    // A zone keeps the kind its frame gives: it never advances by itself.
+    EXPECT_EQ(make(create_PatrolZone_10).frame, 2);
+}
+
+TEST_F(Types391To455, MasksPiecesAndCheckpointLightsCarryTheirValues) {
+    // The mask names the layer the events move it to.
+    SpriteObject& mask = make(create_ParallaxMask_2);
+    EXPECT_EQ(std::string(mask.values->texts[0].c_str()), "PX6");
+    EXPECT_EQ(mask.behaviours[0], nullptr);
+    // Final-boss pieces: solid, breakable, the piece's place in number 0.
+    const std::pair<Creator, double> pieces[] = {
+        {create_Boss4Breakable_2, 4.0}, {create_Boss4Breakable_15, 9.0}, {create_Boss4Breakable_16, 0.0}};
+    for (const auto& [create, piece] : pieces) {
+        SpriteObject& s = make(create);
+        EXPECT_NE(dynamic_cast<SolidBehaviour*>(s.behaviours[0]), nullptr);
+        EXPECT_EQ(s.values->numbers[0], piece);
+        EXPECT_EQ(s.values->numbers[1] + s.values->numbers[2] + s.values->numbers[3], 0.0);
+        ASSERT_NE(s.families, nullptr);
+        EXPECT_EQ(s.families[0], family_Breakables);
+    }
+    // The checkpoint light: additive, its wave drawn from the shared state in order.
+    const uint32_t s0 = random_seed;
+    SpriteObject& light = make(create_Checkpoint_1);
+    EXPECT_EQ(light.effect_bits, 1u);
+    auto* wave = dynamic_cast<WaveBehaviour*>(light.behaviours[0]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->movement, 7);
+    const double period = 4.0 + draw_after(s0) * 2.0;
+    EXPECT_FLOAT_EQ(wave->period, static_cast<float>(period));
+    EXPECT_FLOAT_EQ(wave->phase, static_cast<float>(4.0 * draw_after(steps(s0, 1)) / period * 2 * 3.141592653589793));
+    EXPECT_FLOAT_EQ(wave->magnitude, static_cast<float>(6.0 + 6.0 * draw_after(steps(s0, 2))));
+    // Its separate construction builds the same light in a slot the caller gives.
+    void* slot = sprite_pool().take();
+    const uint32_t s1 = random_seed;
+    SpriteObject* built = construct_Checkpoint_1(slot, 5, 6);
+    made.push_back(built);
+    EXPECT_EQ(static_cast<void*>(built), slot);
+    EXPECT_EQ(random_seed, steps(s1, 3));
+    EXPECT_EQ(built->opacity, 0.0f);
+    EXPECT_NE(dynamic_cast<WaveBehaviour*>(built->behaviours[0]), nullptr);
+}
+
+// The spread the decorations' tables add up to, over configurations 51 to 499.
+TEST(Types391To455Tables, ThemeDecorRowsAddUpToTheirSpread) {
+    ASSERT_EQ(ThemeDecor_config_count, 499u);
+    std::map<std::string, int> by_animation;
+    int collisions_off = 0, mirrored = 0, flipped = 0;
+    std::map<float, int> angles, opacities;
+    for (uint32_t k = 51; k <= 499; ++k) {
+        const SpriteConfig& row = ThemeDecor_configs[k - 1];
+        EXPECT_EQ(row.type, &ThemeDecor_type_info) << k;
+        by_animation[std::string(row.animation->data(), row.animation->length())]++;
+        collisions_off += !row.collisions;
+        mirrored += row.width < 0;
+        flipped += row.height < 0;
+        angles[row.angle]++;
+        opacities[row.opacity]++;
+        EXPECT_TRUE(row.visible) << k;
+        ASSERT_EQ(row.behaviour_count, 1) << k;
+        EXPECT_EQ(row.behaviours[0].kind, SlotKind::pin) << k;
+    }
+    const std::map<std::string, int> expected = {
+        {"Glacier", 173}, {"Default", 105}, {"Volcano", 40}, {"Stump", 37}, {"Cave", 32}, {"Swamp", 26},
+        {"Table", 15},    {"Reef", 10},     {"Lattice", 4},  {"MoleHouse1", 4}, {"Trees", 3}};
+    EXPECT_EQ(by_animation, expected);
+    EXPECT_EQ(collisions_off, 361);
+    EXPECT_EQ(mirrored, 162);
+    EXPECT_EQ(flipped, 62);
+    // -0 and 0 count as one key; -180 and 180 stay apart.
+    EXPECT_EQ(angles[0.0f], 139 + 2);
+    EXPECT_EQ(angles[180.0f], 114);
+    EXPECT_EQ(angles[90.0f], 96);
+    EXPECT_EQ(angles[-90.0f], 89);
+    EXPECT_EQ(angles[-180.0f], 7);
+    EXPECT_EQ(angles[0.0001f], 2);
+    EXPECT_EQ(opacities[1.0f], 370);
+    EXPECT_EQ(opacities[0.9f], 23);
+    EXPECT_EQ(opacities[0.8f], 18);
+    EXPECT_EQ(std::signbit(ThemeDecor_configs[353].angle), true);
+    EXPECT_EQ(std::signbit(ThemeDecor_configs[479].angle), true);
+    // The first 50 are all mirrored, and only stumps and tables collide.
+    for (uint32_t k = 1; k <= 50; ++k) {
+        const SpriteConfig& row = ThemeDecor_configs[k - 1];
+        EXPECT_LT(row.width, 0.0f) << k;
+        const std::string name(row.animation->data(), row.animation->length());
+        EXPECT_EQ(row.collisions, name == "Stump" || name == "Table") << k;
+    }
+}
+
+TEST(Types391To455Tables, EveryRowHasItsCreatorAndNoStandIn) {
+    std::map<int32_t, uint32_t> creators;
+    for (uint32_t i = 0; i < sprite_config_creator_count; ++i) creators[sprite_config_creators[i].type_id]++;
+    EXPECT_EQ(creators[type_ThemeDecor], ThemeDecor_config_count);
+    EXPECT_EQ(creators[type_PatrolZone], 48u);  // 49 to 79 are the next range
+    EXPECT_EQ(creators[type_ParallaxMask], 2u);
+    EXPECT_EQ(creators[type_Boss4Breakable], 17u);
+    EXPECT_EQ(creators[type_Stage21Decor], 9u);
+    EXPECT_EQ(creators[type_Checkpoint], 1u);
+    // Frame 4 is a kind no zone of these rows starts as.
+    for (const SpriteConfig& row : PatrolZone_configs) EXPECT_LT(row.frame, 4);
+}
+
+render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
+
+// A construction that fails part way (at the first image lookup) gives back its sprite slot, so
+// the next creation reuses it.
+TEST(Types391To455Failure, AFailedConstructionGivesBackItsSlot) {
+    for (Creator create : {create_ThemeDecor_1, create_ThemeDecor_463, create_PatrolZone_1, create_Boss4Breakable_9,
+                           create_Checkpoint_1}) {
+        FrameObject* probe = create_stub_instance(type_ThemeDecor, 0, 0);
+        probe->release();
+        set_sprite_image_lookup(&failing_image_lookup);
+        EXPECT_THROW(create(0, 0), std::bad_alloc);
+        set_sprite_image_lookup(nullptr);
+        TestImages images;
+        for (uint16_t id : {4393, 4398, 165, 7223, 7772}) images.add(id, 20, 10, 10, 5);
+        FrameObject* next = create(0, 0);
+        EXPECT_EQ(next, probe);
+        next->release();
+    }
+}
+
+}  // namespace
