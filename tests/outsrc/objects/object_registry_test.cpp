@@ -124,10 +124,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
     }
-    // Five dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // Four dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.
     const std::set<std::string> dictionary_stand_ins = {
-        "create_GameProgress_1", "create_Settings_1", "create_TextDictionary_1",
+        "create_Settings_1", "create_TextDictionary_1",
         "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);

@@ -3,13 +3,18 @@
 // with its type's animation table, none a stand-in; the levels with patrol zones hold built ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "runtime/frames/frames.h"
+#include "runtime/kinds/quads/quad_kinds.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/manager/manager.h"
 #include "runtime/support/test_scene.h"
@@ -40,7 +45,7 @@ const LayoutDecor layouts[] = {
     {"Sb10", 48, 9, false}, {"Sb11", 49, 4, false}, {"Sb12", 50, 3, false}, {"Sb14", 52, 18, false},
 };
 
-struct LayoutsShowTypes : ::testing::TestWithParam<LayoutDecor> {
+struct LayoutScene : ::testing::Test {
     Manager saved_manager = the_manager;
     Frames& f = make_scene(0);
 
@@ -56,6 +61,8 @@ struct LayoutsShowTypes : ::testing::TestWithParam<LayoutDecor> {
         f.commit_instances();
     }
 };
+
+struct LayoutsShowTypes : LayoutScene, ::testing::WithParamInterface<LayoutDecor> {};
 
 TEST_P(LayoutsShowTypes, EveryPlacedDecorationIsBuiltFromItsConfiguration) {
     const LayoutDecor& c = GetParam();
@@ -77,6 +84,61 @@ TEST_P(LayoutsShowTypes, EveryPlacedDecorationIsBuiltFromItsConfiguration) {
     EXPECT_EQ(decor, c.theme_decor) << c.name;
     EXPECT_EQ(zones > 0, c.patrol_zones) << c.name << " holds " << zones << " built patrol zones";
 }
+
+// The other types built here, with layouts that place them.
+struct LayoutTypes {
+    const char* name;
+    int32_t frame;
+    std::vector<int32_t> types;  // each placed at least once
+};
+const LayoutTypes placed[] = {
+    {"Main Menu", 1, {type_MainMenuPlatform, type_MainMenuTilesB, type_QuimboActor}},
+    {"1-1", 8, {type_Checkpoint, type_Elevator, type_MenuFrame}},
+    {"2-1", 14, {type_Stage21Decor, type_MenuFrame}},
+    {"2-Boss", 20, {type_Boss2TilesB}},
+    {"4-1", 29, {type_Stage41Tiles}},
+    {"4-Boss", 34, {type_Boss4Breakable, type_QuimboActor}},
+    {"Sb1", 39, {type_StickerbookBg}},
+    {"Sb10", 48, {type_StickerbookBg}},
+    {"Test Stage", 38, {type_Elevator, type_Splash}},
+};
+const int32_t built_types[] = {type_ParallaxMask, type_Boss4Breakable, type_Stage21Decor, type_Checkpoint,
+                               type_Elevator, type_MenuFrame, type_MainMenuPlatform, type_MainMenuTilesB,
+                               type_Splash, type_StickerbookBg, type_Boss2TilesB, type_QuimboActor,
+                               type_Stage41Tiles};
+
+// A configuration's look: what a stand-in (an inert base instance) never has.
+bool built(FrameObject* o) {
+    if (auto* s = dynamic_cast<SpriteObject*>(o)) return s->animations != nullptr && s->animation != nullptr;
+    if (auto* t = dynamic_cast<TiledBackground*>(o)) return t->width > 0.0f && t->height > 0.0f;
+    return false;
+}
+
+struct LayoutsPlaceTypes : LayoutScene, ::testing::WithParamInterface<int> {};
+
+TEST_P(LayoutsPlaceTypes, EveryPlacedInstanceOfTheOtherTypesIsBuilt) {
+    const LayoutTypes& c = placed[GetParam()];
+    enter(c.frame);
+    std::map<int32_t, int> seen;
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        for (FrameObject* o : in_z_order(f.layer(i))) {
+            if (std::find(std::begin(built_types), std::end(built_types), o->type_id) == std::end(built_types))
+                continue;
+            ++seen[o->type_id];
+            EXPECT_TRUE(built(o)) << c.name << ": an instance of type " << o->type_id << " at " << o->x
+                                  << ", " << o->y << " is a stand-in";
+        }
+    }
+    for (int32_t type : c.types) EXPECT_GT(seen[type], 0) << c.name << " places no type " << type;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutsPlaceTypes, ::testing::Range(0, static_cast<int>(std::size(placed))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string n;
+                             for (const char* p = placed[info.param].name; *p != 0; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutsShowTypes, ::testing::ValuesIn(layouts),
                          [](const ::testing::TestParamInfo<LayoutDecor>& info) {

@@ -16,7 +16,10 @@
 #include "outsrc/objects/alias_creators.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
+#include "runtime/kinds/quads/quad_kinds.h"
+#include "services/dictionary/dictionary_object.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
@@ -37,7 +40,9 @@ class Types391To455 : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const SpriteTypeInfo* t : {&ThemeDecor_type_info, &PatrolZone_type_info, &ParallaxMask_type_info,
-                                         &Boss4Breakable_type_info, &Stage21Decor_type_info, &Checkpoint_type_info}) {
+                                         &Boss4Breakable_type_info, &Stage21Decor_type_info, &Checkpoint_type_info,
+                                         &Elevator_type_info, &MenuFrame_type_info, &MainMenuPlatform_type_info,
+                                         &Splash_type_info, &QuimboActor_type_info}) {
             for (uint32_t a = 0; a < t->animation_count; ++a) {
                 const AnimationEntry& e = t->animations[a];
                 for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
@@ -54,6 +59,11 @@ protected:
         FrameObject* o = creator(x, y);
         made.push_back(o);
         return *static_cast<SpriteObject*>(o);
+    }
+    FrameObject* make_any(Creator creator, double x, double y) {
+        FrameObject* o = creator(x, y);
+        made.push_back(o);
+        return o;
     }
     TestImages images;
     std::vector<FrameObject*> made;
@@ -105,6 +115,13 @@ const Look looks[] = {
     {"Stage21Decor_9", create_Stage21Decor_9, 441, "Forward", 6, 2226, 14, 14, 1, 0, true, true, false, 0},
     // The light names "Default" and gets "Med"; it is clear until the events light it.
     {"Checkpoint_1", create_Checkpoint_1, 442, "Med", 0, 7772, 64, 64, 0, 0, true, true, true, 3},
+    // The lift loops on the one frame of "Stop"; the menu frame's frame 11 is held to "Open2"'s last and plays on.
+    {"Elevator_1", create_Elevator_1, 429, "Stop", 0, 2050, 26, 24, 1, 0, true, true, false, 0},
+    {"MenuFrame_1", create_MenuFrame_1, 447, "Open2", 8, 3185, 253, 95, 1, 0, true, true, false, 0},
+    {"MainMenuPlatform_1", create_MainMenuPlatform_1, 448, "Collision", 0, 5294, 293, 53, 1, 0, true, true, true, 3},
+    {"Splash_1", create_Splash_1, 450, "Default", 0, 8137, 30, 41, 1, 0, true, true, false, 0},
+    {"QuimboActor_1", create_QuimboActor_1, 453, "Idle", 0, 1880, 28, 28, 1, 0, false, true, false, 0},
+    {"QuimboActor_2 any case", create_QuimboActor_2, 453, "washup", 0, 1791, 64, 48, 1, 0, false, true, false, 0},
 };
 
 TEST_F(Types391To455, EachConfigurationStartsAsItsRowSays) {
@@ -218,6 +235,82 @@ TEST_F(Types391To455, MasksPiecesAndCheckpointLightsCarryTheirValues) {
     EXPECT_NE(dynamic_cast<WaveBehaviour*>(built->behaviours[0]), nullptr);
 }
 
+TEST_F(Types391To455, SceneActorsLiftsAndMenuFramesCarryTheirValues) {
+    SpriteObject& lift = make(create_Elevator_1);
+    EXPECT_EQ(lift.values->numbers[3], 0.3);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(lift.behaviours[0]), nullptr);
+    // The menu frame loops over frames 6 to 8 of "Open2".
+    SpriteObject& menu = make(create_MenuFrame_1);
+    EXPECT_EQ(menu.animation->repeat_to, 6);
+    EXPECT_TRUE(menu.values->texts[0].empty());
+    // The ledge: solid, a bob of a tenth of a pixel a second, a rotate at rest; built in a slot
+    // given to it, the same way.
+    void* slot = sprite_pool().take();
+    const uint32_t s0 = random_seed;
+    SpriteObject* ledge = construct_MainMenuPlatform_1(slot, 3, 4);
+    made.push_back(ledge);
+    EXPECT_EQ(static_cast<void*>(ledge), slot);
+    EXPECT_EQ(random_seed, steps(s0, 3));
+    EXPECT_NE(dynamic_cast<SolidBehaviour*>(ledge->behaviours[0]), nullptr);
+    auto* bob = dynamic_cast<WaveBehaviour*>(ledge->behaviours[1]);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->movement, 1);
+    EXPECT_EQ(bob->period, 1.0f);
+    EXPECT_EQ(bob->phase, 0.0f);
+    EXPECT_EQ(bob->magnitude, 0.1f);
+    EXPECT_NE(dynamic_cast<RotateBehaviour*>(ledge->behaviours[2]), nullptr);
+    // The actor: recoloured by chain 7, its platform mover off, its scenes' callbacks stored.
+    SpriteObject& actor = make(create_QuimboActor_2);
+    EXPECT_EQ(actor.effect_bits, 112u);
+    EXPECT_EQ(actor.effect_params->chain_id, 7);
+    EXPECT_EQ(actor.effect_params->used_count(), 28);
+    EXPECT_EQ(actor.effect_params->get((6 << 16) | 3), 0.01);
+    EXPECT_EQ(actor.values->numbers[3], 1.0);
+    EXPECT_EQ(actor.families[0], family_QuimboForms);
+    EXPECT_NE(actor.on_frame_changed, nullptr);
+    auto* mover = dynamic_cast<PlatformBehaviour*>(actor.behaviours[0]);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->enabled, 0);
+    EXPECT_EQ(mover->max_speed, 120.0f);
+    EXPECT_EQ(mover->jump_strength, 650.0f);
+    EXPECT_EQ(mover->on_jump, nullptr);
+    EXPECT_NE(mover->on_landed, nullptr);
+}
+
+TEST_F(Types391To455, TiledBandsAndTheProgressDictionary) {
+    // Turned by -90: the angle is kept as given and the box is the turned band.
+    auto* turned = static_cast<TiledBackground*>(make_any(create_Boss2TilesB_1, 100, 200));
+    EXPECT_EQ(turned->get_angle(), -90.0f);
+    EXPECT_FLOAT_EQ(turned->collision.right - turned->collision.left, 415.0f);
+    EXPECT_FLOAT_EQ(turned->collision.bottom - turned->collision.top, 32.0f);
+    auto* upright = static_cast<TiledBackground*>(make_any(create_Boss2TilesB_2, 0, 0));
+    EXPECT_FLOAT_EQ(upright->collision.bottom - upright->collision.top, 523.0f);
+    // The sticker-book wash is additive and faint.
+    auto* wash = static_cast<TiledBackground*>(make_any(create_StickerbookBg_1, 0, 0));
+    EXPECT_EQ(wash->effect_bits, 1u);
+    EXPECT_EQ(wash->opacity, 0.05f);
+    // The swaying strip draws three times for its wave: period 0.5, one pixel either side.
+    const uint32_t s0 = random_seed;
+    auto* strip = static_cast<TiledBackground*>(make_any(create_Stage41Tiles_1, 10, 20));
+    EXPECT_EQ(random_seed, steps(s0, 3));
+    auto* sway = dynamic_cast<WaveBehaviour*>(strip->behaviours[0]);
+    ASSERT_NE(sway, nullptr);
+    EXPECT_EQ(sway->period, 0.5f);
+    EXPECT_EQ(sway->magnitude, 1.0f);
+    EXPECT_EQ(sway->movement, 0);
+    EXPECT_EQ(strip->opacity, 0.5f);
+    // The progress dictionary: whole coordinates, kept across layouts, number 0 = 1.
+    auto* progress = dynamic_cast<DictionaryObject*>(make_any(create_GameProgress_1, 2.9, -1.7));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->type_id, type_GameProgress);
+    EXPECT_EQ(progress->x, 2.0);
+    EXPECT_EQ(progress->y, -1.0);
+    EXPECT_NE(progress->flags & flag_global, 0u);
+    EXPECT_EQ(progress->values->numbers[0], 1.0);
+    EXPECT_EQ(progress->values->numbers[1], 0.0);
+    EXPECT_NE(make_any(create_GameProgress_1, 0, 0), progress);
+}
+
 // The spread the decorations' tables add up to, over configurations 51 to 499.
 TEST(Types391To455Tables, ThemeDecorRowsAddUpToTheirSpread) {
     ASSERT_EQ(ThemeDecor_config_count, 499u);
@@ -274,6 +367,8 @@ TEST(Types391To455Tables, EveryRowHasItsCreatorAndNoStandIn) {
     EXPECT_EQ(creators[type_Boss4Breakable], 17u);
     EXPECT_EQ(creators[type_Stage21Decor], 9u);
     EXPECT_EQ(creators[type_Checkpoint], 1u);
+    for (int32_t type : {type_Elevator, type_MenuFrame, type_MainMenuPlatform, type_Splash}) EXPECT_EQ(creators[type], 1u);
+    EXPECT_EQ(creators[type_QuimboActor], 2u);
     // Frame 4 is a kind no zone of these rows starts as.
     for (const SpriteConfig& row : PatrolZone_configs) EXPECT_LT(row.frame, 4);
 }
@@ -284,14 +379,14 @@ render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
 // the next creation reuses it.
 TEST(Types391To455Failure, AFailedConstructionGivesBackItsSlot) {
     for (Creator create : {create_ThemeDecor_1, create_ThemeDecor_463, create_PatrolZone_1, create_Boss4Breakable_9,
-                           create_Checkpoint_1}) {
+                           create_Checkpoint_1, create_MenuFrame_1, create_QuimboActor_2}) {
         FrameObject* probe = create_stub_instance(type_ThemeDecor, 0, 0);
         probe->release();
         set_sprite_image_lookup(&failing_image_lookup);
         EXPECT_THROW(create(0, 0), std::bad_alloc);
         set_sprite_image_lookup(nullptr);
         TestImages images;
-        for (uint16_t id : {4393, 4398, 165, 7223, 7772}) images.add(id, 20, 10, 10, 5);
+        for (uint16_t id : {4393, 4398, 165, 7223, 7772, 3185, 1791}) images.add(id, 20, 10, 10, 5);
         FrameObject* next = create(0, 0);
         EXPECT_EQ(next, probe);
         next->release();

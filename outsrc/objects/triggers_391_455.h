@@ -1,0 +1,10 @@
+// Trigger dispatchers that configurations of object types 391 to 455 store in their instances.
+// The runtime calls them later; a creator never does.
+#pragma once
+
+class Frames;
+class FrameObject;
+
+// QuimboActor: the scripted scenes' reactions to its frame changes and landings.
+void on_frame_changed_QuimboActor(Frames& f, FrameObject& t);
+void on_landed_QuimboActor(Frames& f, FrameObject& t);
