@@ -39,3 +39,4 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #undef KIND_CONFIG_CREATOR
 
 #include "outsrc/objects/built_creators_149_207.inc"
+#include "outsrc/objects/built_creators_391_455.inc"

@@ -8,3 +8,7 @@ class FrameObject;
 // QuimboActor: the scripted scenes' reactions to its frame changes and landings.
 void on_frame_changed_QuimboActor(Frames& f, FrameObject& t);
 void on_landed_QuimboActor(Frames& f, FrameObject& t);
+// WorldMapScenery: the World Map sheet's turn of a wave at its last frame.
+void on_frame_changed_WorldMapScenery(Frames& f, FrameObject& t);
+// AxisCannon: the Global sheet's shot when "Fire" reaches frame 4.
+void on_frame_changed_AxisCannon(Frames& f, FrameObject& t);

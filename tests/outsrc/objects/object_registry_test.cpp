@@ -16,6 +16,7 @@
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
 #include "outsrc/objects/types_149_207.h"
+#include "outsrc/objects/types_391_455.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -119,6 +120,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < townsfolk_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(townsfolk_creators[i].name, townsfolk_creators[i].type_id).second)
             << townsfolk_creators[i].name;
+    }
+    for (uint32_t i = 0; i < types_391_455_range_creator_count; ++i) {
+        const BuiltCreatorEntry& e = types_391_455_range_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)

@@ -13,6 +13,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/sprite_configs.h"
+#include "outsrc/objects/types_391_455.h"
 #include "outsrc/objects/alias_creators.h"
 #include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
@@ -42,7 +43,10 @@ protected:
         for (const SpriteTypeInfo* t : {&ThemeDecor_type_info, &PatrolZone_type_info, &ParallaxMask_type_info,
                                          &Boss4Breakable_type_info, &Stage21Decor_type_info, &Checkpoint_type_info,
                                          &Elevator_type_info, &MenuFrame_type_info, &MainMenuPlatform_type_info,
-                                         &Splash_type_info, &QuimboActor_type_info}) {
+                                         &Splash_type_info, &QuimboActor_type_info,
+                                         types_391_455_row_sets[0].type, &GroundFill_type_info,
+                                         &WorldMapScenery_type_info, &CartRailSegment_type_info,
+                                         &AxisCannon_type_info, &BuildingPart_type_info, &WormMask_type_info}) {
             for (uint32_t a = 0; a < t->animation_count; ++a) {
                 const AnimationEntry& e = t->animations[a];
                 for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
@@ -115,6 +119,36 @@ const Look looks[] = {
     {"Stage21Decor_9", create_Stage21Decor_9, 441, "Forward", 6, 2226, 14, 14, 1, 0, true, true, false, 0},
     // The light names "Default" and gets "Med"; it is clear until the events light it.
     {"Checkpoint_1", create_Checkpoint_1, 442, "Med", 0, 7772, 64, 64, 0, 0, true, true, true, 3},
+    // Respawn zones: invisible, faint, stopped; 145 alone is turned.
+    {"RespawnZone_24", create_RespawnZone_24, 391, "Default", 0, 5682, 64, 64, 0.2f, 0, false, true, true, 0},
+    {"RespawnZone_145 turned", create_RespawnZone_145, 391, "Default", 0, 5682, 231, 96, 0.2f, -40, false, true, true, 0},
+    {"RespawnZone_156", create_RespawnZone_156, 391, "Default", 0, 5682, 1216, 192, 0.2f, 0, false, true, true, 0},
+    // Ground fills: still tints with collisions off; "White" and "white" show "Default".
+    {"GroundFill_1", create_GroundFill_1, 393, "Black", 4, 4327, -258, 125, 0.1f, -90, true, false, true, 0},
+    {"GroundFill_12 White", create_GroundFill_12, 393, "Default", 4, 4322, -258, 125, 0.1f, 180, true, false, true, 0},
+    {"GroundFill_74 earth", create_GroundFill_74, 393, "Earth", 0, 4338, 32, 32, 1, -90, true, false, true, 0},
+    {"GroundFill_215", create_GroundFill_215, 393, "Black", 4, 4327, 258, 125, 0.2f, 180, true, false, true, 0},
+    // World-map scenery: three draws each; "Default" gives "World1", names match without case.
+    {"WorldMapScenery_1", create_WorldMapScenery_1, 438, "Boss2", 0, 3563, -132, 82, 1, 0, true, true, false, 3},
+    {"WorldMapScenery_5 any case", create_WorldMapScenery_5, 438, "IceFall", 2, 3590, -120, 120, 1, 0, true, true, false, 3},
+    {"WorldMapScenery_10 held", create_WorldMapScenery_10, 438, "GhostLava", 5, 3639, -67, 41, 1, 0, true, true, false, 3},
+    {"WorldMapScenery_13 Default", create_WorldMapScenery_13, 438, "World1", 1, 3460, -41, 126, 1, 0, true, true, true, 3},
+    {"WorldMapScenery_58 spotlight", create_WorldMapScenery_58, 438, "Spotlight", 0, 3646, 20, 90, 1, -10, true, true, false, 3},
+    {"WorldMapScenery_103 hidden", create_WorldMapScenery_103, 438, "Cyclops0", 0, 3499, 48, 82, 1, 0, false, true, false, 3},
+    {"WorldMapScenery_131", create_WorldMapScenery_131, 438, "Cloud4a", 2, 3630, 128, 90, 1, 0, true, true, false, 3},
+    // Cart rail markers: invisible, stopped, 50 long.
+    {"CartRailSegment_1", create_CartRailSegment_1, 446, "Default", 0, 2179, 50, 6, 0.5f, -177.6959f, false, true, true, 0},
+    {"CartRailSegment_97", create_CartRailSegment_97, 446, "Default", 0, 2179, 50, 6, 0.5f, 157.4577f, false, true, true, 0},
+    // Cannons: "Default" gives "Off" and its one frame, which plays on; three draws each.
+    {"AxisCannon_1 flipped", create_AxisCannon_1, 433, "Off", 0, 2092, 93, -72, 1, -90, true, true, false, 3},
+    {"AxisCannon_45", create_AxisCannon_45, 433, "Off", 0, 2092, 93, 72, 1, 0, true, true, false, 3},
+    {"AxisCannon_57", create_AxisCannon_57, 433, "Off", 0, 2092, 93, 72, 1, 90, true, true, false, 3},
+    // Building parts: still, solid; 7 has collisions off; the worm mask takes "OpenMask".
+    {"BuildingPart_1", create_BuildingPart_1, 443, "Roof", 0, 10045, -142, 104, 1, 0, true, true, true, 0},
+    {"BuildingPart_7 no collisions", create_BuildingPart_7, 443, "Roof", 6, 10051, -96, 99, 1, 0, true, false, true, 0},
+    {"BuildingPart_11 faint", create_BuildingPart_11, 443, "Detail", 2, 10042, -76, 76, 0.4f, 0, true, false, true, 0},
+    {"BuildingPart_38", create_BuildingPart_38, 443, "Foundation1", 0, 9918, 168, 19, 1, 0, true, true, true, 0},
+    {"WormMask_1", create_WormMask_1, 444, "OpenMask", 0, 5335, 75, 128, 1, 0, true, true, true, 0},
     // The lift loops on the one frame of "Stop"; the menu frame's frame 11 is held to "Open2"'s last and plays on.
     {"Elevator_1", create_Elevator_1, 429, "Stop", 0, 2050, 26, 24, 1, 0, true, true, false, 0},
     {"MenuFrame_1", create_MenuFrame_1, 447, "Open2", 8, 3185, 253, 95, 1, 0, true, true, false, 0},
@@ -311,6 +345,201 @@ TEST_F(Types391To455, TiledBandsAndTheProgressDictionary) {
     EXPECT_NE(make_any(create_GameProgress_1, 0, 0), progress);
 }
 
+TEST_F(Types391To455, RespawnZonesHoldTheirPointsAndFamily) {
+    const struct {
+        Creator create;
+        double x, y, number_3;
+    } cases[] = {{create_RespawnZone_37, 1280, 1558, 1}, {create_RespawnZone_38, 1856, 1558, 1},
+                 {create_RespawnZone_59, 10316, 694, 0}, {create_RespawnZone_128, 8784, 678, 0}};
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(s.values->numbers[0], 0.0);
+        EXPECT_EQ(s.values->numbers[1], c.x);
+        EXPECT_EQ(s.values->numbers[2], c.y);
+        EXPECT_EQ(s.values->numbers[3], c.number_3);
+        EXPECT_EQ(s.families[0], family_InvisibleHelpers);
+        EXPECT_EQ(s.behaviours[0], nullptr);
+    }
+}
+
+// Over rows 24 to 156 the two shared respawn points: 81 and 57 over all 156 rows, of which rows
+// 1 to 23 hold 19 and 1; only rows 37 and 38 set number 3.
+TEST(Types391To455Tables, RespawnZoneRowsShareTheirPoints) {
+    ASSERT_EQ(types_391_455_range_creator_count, 133u);
+    int west = 0, east = 0;
+    for (uint32_t i = 0; i < respawn_zone_24_156_count; ++i) {
+        const SpriteConfig& row = respawn_zone_configs_24_156[i];
+        west += row.numbers[1] == 7264 && row.numbers[2] == 742;
+        east += row.numbers[1] == 18960 && row.numbers[2] == 1894;
+        EXPECT_EQ(row.numbers[3] != 0, i + 24 == 37 || i + 24 == 38) << i + 24;
+        EXPECT_EQ(row.angle != 0, i + 24 == 145) << i + 24;
+        EXPECT_GT(row.width, 0.0f);
+        EXPECT_GT(row.height, 0.0f);
+    }
+    EXPECT_EQ(west, 81 - 19);
+    EXPECT_EQ(east, 57 - 1);
+}
+
+TEST_F(Types391To455, GroundFillsTintSourceAtop) {
+    // Every fill blends source-atop; the names the table lacks give "Default" at the row's frame.
+    for (Creator create : {create_GroundFill_1, create_GroundFill_12, create_GroundFill_213, create_GroundFill_215}) {
+        SpriteObject& s = make(create);
+        EXPECT_EQ(s.effect_bits, 9u);
+        EXPECT_EQ(s.effect_params->chain_id, 0);
+        EXPECT_EQ(s.behaviours[0], nullptr);
+        EXPECT_EQ(s.families, nullptr);
+    }
+    const SpriteObject& upper = make(create_GroundFill_12);
+    const SpriteObject& lower = make(create_GroundFill_213);
+    EXPECT_STREQ(upper.animation->name, "Default");
+    EXPECT_STREQ(lower.animation->name, "Default");
+    // 200 (-0) and 201 (0) give the same instance.
+    SpriteObject& minus_zero = make(create_GroundFill_200);
+    SpriteObject& zero = make(create_GroundFill_201);
+    EXPECT_EQ(minus_zero.get_angle(), zero.get_angle());
+    EXPECT_EQ(minus_zero.scale_x, zero.scale_x);
+    EXPECT_EQ(minus_zero.frame, zero.frame);
+}
+
+// What the fills' table adds up to.
+TEST(Types391To455Tables, GroundFillRowsAddUpToTheirSpread) {
+    ASSERT_EQ(GroundFill_config_count, 215u);
+    std::map<std::string, int> names;
+    int mirrored = 0, flipped = 0, opaque = 0;
+    for (uint32_t k = 1; k <= 215; ++k) {
+        const SpriteConfig& row = GroundFill_configs[k - 1];
+        names[std::string(row.animation->data(), row.animation->length())]++;
+        mirrored += row.width < 0;
+        flipped += row.height < 0;
+        EXPECT_FALSE(row.width < 0 && row.height < 0) << k;
+        if (row.opacity == 1.0f) {
+            ++opaque;
+            EXPECT_TRUE(k >= 74 && k <= 77) << k;
+        }
+        // The frame fixes the absolute size.
+        const float sizes[5][2] = {{124, 124}, {83, 126}, {58, 126}, {256, 124}, {258, 125}};
+        const bool earth = row.width == 32 && row.height == 32;
+        if (!earth) {
+            EXPECT_EQ(std::fabs(row.width), sizes[row.frame][0]) << k;
+            EXPECT_EQ(std::fabs(row.height), sizes[row.frame][1]) << k;
+        }
+        EXPECT_FALSE(row.collisions) << k;
+        EXPECT_EQ(row.effect_bits, 9u) << k;
+    }
+    EXPECT_EQ(names, (std::map<std::string, int>{{"Black", 160}, {"White", 30}, {"Green", 12}, {"Default", 7},
+                                                 {"white", 2}, {"Earth", 2}, {"Earth2", 2}}));
+    EXPECT_EQ(mirrored, 73);
+    EXPECT_EQ(flipped, 47);
+    EXPECT_EQ(opaque, 4);
+    EXPECT_TRUE(std::signbit(GroundFill_configs[199].angle));
+    EXPECT_FALSE(std::signbit(GroundFill_configs[200].angle));
+}
+
+TEST_F(Types391To455, WorldMapSceneryWavesAndNumbers) {
+    // Only the spotlights' waves run; the second starts 2.2 s into its 4 s period.
+    const struct {
+        Creator create;
+        bool enabled;
+        uint8_t movement;
+        float magnitude, phase;
+        double number_0;
+    } cases[] = {{create_WorldMapScenery_2, false, 7, 50, 0, 0},
+                 {create_WorldMapScenery_58, true, 5, 18, 0, 0},
+                 {create_WorldMapScenery_59, true, 5, 18, 3.455752f, 0},
+                 {create_WorldMapScenery_121, false, 7, 50, 0, 1}};
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[0]), nullptr);
+        auto* wave = dynamic_cast<WaveBehaviour*>(s.behaviours[1]);
+        ASSERT_NE(wave, nullptr);
+        EXPECT_EQ(wave->enabled != 0, c.enabled);
+        EXPECT_EQ(wave->movement, c.movement);
+        EXPECT_EQ(wave->period, 4.0f);
+        EXPECT_EQ(wave->magnitude, c.magnitude);
+        EXPECT_FLOAT_EQ(wave->phase, c.phase);
+        EXPECT_EQ(s.values->numbers[0], c.number_0);
+        EXPECT_EQ(s.families[0], family_WorldMapObjects);
+        EXPECT_NE(s.on_frame_changed, nullptr);
+    }
+    // Built in a slot given to it, the same way.
+    void* slot = sprite_pool().take();
+    SpriteObject* built = construct_WorldMapScenery_69(slot, 1, 2);
+    made.push_back(built);
+    EXPECT_EQ(static_cast<void*>(built), slot);
+    EXPECT_EQ(built->type_id, type_WorldMapScenery);
+}
+
+// The rail markers hold every index from 0 to 96 once, but 96, which two rows carry.
+TEST(Types391To455Tables, CartRailIndexesFormOneChain) {
+    std::map<double, int> indexes;
+    for (const SpriteConfig& row : CartRailSegment_configs) {
+        ASSERT_EQ(row.number_count, 1);
+        indexes[row.numbers[0]]++;
+        EXPECT_EQ(row.width, 50.0f);
+    }
+    EXPECT_EQ(indexes.size(), 97u);
+    EXPECT_EQ(indexes.begin()->first, 0.0);
+    EXPECT_EQ(indexes.rbegin()->first, 96.0);
+    EXPECT_EQ(CartRailSegment_configs[31].numbers[0], 96.0);
+    EXPECT_EQ(CartRailSegment_configs[31].angle, 0.0f);
+}
+
+TEST_F(Types391To455, CannonsHoldTheirAimAxisAndWave) {
+    const struct {
+        Creator create;
+        double speed_bonus, ready, aim;
+        const char* axis;
+        bool wave_on;
+        float period, magnitude, phase;
+    } cases[] = {{create_AxisCannon_1, 350, 1, -90, "X", false, 4, 64, 0},
+                 {create_AxisCannon_20, 650, 1, -5, "Y", true, 3.5f, 80, 0},
+                 {create_AxisCannon_32, 560, 1, 20, "Y", false, 2, 32, static_cast<float>(1.0 / 2 * 2 * 3.141592653589793)},
+                 {create_AxisCannon_46, 750, 0, -44, "X", false, 4, 64, 0},
+                 {create_AxisCannon_50, 130, 1, 315, "X", true, 5, 90, static_cast<float>(2.4 / 5 * 2 * 3.141592653589793)}};
+    for (const auto& c : cases) {
+        SpriteObject& s = make(c.create);
+        EXPECT_EQ(s.values->numbers[0], c.speed_bonus);
+        EXPECT_EQ(s.values->numbers[3], 2.0);
+        EXPECT_EQ(s.values->numbers[4], c.ready);
+        EXPECT_EQ(s.values->numbers[5], c.aim);
+        EXPECT_EQ(std::string(s.values->texts[0].c_str()), c.axis);
+        EXPECT_NE(s.on_frame_changed, nullptr);
+        EXPECT_NE(dynamic_cast<PinBehaviour*>(s.behaviours[0]), nullptr);
+        auto* wave = dynamic_cast<WaveBehaviour*>(s.behaviours[1]);
+        ASSERT_NE(wave, nullptr);
+        EXPECT_EQ(wave->enabled != 0, c.wave_on);
+        EXPECT_EQ(wave->movement, 7);
+        EXPECT_EQ(wave->period, c.period);
+        EXPECT_EQ(wave->magnitude, c.magnitude);
+        EXPECT_FLOAT_EQ(wave->phase, c.phase);
+    }
+    void* slot = sprite_pool().take();
+    SpriteObject* built = construct_AxisCannon_12(slot, 1, 2);
+    made.push_back(built);
+    EXPECT_EQ(static_cast<void*>(built), slot);
+    EXPECT_EQ(built->values->numbers[5], 212.0);
+}
+
+TEST_F(Types391To455, BuildingPartsAreSolidAndPinnable) {
+    for (Creator create : {create_BuildingPart_3, create_BuildingPart_29, create_BuildingPart_30}) {
+        SpriteObject& s = make(create);
+        EXPECT_NE(dynamic_cast<SolidBehaviour*>(s.behaviours[0]), nullptr);
+        auto* pin = dynamic_cast<PinBehaviour*>(s.behaviours[1]);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->target, nullptr);
+        EXPECT_EQ(s.families[0], family_SolidStructures);
+    }
+    EXPECT_FLOAT_EQ(make(create_BuildingPart_3).get_angle(), 270.0f);
+    EXPECT_NE(make(create_BuildingPart_29).are_collisions_enabled(), make(create_BuildingPart_30).are_collisions_enabled());
+    // The menu strip spans its rectangle from its position, unturned.
+    auto* strip = static_cast<TiledBackground*>(make_any(create_MainMenuTiles_1, 10, 20));
+    EXPECT_FLOAT_EQ(strip->collision.left, 10.0f);
+    EXPECT_FLOAT_EQ(strip->collision.top, 20.0f);
+    EXPECT_FLOAT_EQ(strip->collision.right, 1090.0f);
+    EXPECT_FLOAT_EQ(strip->collision.bottom, 380.0f);
+    EXPECT_EQ(strip->get_angle(), 0.0f);
+}
+
 // The spread the decorations' tables add up to, over configurations 51 to 499.
 TEST(Types391To455Tables, ThemeDecorRowsAddUpToTheirSpread) {
     ASSERT_EQ(ThemeDecor_config_count, 499u);
@@ -369,6 +598,12 @@ TEST(Types391To455Tables, EveryRowHasItsCreatorAndNoStandIn) {
     EXPECT_EQ(creators[type_Checkpoint], 1u);
     for (int32_t type : {type_Elevator, type_MenuFrame, type_MainMenuPlatform, type_Splash}) EXPECT_EQ(creators[type], 1u);
     EXPECT_EQ(creators[type_QuimboActor], 2u);
+    EXPECT_EQ(creators[type_GroundFill], GroundFill_config_count);
+    EXPECT_EQ(creators[type_WorldMapScenery], 131u);
+    EXPECT_EQ(creators[type_CartRailSegment], 97u);
+    EXPECT_EQ(creators[type_AxisCannon], 57u);
+    EXPECT_EQ(creators[type_BuildingPart], 38u);
+    EXPECT_EQ(creators[type_WormMask], 1u);
     // Frame 4 is a kind no zone of these rows starts as.
     for (const SpriteConfig& row : PatrolZone_configs) EXPECT_LT(row.frame, 4);
 }
@@ -379,14 +614,14 @@ render::Image* failing_image_lookup(uint32_t) { throw std::bad_alloc(); }
 // the next creation reuses it.
 TEST(Types391To455Failure, AFailedConstructionGivesBackItsSlot) {
     for (Creator create : {create_ThemeDecor_1, create_ThemeDecor_463, create_PatrolZone_1, create_Boss4Breakable_9,
-                           create_Checkpoint_1, create_MenuFrame_1, create_QuimboActor_2}) {
+                           create_Checkpoint_1, create_MenuFrame_1, create_QuimboActor_2, create_RespawnZone_145}) {
         FrameObject* probe = create_stub_instance(type_ThemeDecor, 0, 0);
         probe->release();
         set_sprite_image_lookup(&failing_image_lookup);
         EXPECT_THROW(create(0, 0), std::bad_alloc);
         set_sprite_image_lookup(nullptr);
         TestImages images;
-        for (uint16_t id : {4393, 4398, 165, 7223, 7772, 3185, 1791}) images.add(id, 20, 10, 10, 5);
+        for (uint16_t id : {4393, 4398, 165, 7223, 7772, 3185, 1791, 5682}) images.add(id, 20, 10, 10, 5);
         FrameObject* next = create(0, 0);
         EXPECT_EQ(next, probe);
         next->release();
