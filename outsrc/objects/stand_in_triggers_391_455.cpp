@@ -6,3 +6,5 @@ void on_frame_changed_QuimboActor(Frames&, FrameObject&) {}
 void on_landed_QuimboActor(Frames&, FrameObject&) {}
 void on_frame_changed_WorldMapScenery(Frames&, FrameObject&) {}
 void on_frame_changed_AxisCannon(Frames&, FrameObject&) {}
+void on_landed_Key(Frames&, FrameObject&) {}
+void on_frame_changed_NpcCharacter(Frames&, FrameObject&) {}

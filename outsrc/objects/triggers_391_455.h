@@ -12,3 +12,7 @@ void on_landed_QuimboActor(Frames& f, FrameObject& t);
 void on_frame_changed_WorldMapScenery(Frames& f, FrameObject& t);
 // AxisCannon: the Global sheet's shot when "Fire" reaches frame 4.
 void on_frame_changed_AxisCannon(Frames& f, FrameObject& t);
+// Key: the Global sheet's bounce and landing count.
+void on_landed_Key(Frames& f, FrameObject& t);
+// NpcCharacter: the Shop and 3-A sheets' turn at the end of "ShopTurn" and "Turn2".
+void on_frame_changed_NpcCharacter(Frames& f, FrameObject& t);

@@ -102,13 +102,18 @@ struct LayoutTypes {
 const LayoutTypes placed[] = {
     {"Main Menu", 1, {type_MainMenuPlatform, type_MainMenuTilesB, type_QuimboActor, type_MainMenuTiles}},
     {"World Map", 2, {type_WorldMapScenery}},
-    {"1-1", 8, {type_Checkpoint, type_Elevator, type_MenuFrame, type_AxisCannon}},
-    {"1-A", 11, {type_AxisCannon}},
+    {"1-1", 8, {type_Checkpoint, type_Elevator, type_MenuFrame, type_AxisCannon, type_NpcCharacter}},
+    {"1-A", 11, {type_AxisCannon, type_Stage1ABreakable}},
+    {"4-3", 31, {type_Stage43Attachment}},
     {"2-1", 14, {type_Stage21Decor, type_MenuFrame}},
     {"2-Boss", 20, {type_Boss2TilesB, type_WormMask}},
     {"4-2", 30, {type_BuildingPart}},
     {"4-1", 29, {type_Stage41Tiles}},
-    {"4-Boss", 34, {type_Boss4Breakable, type_QuimboActor}},
+    {"4-Boss", 34, {type_Boss4Breakable, type_QuimboActor, type_CarriedProp, type_Boss4PartK, type_Boss4TilesB}},
+    {"3-Boss", 27, {type_Boss3TilesB}},
+    {"1-Shop", 13, {type_ShopElevator}},
+    {"2-3", 16, {type_Key, type_Pumpkin}},
+    {"3-4", 25, {type_Stage34DecorB}},
     {"Sb1", 39, {type_StickerbookBg}},
     {"Sb10", 48, {type_StickerbookBg}},
     {"Test Stage", 38, {type_Elevator, type_Splash, type_CartRailSegment}},
@@ -117,7 +122,11 @@ const int32_t built_types[] = {type_ParallaxMask, type_Boss4Breakable, type_Stag
                                type_Elevator, type_MenuFrame, type_MainMenuPlatform, type_MainMenuTilesB,
                                type_Splash, type_StickerbookBg, type_Boss2TilesB, type_QuimboActor,
                                type_Stage41Tiles, type_WorldMapScenery, type_CartRailSegment,
-                               type_AxisCannon, type_BuildingPart, type_WormMask, type_MainMenuTiles};
+                               type_AxisCannon, type_BuildingPart, type_WormMask, type_MainMenuTiles,
+                               type_CarriedProp, type_Key, type_ShopElevator, type_Boss4PartK,
+                               type_Pumpkin, type_Stage34DecorB, type_NpcCharacter, type_Mandragora,
+                               type_CyclopsFace, type_Stage43Attachment, type_Boss4PartJ, type_NarCannon,
+                               type_Stage1ABreakable, type_Boss4TilesB, type_Boss3TilesB};
 
 // A configuration's look: what a stand-in (an inert base instance) never has.
 bool built(FrameObject* o) {

@@ -46,7 +46,12 @@ protected:
                                          &Splash_type_info, &QuimboActor_type_info,
                                          types_391_455_row_sets[0].type, &GroundFill_type_info,
                                          &WorldMapScenery_type_info, &CartRailSegment_type_info,
-                                         &AxisCannon_type_info, &BuildingPart_type_info, &WormMask_type_info}) {
+                                         &AxisCannon_type_info, &BuildingPart_type_info, &WormMask_type_info,
+                                         &CarriedProp_type_info, &Key_type_info, &ShopElevator_type_info,
+                                         &Boss4PartK_type_info, &Pumpkin_type_info, &Stage34DecorB_type_info,
+                                         &NpcCharacter_type_info, &Mandragora_type_info, &CyclopsFace_type_info,
+                                         &Stage43Attachment_type_info, &Boss4PartJ_type_info, &NarCannon_type_info,
+                                         &Stage1ABreakable_type_info}) {
             for (uint32_t a = 0; a < t->animation_count; ++a) {
                 const AnimationEntry& e = t->animations[a];
                 for (uint32_t f = 0; f < e.frame_count; ++f) images.add(e.frames[f].image_id, 20, 10, 10, 5);
@@ -149,6 +154,28 @@ const Look looks[] = {
     {"BuildingPart_11 faint", create_BuildingPart_11, 443, "Detail", 2, 10042, -76, 76, 0.4f, 0, true, false, true, 0},
     {"BuildingPart_38", create_BuildingPart_38, 443, "Foundation1", 0, 9918, 168, 19, 1, 0, true, true, true, 0},
     {"WormMask_1", create_WormMask_1, 444, "OpenMask", 0, 5335, 75, 128, 1, 0, true, true, true, 0},
+    // Carried props stay on their frame; the socket loops on "Stop"; part K is held on frame 8.
+    {"CarriedProp_1 Default is Pick", create_CarriedProp_1, 434, "Pick", 0, 1324, 37, 27, 1, 0, true, true, true, 0},
+    {"CarriedProp_2 flipped", create_CarriedProp_2, 434, "Sign", 0, 1330, 57, -45, 1, -90, true, true, true, 0},
+    {"Key_1", create_Key_1, 435, "Default", 0, 9709, 38, 25, 1, 0, true, true, false, 0},
+    {"ShopElevator_1", create_ShopElevator_1, 436, "Stop", 0, 2050, 26, 24, 1, 0, true, true, false, 0},
+    {"Boss4PartK_1", create_Boss4PartK_1, 437, "Default", 8, 7098, 109, 49, 1, 70, true, true, true, 0},
+    // Pumpkins: still and solid; the drifter draws three times per wave.
+    {"Pumpkin_1", create_Pumpkin_1, 419, "Default", 1, 4976, -28, 28, 1, -90, true, true, true, 0},
+    {"Pumpkin_6 flipped", create_Pumpkin_6, 419, "Default", 2, 4977, 28, -28, 1, -90, true, true, true, 0},
+    {"Pumpkin_16", create_Pumpkin_16, 419, "Default", 2, 4977, 28, 28, 1, 180, true, true, true, 0},
+    {"Stage34DecorB_1", create_Stage34DecorB_1, 418, "Default", 0, 5370, 20, 17, 1, 0, true, true, true, 9},
+    // Characters and creatures: names match without case; frames past the end are held.
+    {"NpcCharacter_1", create_NpcCharacter_1, 426, "Shopkeeper", 0, 7723, -35, 46, 1, 0, true, true, false, 0},
+    {"NpcCharacter_6", create_NpcCharacter_6, 426, "Parsnip", 0, 7644, 62, 112, 1, 0, true, true, false, 0},
+    {"Mandragora_1 Default is Idle", create_Mandragora_1, 423, "Idle", 0, 1171, 39, 40, 1, 0, true, true, false, 0},
+    {"Mandragora_2 any case", create_Mandragora_2, 423, "Run", 0, 1175, 78, 80, 1, 0, true, true, false, 0},
+    {"CyclopsFace_1 held", create_CyclopsFace_1, 427, "Frown", 0, 5344, 127, 69, 1, 0, true, true, true, 0},
+    {"CyclopsFace_2 any case", create_CyclopsFace_2, 427, "SmileToGrin", 3, 5356, 180, 80, 1, 0, true, true, false, 0},
+    {"TrolleyWheels_1", create_TrolleyWheels_1, 428, "Default", 6, 2530, 64, 24, 1, 0, true, true, false, 0},
+    {"Boss4PartJ_1", create_Boss4PartJ_1, 421, "Default", 0, 6980, 94, 80, 0.9f, 90, true, true, true, 0},
+    {"NarCannon_1", create_NarCannon_1, 430, "Default", 0, 291, 40, 40, 1, -90, true, true, false, 0},
+    {"AirshipCargo_1", create_AirshipCargo_1, 432, "Default", 1, 8856, -128, 128, 1, 0, true, true, true, 0},
     // The lift loops on the one frame of "Stop"; the menu frame's frame 11 is held to "Open2"'s last and plays on.
     {"Elevator_1", create_Elevator_1, 429, "Stop", 0, 2050, 26, 24, 1, 0, true, true, false, 0},
     {"MenuFrame_1", create_MenuFrame_1, 447, "Open2", 8, 3185, 253, 95, 1, 0, true, true, false, 0},
@@ -319,6 +346,16 @@ TEST_F(Types391To455, TiledBandsAndTheProgressDictionary) {
     EXPECT_FLOAT_EQ(turned->collision.bottom - turned->collision.top, 32.0f);
     auto* upright = static_cast<TiledBackground*>(make_any(create_Boss2TilesB_2, 0, 0));
     EXPECT_FLOAT_EQ(upright->collision.bottom - upright->collision.top, 523.0f);
+    // The final-boss bands ripple additively through chain 8 and wait hidden.
+    auto* band = static_cast<TiledBackground*>(make_any(create_Boss4TilesB_1, 0, 0));
+    EXPECT_EQ(band->effect_bits, 129u);
+    EXPECT_EQ(band->effect_params->chain_id, 8);
+    EXPECT_EQ(band->effect_params->used_count(), 6);
+    EXPECT_EQ(band->effect_params->get(0x50000), 3.0);
+    EXPECT_EQ(band->flags & flag_visible, 0u);
+    EXPECT_EQ(band->values->numbers[0], 220.0);
+    auto* floor = static_cast<TiledBackground*>(make_any(create_Boss3TilesB_1, 0, 0));
+    EXPECT_FLOAT_EQ(floor->collision.right - floor->collision.left, 7424.0f);
     // The sticker-book wash is additive and faint.
     auto* wash = static_cast<TiledBackground*>(make_any(create_StickerbookBg_1, 0, 0));
     EXPECT_EQ(wash->effect_bits, 1u);
@@ -540,6 +577,67 @@ TEST_F(Types391To455, BuildingPartsAreSolidAndPinnable) {
     EXPECT_EQ(strip->get_angle(), 0.0f);
 }
 
+TEST_F(Types391To455, KeysSignsAndTheColouredBossPart) {
+    // Signs are told apart by number 1.
+    EXPECT_EQ(make(create_CarriedProp_5).values->numbers[1], 1.0);
+    EXPECT_EQ(make(create_CarriedProp_4).values->numbers[1], 4.0);
+    EXPECT_EQ(make(create_CarriedProp_1).families[0], family_Actors);
+    // The key falls under an enabled platform mover that reports its landings.
+    void* slot = sprite_pool().take();
+    SpriteObject* key = construct_Key_1(slot, 1, 2);
+    made.push_back(key);
+    EXPECT_EQ(static_cast<void*>(key), slot);
+    auto* mover = dynamic_cast<PlatformBehaviour*>(key->behaviours[0]);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_NE(mover->enabled, 0);
+    EXPECT_EQ(mover->max_speed, 330.0f);
+    EXPECT_EQ(mover->gravity, 1000.0f);
+    EXPECT_NE(mover->on_landed, nullptr);
+    EXPECT_EQ(mover->on_jump, nullptr);
+    EXPECT_EQ(key->families[0], family_DrillAttachables);
+    // Part K: chain 2 in both the effect word and its parameters, three factors of 1.
+    SpriteObject& part = make(create_Boss4PartK_1);
+    EXPECT_EQ(part.effect_bits, 32u);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+    EXPECT_EQ(part.effect_params->used_count(), 3);
+    EXPECT_EQ(part.effect_params->get(0x20000), 1.0);
+    EXPECT_EQ(part.families[0], family_NaroPartsAll);
+    EXPECT_EQ(part.families[1], family_NaroParts);
+    EXPECT_NE(dynamic_cast<PinBehaviour*>(make(create_ShopElevator_1).behaviours[0]), nullptr);
+    // Pumpkins are solid breakables.
+    SpriteObject& pumpkin = make(create_Pumpkin_9);
+    EXPECT_NE(dynamic_cast<SolidBehaviour*>(pumpkin.behaviours[0]), nullptr);
+    EXPECT_EQ(pumpkin.families[0], family_Breakables);
+    // The drifter's second wave starts half its 6 s period on.
+    SpriteObject& drifter = make(create_Stage34DecorB_1);
+    auto* drift_y = dynamic_cast<WaveBehaviour*>(drifter.behaviours[1]);
+    ASSERT_NE(drift_y, nullptr);
+    EXPECT_EQ(drift_y->movement, 1);
+    EXPECT_FLOAT_EQ(drift_y->phase, static_cast<float>(3.141592653589793));
+    EXPECT_EQ(static_cast<WaveBehaviour*>(drifter.behaviours[2])->movement, 5);
+}
+
+TEST_F(Types391To455, CharactersCreaturesAndTheCannonball) {
+    SpriteObject& mole = make(create_NpcCharacter_2);
+    EXPECT_EQ(mole.values->numbers[0], 1.0);
+    EXPECT_NE(mole.on_frame_changed, nullptr);
+    EXPECT_EQ(mole.families[0], family_Actors);
+    SpriteObject& creature = make(create_Mandragora_1);
+    EXPECT_EQ(creature.values->numbers[1], 250.0);
+    auto* mover = dynamic_cast<PlatformBehaviour*>(creature.behaviours[0]);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->max_speed, 100.0f);
+    EXPECT_EQ(mover->max_fall_speed, 800.0f);
+    SpriteObject& ball = make(create_NarCannon_1);
+    EXPECT_NE(dynamic_cast<BulletBehaviour*>(ball.behaviours[0]), nullptr);
+    EXPECT_NE(dynamic_cast<RotateBehaviour*>(ball.behaviours[1]), nullptr);
+    SpriteObject& part = make(create_Boss4PartJ_1);
+    EXPECT_EQ(part.effect_params->chain_id, 2);
+    EXPECT_EQ(part.effect_params->used_count(), 3);
+    EXPECT_NE(dynamic_cast<SolidBehaviour*>(make(create_Stage1ABreakable_3).behaviours[0]), nullptr);
+    EXPECT_EQ(make(create_Stage43Attachment_2).values->numbers[0], 2.0);
+}
+
 // The spread the decorations' tables add up to, over configurations 51 to 499.
 TEST(Types391To455Tables, ThemeDecorRowsAddUpToTheirSpread) {
     ASSERT_EQ(ThemeDecor_config_count, 499u);
@@ -604,6 +702,12 @@ TEST(Types391To455Tables, EveryRowHasItsCreatorAndNoStandIn) {
     EXPECT_EQ(creators[type_AxisCannon], 57u);
     EXPECT_EQ(creators[type_BuildingPart], 38u);
     EXPECT_EQ(creators[type_WormMask], 1u);
+    EXPECT_EQ(creators[type_CarriedProp], 5u);
+    for (int32_t type : {type_Key, type_ShopElevator, type_Boss4PartK}) EXPECT_EQ(creators[type], 1u);
+    EXPECT_EQ(creators[type_Pumpkin], 16u);
+    EXPECT_EQ(creators[type_Stage34DecorB], 1u);
+    EXPECT_EQ(creators[type_NpcCharacter], 6u);
+    EXPECT_EQ(creators[type_Stage1ABreakable], 3u);
     // Frame 4 is a kind no zone of these rows starts as.
     for (const SpriteConfig& row : PatrolZone_configs) EXPECT_LT(row.frame, 4);
 }
