@@ -18,6 +18,9 @@ export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
+# Mesa's shader-cache writer thread can still be storing a new shader when a GL test exits, and
+# the leak checker's thread stop then crashes after the test has passed.
+export MESA_SHADER_CACHE_DISABLE=true
 export TARVOKIN_SOURCE_DIR="$top"
 
 # A test that fails is run once more, so that a rare failure of the fully loaded machine (seen

@@ -47,3 +47,4 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #include "outsrc/objects/chain_creators.inc"
 #undef CHAIN_CREATOR
 #include "outsrc/objects/built_creators_455_531.inc"
+#include "outsrc/objects/built_creators_391_455.inc"

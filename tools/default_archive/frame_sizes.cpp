@@ -8,6 +8,7 @@
 #include "outsrc/objects/breakable.h"
 #include "outsrc/objects/types_149_207.h"
 #include "outsrc/objects/types_455_531.h"
+#include "outsrc/objects/types_391_455.h"
 #include "outsrc/objects/sprite_configs.h"
 #include "runtime/text/runtime_string.h"
 #include "tools/default_archive/placeholder_images.h"
@@ -162,6 +163,13 @@ std::vector<PlaceholderShape> game_placeholder_shapes(uint32_t image_count) {
 #include "outsrc/objects/types_209_304_sprite_types.inc"
 #include "outsrc/objects/types_455_531_sprite_types.inc"
 #undef SPRITE_CONFIG_TYPE
+#define SPRITE_CONFIG_TYPE(type, count) add_sprite_type(shapes, sized, type##_type_info, type##_configs);
+#include "outsrc/objects/types_391_455_sprite_types.inc"
+#undef SPRITE_CONFIG_TYPE
+    for (uint32_t t = 0; t < types_391_455_row_set_count; ++t) {
+        const SpriteRowSet& set = types_391_455_row_sets[t];
+        add_sprite_type(shapes, sized, *set.type, {set.rows, set.count});
+    }
     return shapes;
 }
 

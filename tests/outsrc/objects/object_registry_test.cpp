@@ -20,6 +20,7 @@
 #include "outsrc/objects/types_149_207.h"
 #include "outsrc/objects/debug_text.h"
 #include "outsrc/objects/menu_text.h"
+#include "outsrc/objects/types_391_455.h"
 #include "outsrc/objects/ui_text.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/objects/instance_list.h"
@@ -136,6 +137,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(townsfolk_creators[i].name, townsfolk_creators[i].type_id).second)
             << townsfolk_creators[i].name;
     }
+    for (uint32_t i = 0; i < types_391_455_range_creator_count; ++i) {
+        const BuiltCreatorEntry& e = types_391_455_range_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)
             << alias_creators[i].name;
@@ -144,10 +149,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(chain_creators[i].name, chain_creators[i].type_id).second)
             << chain_creators[i].name;
     }
-    // Five dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // Four dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.
     const std::set<std::string> dictionary_stand_ins = {
-        "create_GameProgress_1", "create_Settings_1", "create_TextDictionary_1",
+        "create_Settings_1", "create_TextDictionary_1",
         "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);
