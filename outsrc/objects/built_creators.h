@@ -37,3 +37,7 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #define KIND_CONFIG_CREATOR(type, k) FrameObject* create_##type##_##k(double x, double y);
 #include "outsrc/objects/types_66_115_kind_creators.inc"
 #undef KIND_CONFIG_CREATOR
+
+// Terrain tile maps built from compiled level data (terrain_tilemaps.h).
+FrameObject* create_CommonTilemap_16(double x, double y);
+FrameObject* create_GroundW1_14(double x, double y);

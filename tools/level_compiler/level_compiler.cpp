@@ -521,8 +521,10 @@ std::string emit_cpp(const std::vector<CompiledMap>& maps) {
             for (int o = 0; o < 8; ++o) {
                 s += "{";
                 for (float v : oriented(set->base[t], o)) {
-                    std::snprintf(buf, sizeof buf, "%.9gf,", static_cast<double>(v));
+                    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
                     s += buf;
+                    if (std::string(buf).find_first_of(".e") == std::string::npos) s += ".0";
+                    s += "f,";
                 }
                 s += "},";
             }

@@ -12,6 +12,7 @@
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/sprite_configs.h"
+#include "outsrc/objects/terrain_tilemaps.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
 #include "outsrc/objects/ui_text.h"
@@ -105,6 +106,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     for (uint32_t i = 0; i < tiled_row_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(tiled_row_creators[i].name, tiled_row_creators[i].type_id).second)
             << tiled_row_creators[i].name;
+    }
+    for (uint32_t i = 0; i < terrain_tilemap_config_count; ++i) {
+        const BuiltCreatorEntry& e = terrain_tilemap_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {
         EXPECT_TRUE(creators.emplace(alias_creators[i].name, alias_creators[i].type_id).second)

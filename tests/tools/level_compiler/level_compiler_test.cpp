@@ -172,7 +172,7 @@ TEST(LevelCompiler, EmittedOutlinesFollowTheOrientationRule) {
     m.flags = {5};
     m.shape_count = 10;
     const std::string cpp = lc::emit_cpp({m});
-    EXPECT_NE(cpp.find("{8f,32f,0f,32f,0f,2f,}"), std::string::npos);
+    EXPECT_NE(cpp.find("{8.0f,32.0f,0.0f,32.0f,0.0f,2.0f,}"), std::string::npos);
     EXPECT_NE(cpp.find("const CompiledTilemap compiled_M_1 = {1, 1, tiles_M_1, flags_M_1, 10, "
                        "&compiled_shapes_common};"),
               std::string::npos);
