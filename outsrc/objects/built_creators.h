@@ -39,5 +39,8 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #undef KIND_CONFIG_CREATOR
 
 // Terrain tile maps built from compiled level data (terrain_tilemaps.h).
+FrameObject* create_CommonTilemap_1(double x, double y);
 FrameObject* create_CommonTilemap_16(double x, double y);
 FrameObject* create_GroundW1_14(double x, double y);
+FrameObject* create_CommonTilemap_13(double x, double y);
+FrameObject* create_GroundW1_15(double x, double y);

@@ -41,14 +41,30 @@ const TileShape* shapes_for(const CompiledShapeSet* set) {
     return nullptr;
 }
 
+// Rows of the table below, so each creator names its own.
+enum TerrainRow : uint32_t {
+    hud_rock,
+    level_1_1_rock,
+    level_1_1_earth,
+    level_1_boss_rock,
+    level_1_boss_earth,
+    terrain_row_count
+};
+
 }  // namespace
 
 const TerrainTilemapConfig terrain_tilemap_configs[] = {
+    {"create_CommonTilemap_1", type_CommonTilemap, &compiled_CommonTilemap_1, rock_tileset, 640, 384,
+     terrain_tilemaps},
     {"create_CommonTilemap_16", type_CommonTilemap, &compiled_CommonTilemap_16, rock_tileset, 13000, 3168,
      terrain_tilemaps},
     {"create_GroundW1_14", type_GroundW1, &compiled_GroundW1_14, earth_tileset, 13000, 3008, drill_tilemaps},
+    {"create_CommonTilemap_13", type_CommonTilemap, &compiled_CommonTilemap_13, rock_tileset, 13000, 3008,
+     terrain_tilemaps},
+    {"create_GroundW1_15", type_GroundW1, &compiled_GroundW1_15, earth_tileset, 13000, 3008, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
+static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
 
 FrameObject* create_terrain_tilemap(const TerrainTilemapConfig& c, double x, double y) {
     void* slot = tilemap_pool().take();
@@ -85,15 +101,27 @@ FrameObject* create_terrain_tilemap(const TerrainTilemapConfig& c, double x, dou
     return t;
 }
 
+FrameObject* create_CommonTilemap_1(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[hud_rock], x, y);
+}
 FrameObject* create_CommonTilemap_16(double x, double y) {
-    return create_terrain_tilemap(terrain_tilemap_configs[0], x, y);
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_1_rock], x, y);
 }
 FrameObject* create_GroundW1_14(double x, double y) {
-    return create_terrain_tilemap(terrain_tilemap_configs[1], x, y);
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_1_earth], x, y);
+}
+FrameObject* create_CommonTilemap_13(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_boss_rock], x, y);
+}
+FrameObject* create_GroundW1_15(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_boss_earth], x, y);
 }
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
+    {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
     {"create_CommonTilemap_16", create_CommonTilemap_16, type_CommonTilemap},
     {"create_GroundW1_14", create_GroundW1_14, type_GroundW1},
+    {"create_CommonTilemap_13", create_CommonTilemap_13, type_CommonTilemap},
+    {"create_GroundW1_15", create_GroundW1_15, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

@@ -24,5 +24,8 @@ extern const CompiledShapeSet compiled_shapes_common;
 extern const CompiledShapeSet compiled_shapes_earth;
 
 // The maps compiled so far, by configuration.
+extern const CompiledTilemap compiled_CommonTilemap_1;
 extern const CompiledTilemap compiled_CommonTilemap_16;
 extern const CompiledTilemap compiled_GroundW1_14;
+extern const CompiledTilemap compiled_CommonTilemap_13;
+extern const CompiledTilemap compiled_GroundW1_15;

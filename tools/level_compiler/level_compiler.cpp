@@ -301,7 +301,8 @@ std::string compile_map(const Declared& d, const std::vector<Cell>& grid, int32_
                 if (uses.count(t) == 0 && d.avoid.count(t) == 0) unused += " " + std::to_string(t);
             }
             return at + "reaches only " + std::to_string(uses.size()) + " distinct tiles of " +
-                   std::to_string(d.distinct) + "; no cell's outline fits tiles" + unused;
+                   std::to_string(d.distinct) + "; no cell that shares its tile fits the unused tiles" +
+                   unused;
         }
     }
 

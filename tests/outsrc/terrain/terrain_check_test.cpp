@@ -44,11 +44,19 @@ std::set<int> join(std::set<int> a, const std::set<int>& b) {
 }
 
 const Stated maps[] = {
+    {"HUD", create_CommonTilemap_1, type_CommonTilemap, family_TerrainTilemaps, 7790, 40, 31, 640, 384,
+     128, 1, 5, 0, {0, 11}, {0, 19}, {4}},
     {"1-1 rock", create_CommonTilemap_16, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 100,
      13000, 3168, 6106, 53, 57, 2909, {}, {}, {}},
     {"1-1 earth", create_GroundW1_14, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008,
      1118, 21, 24, 787, {9, 92}, {49, 324}, join(join(span(0, 10), {13}), span(15, 23)), 331, 71, 149},
+    {"1-Boss rock", create_CommonTilemap_13, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94,
+     13000, 3008, 1074, 42, 57, 408, {}, {}, {}},
+    {"1-Boss earth", create_GroundW1_15, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008,
+     161, 17, 24, 80, {12, 36}, {31, 49}, join(join(span(2, 5), {7, 9, 10, 13}), span(15, 23)), -1, 1, -1},
 };
+
+void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
 
 class TerrainMaps : public ::testing::TestWithParam<Stated> {};
 
@@ -112,7 +120,14 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
         EXPECT_EQ(cols.first, s.columns_used.first) << s.name;
         EXPECT_EQ(cols.last, s.columns_used.last) << s.name;
     }
-    if (!s.tiles.empty()) EXPECT_EQ(tiles, s.tiles) << s.name;
+    if (!s.tiles.empty()) {
+        EXPECT_EQ(tiles, s.tiles) << s.name;
+    }
+    if (s.unturned < 0 && s.turned_min > 0) {
+        for (int o = 0; o < 8; ++o) {
+            EXPECT_GE(histogram[o], s.turned_min) << s.name << " orientation " << o;
+        }
+    }
     if (s.unturned >= 0) {
         EXPECT_EQ(histogram[0], s.unturned) << s.name;
         for (int o = 1; o < 8; ++o) {
@@ -130,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TerrainMaps, ::testing::ValuesIn(maps), [](con
     }
     return n;
 });
+
+TEST(TerrainMaps, HudFrameIsTwoRowsAboveThreeBelowAndTwoColumnsEachSide) {
+    auto* t = static_cast<Tilemap*>(create_CommonTilemap_1(0, 0));
+    for (int r = 0; r < t->grid.rows; ++r) {
+        for (int c = 0; c < t->grid.columns; ++c) {
+            const bool frame = r < 12 && c < 20 && (r < 2 || r > 8 || c < 2 || c > 17);
+            const uint16_t tile = t->grid.tiles[static_cast<size_t>(r) * t->grid.columns + c];
+            EXPECT_EQ(tile, frame ? 4 : empty_tile) << "cell (" << c << ", " << r << ")";
+        }
+    }
+    t->release();
+}
 
 struct Outline {
     const CompiledShapeSet* set;

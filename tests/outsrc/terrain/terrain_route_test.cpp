@@ -175,9 +175,12 @@ struct RoutePoint {
 struct LevelCase {
     const char* layout;
     const char* rows_file;
+    const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
     const CompiledTilemap* rock;
     const CompiledTilemap* earth;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
 
 class LevelTerrain : public ::testing::TestWithParam<LevelCase> {
 protected:
@@ -192,7 +195,7 @@ protected:
         }
         return out;
     }
-    // Start, warp markers by number, the checkpoints among them by position, and the goal.
+    // Start, warp markers by number, and the level's end.
     std::vector<RoutePoint> route() const {
         std::vector<RoutePoint> out;
         auto add = [&](const Placement& p) {
@@ -205,7 +208,7 @@ protected:
         std::vector<Placement> warps = of("WarpPoint");
         std::sort(warps.begin(), warps.end(), [](const auto& a, const auto& b) { return a.k < b.k; });
         for (const Placement& p : warps) add(p);
-        for (const Placement& p : of("GoalFlag")) add(p);
+        for (const Placement& p : of(GetParam().end)) add(p);
         return out;
     }
     std::vector<Placement> placements_;
@@ -215,7 +218,7 @@ TEST_P(LevelTerrain, RoutePointsStandOnGroundAndCheckpointsToo) {
     const Terrain t(*GetParam().rock, GetParam().earth);
     std::vector<Placement> standing = of("WarpPoint");
     for (const Placement& p : of("Checkpoint")) standing.push_back(p);
-    for (const Placement& p : of("GoalFlag")) standing.push_back(p);
+    for (const Placement& p : of(GetParam().end)) standing.push_back(p);
     for (const Placement& p : standing) {
         Cell c{static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell};
         ASSERT_TRUE(t.open(c.c, c.r)) << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y
@@ -267,8 +270,10 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain,
-                         ::testing::Values(LevelCase{"1-1", "layout_1_1_rows.inc", &compiled_CommonTilemap_16,
-                                                     &compiled_GroundW1_14}),
+                         ::testing::Values(LevelCase{"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16,
+                                                     &compiled_GroundW1_14},
+                                           LevelCase{"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13,
+                                                     &compiled_GroundW1_15}),
                          [](const auto& info) {
                              std::string n = info.param.layout;
                              std::replace(n.begin(), n.end(), '-', '_');

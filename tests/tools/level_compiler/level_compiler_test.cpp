@@ -121,6 +121,8 @@ struct BadCase {
     const char* error;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
+
 class LevelCompilerErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(LevelCompilerErrors, NameTheLineAndTheFault) {
