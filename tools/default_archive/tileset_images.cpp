@@ -69,8 +69,10 @@ archive_writer::ImageItem draw(const CompiledShapeSet& set, const Colours& c) {
 }  // namespace
 
 std::optional<archive_writer::ImageItem> tileset_image(uint32_t id) {
-    if (id == kRockTilesetImage) return draw(compiled_shapes_common, {{96, 104, 120, 255}, {208, 216, 232, 255}});
-    if (id == kEarthTilesetImage) return draw(compiled_shapes_earth, {{120, 78, 40, 255}, {232, 176, 96, 255}});
+    const Colours rock = {{96, 104, 120, 255}, {208, 216, 232, 255}};  // grey stone, pale edge
+    const Colours earth = {{120, 78, 40, 255}, {232, 176, 96, 255}};   // brown soil, sandy edge
+    if (id == kRockTilesetImage) return draw(compiled_shapes_common, rock);
+    if (id == kEarthTilesetImage) return draw(compiled_shapes_earth, earth);
     return std::nullopt;
 }
 

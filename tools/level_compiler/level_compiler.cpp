@@ -441,7 +441,8 @@ Result compile(std::string_view text, std::string_view source) {
             gh = static_cast<int32_t>(b);
             grid.reserve(static_cast<size_t>(gw) * gh);
             for (int32_t r = 0; r < gh; ++r) {
-                if (!std::getline(in, line)) return fail(n, "the grid ends after " + std::to_string(r) + " rows");
+                if (!std::getline(in, line))
+                    return fail(n, "the grid ends after " + std::to_string(r) + " rows");
                 ++n;
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 if (static_cast<int32_t>(line.size()) != gw)

@@ -133,7 +133,8 @@ public:
             for (int dir : {-1, 1}) {
                 // Walk, or step up one cell, or drill into the earth beside or below.
                 if (t_.open(at.c + dir, at.r)) land({at.c + dir, at.r});
-                else if (t_.open(at.c, at.r - 1) && t_.open(at.c + dir, at.r - 1)) land({at.c + dir, at.r - 1});
+                else if (t_.open(at.c, at.r - 1) && t_.open(at.c + dir, at.r - 1))
+                    land({at.c + dir, at.r - 1});
                 // The drill aims any way: earth beside, or a cell up or down the diagonal.
                 for (int dr = -1; dr <= 1; ++dr) {
                     if (t_.earth(at.c + dir, at.r + dr)) visit({at.c + dir, at.r + dr});
@@ -259,9 +260,8 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
         Cell near = from;
         for (int r = 0; r < t.rows(); ++r) {
             for (int c = 0; c < t.columns(); ++c) {
-                if (seen[g.index({c, r})] &&
-                    std::abs(c - to.c) + std::abs(r - to.r) < std::abs(near.c - to.c) + std::abs(near.r - to.r))
-                    near = {c, r};
+                const int d = std::abs(c - to.c) + std::abs(r - to.r);
+                if (seen[g.index({c, r})] && d < std::abs(near.c - to.c) + std::abs(near.r - to.r)) near = {c, r};
             }
         }
         FAIL() << "first unreachable point: " << points[i + 1].name << " from " << points[i].name
@@ -269,15 +269,15 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain,
-                         ::testing::Values(LevelCase{"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16,
-                                                     &compiled_GroundW1_14},
-                                           LevelCase{"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13,
-                                                     &compiled_GroundW1_15}),
-                         [](const auto& info) {
-                             std::string n = info.param.layout;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return "L" + n;
-                         });
+const LevelCase levels[] = {
+    {"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16, &compiled_GroundW1_14},
+    {"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13, &compiled_GroundW1_15},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](const auto& info) {
+    std::string n = info.param.layout;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return "L" + n;
+});
 
 }  // namespace
