@@ -44,3 +44,7 @@ FrameObject* create_CommonTilemap_16(double x, double y);
 FrameObject* create_GroundW1_14(double x, double y);
 FrameObject* create_CommonTilemap_13(double x, double y);
 FrameObject* create_GroundW1_15(double x, double y);
+FrameObject* create_CommonTilemap_7(double x, double y);
+FrameObject* create_GroundW1_8(double x, double y);
+FrameObject* create_CommonTilemap_8(double x, double y);
+FrameObject* create_GroundW1_1(double x, double y);

@@ -48,6 +48,10 @@ enum TerrainRow : uint32_t {
     level_1_1_earth,
     level_1_boss_rock,
     level_1_boss_earth,
+    level_1_shop_rock,
+    level_1_shop_earth,
+    main_menu_rock,
+    main_menu_earth,
     terrain_row_count
 };
 
@@ -62,6 +66,12 @@ const TerrainTilemapConfig terrain_tilemap_configs[] = {
     {"create_CommonTilemap_13", type_CommonTilemap, &compiled_CommonTilemap_13, rock_tileset, 13000, 3008,
      terrain_tilemaps},
     {"create_GroundW1_15", type_GroundW1, &compiled_GroundW1_15, earth_tileset, 13000, 3008, drill_tilemaps},
+    {"create_CommonTilemap_7", type_CommonTilemap, &compiled_CommonTilemap_7, rock_tileset, 1248, 640,
+     terrain_tilemaps},
+    {"create_GroundW1_8", type_GroundW1, &compiled_GroundW1_8, earth_tileset, 5000, 2336, drill_tilemaps},
+    {"create_CommonTilemap_8", type_CommonTilemap, &compiled_CommonTilemap_8, rock_tileset, 1760, 384,
+     terrain_tilemaps},
+    {"create_GroundW1_1", type_GroundW1, &compiled_GroundW1_1, earth_tileset, 640, 384, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
 static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
@@ -116,6 +126,18 @@ FrameObject* create_CommonTilemap_13(double x, double y) {
 FrameObject* create_GroundW1_15(double x, double y) {
     return create_terrain_tilemap(terrain_tilemap_configs[level_1_boss_earth], x, y);
 }
+FrameObject* create_CommonTilemap_7(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_shop_rock], x, y);
+}
+FrameObject* create_GroundW1_8(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_shop_earth], x, y);
+}
+FrameObject* create_CommonTilemap_8(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[main_menu_rock], x, y);
+}
+FrameObject* create_GroundW1_1(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[main_menu_earth], x, y);
+}
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
@@ -123,5 +145,9 @@ const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_GroundW1_14", create_GroundW1_14, type_GroundW1},
     {"create_CommonTilemap_13", create_CommonTilemap_13, type_CommonTilemap},
     {"create_GroundW1_15", create_GroundW1_15, type_GroundW1},
+    {"create_CommonTilemap_7", create_CommonTilemap_7, type_CommonTilemap},
+    {"create_GroundW1_8", create_GroundW1_8, type_GroundW1},
+    {"create_CommonTilemap_8", create_CommonTilemap_8, type_CommonTilemap},
+    {"create_GroundW1_1", create_GroundW1_1, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

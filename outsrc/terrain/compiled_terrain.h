@@ -29,3 +29,7 @@ extern const CompiledTilemap compiled_CommonTilemap_16;
 extern const CompiledTilemap compiled_GroundW1_14;
 extern const CompiledTilemap compiled_CommonTilemap_13;
 extern const CompiledTilemap compiled_GroundW1_15;
+extern const CompiledTilemap compiled_CommonTilemap_7;
+extern const CompiledTilemap compiled_GroundW1_8;
+extern const CompiledTilemap compiled_CommonTilemap_8;
+extern const CompiledTilemap compiled_GroundW1_1;

@@ -267,11 +267,12 @@ std::string compile_map(const Declared& d, const std::vector<Cell>& grid, int32_
     }
     for (Choice& ch : cells) {
         if (ch.tile >= 0) continue;
-        // A tile already in use first, then one that may stay unturned, then the lowest index.
+        // A tile that may stay unturned first (it leaves the turned count free), then one
+        // already in use, then the lowest index.
         auto rank = [&](int t) {
             const bool unturned = std::any_of(ch.candidates.begin(), ch.candidates.end(),
                                               [t](const auto& p) { return p.first == t && p.second == 0; });
-            return std::make_tuple(uses.count(t) == 0, !unturned, t);
+            return std::make_tuple(!unturned, uses.count(t) == 0, t);
         };
         int best = -1;
         for (const auto& [t, o] : ch.candidates) {
@@ -332,21 +333,33 @@ std::string compile_map(const Declared& d, const std::vector<Cell>& grid, int32_
         return (a * 2654435761u) % 4294967291u < (b * 2654435761u) % 4294967291u;
     });
     std::set<size_t> turn(free_cells.begin(), free_cells.begin() + want_free);
-    uint32_t cycle = 0;
+    // Turned cells take the turn used least so far, the cells with the fewest turns choosing first,
+    // so every orientation occurs about equally often.
+    std::vector<std::pair<size_t, std::vector<int>>> turning;
     for (size_t k = 0; k < cells.size(); ++k) {
         Choice& ch = cells[k];
-        std::vector<int> zero, other;
+        std::vector<int> other;
+        bool zero = false;
         for (const auto& [t, o] : ch.candidates) {
             if (t != ch.tile) continue;
-            (o == 0 ? zero : other).push_back(o);
+            if (o == 0) zero = true;
+            else other.push_back(o);
         }
         std::sort(other.begin(), other.end());
         other.erase(std::unique(other.begin(), other.end()), other.end());
-        if (!zero.empty() && turn.count(k) == 0) {
-            ch.orientation = 0;
-        } else {
-            ch.orientation = other[cycle++ % other.size()];
+        ch.orientation = 0;
+        if (!zero || turn.count(k) != 0) turning.emplace_back(k, std::move(other));
+    }
+    std::stable_sort(turning.begin(), turning.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    int used[8] = {};
+    for (const auto& [k, other] : turning) {
+        int best = other.front();
+        for (int o : other) {
+            if (used[o] < used[best]) best = o;
         }
+        cells[k].orientation = best;
+        ++used[best];
     }
 
     out.name = d.name;

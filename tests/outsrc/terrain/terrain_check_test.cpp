@@ -27,7 +27,10 @@ struct Stated {
     uint32_t image;
     int32_t columns, rows;
     float width, height;
-    uint32_t filled, distinct, shapes, oriented;
+    uint32_t filled;
+    int32_t distinct;  // -1: not stated
+    uint32_t shapes;
+    int32_t oriented;  // -1: not stated
     Range rows_used, columns_used;
     std::set<int> tiles;  // the tile indices used, when stated
     int32_t unturned = -1, turned_min = -1, turned_max = -1;  // orientation histogram, when stated
@@ -54,6 +57,14 @@ const Stated maps[] = {
      13000, 3008, 1074, 42, 57, 408, {}, {}, {}},
     {"1-Boss earth", create_GroundW1_15, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008,
      161, 17, 24, 80, {12, 36}, {31, 49}, join(join(span(2, 5), {7, 9, 10, 13}), span(15, 23)), -1, 1, -1},
+    {"1-Shop rock", create_CommonTilemap_7, type_CommonTilemap, family_TerrainTilemaps, 7790, 156, 75, 1248,
+     640, 452, 17, 36, 95, {}, {}, {}},
+    {"1-Shop earth", create_GroundW1_8, type_GroundW1, family_DrillTilemaps, 7791, 156, 75, 5000, 2336, 0, 0,
+     0, 0, {}, {}, {}},
+    {"Main Menu rock", create_CommonTilemap_8, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94, 1760,
+     384, 173, 28, 57, 120, {}, {}, {}},
+    {"Main Menu earth", create_GroundW1_1, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 640, 384, 41, -1,
+     24, -1, {}, {}, {}},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
@@ -81,7 +92,7 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
     EXPECT_EQ(t->get_stored_width(), s.width);
     EXPECT_EQ(t->get_stored_height(), s.height);
     EXPECT_EQ(g.shape_count, s.shapes);
-    ASSERT_NE(g.shapes, nullptr);
+    EXPECT_EQ(g.shapes == nullptr, s.shapes == 0) << s.name << ": a map without cells has no table";
 
     const int32_t drawn_c = std::min(g.columns, static_cast<int32_t>(s.width / 32));
     const int32_t drawn_r = std::min(g.rows, static_cast<int32_t>(s.height / 32));
@@ -111,9 +122,14 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
         }
     }
     EXPECT_EQ(filled, s.filled) << s.name;
-    EXPECT_EQ(tiles.size(), s.distinct) << s.name;
-    EXPECT_EQ(*tiles.rbegin() + 1u, s.shapes) << s.name << ": the shape count is the highest tile + 1";
-    EXPECT_EQ(oriented, s.oriented) << s.name;
+    if (s.distinct >= 0) {
+        EXPECT_EQ(tiles.size(), static_cast<size_t>(s.distinct)) << s.name;
+    }
+    const uint32_t highest = tiles.empty() ? 0 : *tiles.rbegin() + 1u;
+    EXPECT_EQ(highest, s.shapes) << s.name << ": the shape count is the highest tile + 1";
+    if (s.oriented >= 0) {
+        EXPECT_EQ(oriented, static_cast<uint32_t>(s.oriented)) << s.name;
+    }
     if (s.rows_used.first >= 0) {
         EXPECT_EQ(rows.first, s.rows_used.first) << s.name;
         EXPECT_EQ(rows.last, s.rows_used.last) << s.name;

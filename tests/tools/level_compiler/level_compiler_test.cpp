@@ -34,7 +34,7 @@ TEST(LevelCompiler, AutoTilesLipsCornersAndSlopesExactly) {
     // ledge's open corners the cut corner, turned to face the open diagonal; inside, the square.
     const Expected cells[] = {
         {1, 1, 0, 0},  {2, 1, 13, 0}, {3, 1, 8, 2},  {0, 2, 13, 0},
-        {1, 2, 2, 6},  {2, 2, 4, 0},  {3, 2, 2, 0},  {4, 2, 13, 0},
+        {1, 2, 2, 1},  {2, 2, 4, 0},  {3, 2, 2, 0},  {4, 2, 13, 0},
     };
     std::set<int> filled;
     for (const Expected& e : cells) {
