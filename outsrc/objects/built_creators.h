@@ -48,3 +48,13 @@ FrameObject* create_Sb6Tiles_2(double x, double y);
 #undef CHAIN_CREATOR
 #include "outsrc/objects/built_creators_455_531.inc"
 #include "outsrc/objects/built_creators_391_455.inc"
+// Terrain tile maps built from compiled level data (terrain_tilemaps.h).
+FrameObject* create_CommonTilemap_1(double x, double y);
+FrameObject* create_CommonTilemap_16(double x, double y);
+FrameObject* create_GroundW1_14(double x, double y);
+FrameObject* create_CommonTilemap_13(double x, double y);
+FrameObject* create_GroundW1_15(double x, double y);
+FrameObject* create_CommonTilemap_7(double x, double y);
+FrameObject* create_GroundW1_8(double x, double y);
+FrameObject* create_CommonTilemap_8(double x, double y);
+FrameObject* create_GroundW1_1(double x, double y);

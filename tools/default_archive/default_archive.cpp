@@ -10,6 +10,7 @@
 #include "tools/default_archive/frame_sizes.h"
 #include "tools/default_archive/placeholder_images.h"
 #include "tools/default_archive/placeholder_sounds.h"
+#include "tools/default_archive/tileset_images.h"
 
 namespace default_archive {
 
@@ -31,7 +32,8 @@ void fill_default_archive(archive_writer::ArchiveWriter& writer, std::span<const
                 else
                     {
                     uint32_t id = job - uint32_t(sounds.size());
-                    images[id] = archive_writer::encode_image(placeholder_image(id, shapes[id]));
+                    auto tileset = tileset_image(id);
+                    images[id] = archive_writer::encode_image(tileset ? *tileset : placeholder_image(id, shapes[id]));
                 }
             } catch (...) {
                 std::lock_guard<std::mutex> hold(failure_lock);

@@ -15,6 +15,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/scenery.h"
 #include "outsrc/objects/sprite_configs.h"
+#include "outsrc/objects/terrain_tilemaps.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/tiled_rows.h"
 #include "outsrc/objects/types_149_207.h"
@@ -139,6 +140,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
     }
     for (uint32_t i = 0; i < types_391_455_range_creator_count; ++i) {
         const BuiltCreatorEntry& e = types_391_455_range_creators[i];
+        EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
+    }
+    for (uint32_t i = 0; i < terrain_tilemap_config_count; ++i) {
+        const BuiltCreatorEntry& e = terrain_tilemap_creators[i];
         EXPECT_TRUE(creators.emplace(e.name, e.type_id).second) << e.name;
     }
     for (uint32_t i = 0; i < alias_creator_count; ++i) {

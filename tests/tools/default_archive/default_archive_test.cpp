@@ -24,6 +24,7 @@
 #include "tools/default_archive/default_archive.h"
 #include "tools/default_archive/frame_sizes.h"
 #include "tools/default_archive/placeholder_images.h"
+#include "tools/default_archive/tileset_images.h"
 #include "tools/default_archive/placeholder_sounds.h"
 
 namespace {
@@ -101,6 +102,9 @@ TEST_F(DefaultArchive, EveryImageDecodesToItsPlaceholder) {
     uint32_t previous_fill = 0, resized = 0;
     std::set<uint32_t> fills;
     for (uint32_t id = 0; id < default_archive::kImageCount; ++id) {
+        if (id == default_archive::kRockTilesetImage || id == default_archive::kEarthTilesetImage) {
+            continue;  // the terrain tilesets draw their tiles' outlines (below)
+        }
         render::Image image;
         ASSERT_EQ(decode_image(id, &image), "") << "image " << id;
         const default_archive::PlaceholderShape& shape = shapes[id];
@@ -124,6 +128,37 @@ TEST_F(DefaultArchive, EveryImageDecodesToItsPlaceholder) {
     }
     EXPECT_GT(fills.size(), 1000u);  // colours spread, not a handful repeated
     EXPECT_GT(resized, 50u);         // the props' images took their frames' sizes
+}
+
+// Each terrain tile shows its collision outline: inside filled, outside clear, rock and earth
+// in different colours. Tile t sits at column t mod 8, row t div 8.
+TEST_F(DefaultArchive, TerrainTilesetsDrawEachTilesCollisionOutline) {
+    struct Case {
+        uint32_t image;
+        int tile, x, y;  // a pixel of the tile
+        bool filled;
+    } cases[] = {
+        {default_archive::kRockTilesetImage, 4, 16, 16, true},    // the whole square
+        {default_archive::kRockTilesetImage, 9, 3, 3, false},     // the wedge's empty top left
+        {default_archive::kRockTilesetImage, 9, 30, 30, true},    // and its foot
+        {default_archive::kRockTilesetImage, 13, 16, 0, false},   // the top lip's 2-pixel gap
+        {default_archive::kRockTilesetImage, 13, 16, 3, true},
+        {default_archive::kRockTilesetImage, 56, 31, 28, false},  // the low step's right gap
+        {default_archive::kEarthTilesetImage, 17, 4, 16, true},   // the post, 8 pixels wide
+        {default_archive::kEarthTilesetImage, 17, 20, 16, false},
+        {default_archive::kEarthTilesetImage, 23, 16, 16, true},
+    };
+    uint32_t rock_fill = 0, earth_fill = 0;
+    for (const Case& c : cases) {
+        render::Image image;
+        ASSERT_EQ(decode_image(c.image, &image), "");
+        ASSERT_EQ(image.width, 256);
+        const uint32_t px = pixel_at(image, (c.tile % 8) * 32 + c.x, (c.tile / 8) * 32 + c.y);
+        EXPECT_EQ(px >> 24, c.filled ? 255u : 0u) << "image " << c.image << " tile " << c.tile;
+        if (c.tile == 4) rock_fill = px;
+        if (c.tile == 23) earth_fill = px;
+    }
+    EXPECT_NE(rock_fill, earth_fill);
 }
 
 // Images whose size the game's tables fix, worked out by hand from the prop configurations.

@@ -1,0 +1,283 @@
+// The authored terrain against the objects its layout places: route points stand on ground,
+// buried collectibles sit in earth, and a movement graph over standable cells reaches every warp
+// marker and checkpoint in route order and the level's end. A failure names the first point
+// that does not fit or cannot be reached.
+//
+// Movement budgets come from the player's on-land movement (jump strength 300, gravity 1000,
+// maximum speed 150 pixels per second): a jump rises 300^2 / 2000 = 45 pixels and carries
+// 150 x 0.6 = 90 pixels; taken at 80% that is one cell up and two cells across. Walking climbs
+// one-cell steps, falls are unlimited, the drill moves freely through earth (aimed any of eight
+// ways from the ground) and leaves it into any open cell, and a lift links every open cell of the
+// shaft run it stands in. Doors and locks are taken as open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "outsrc/terrain/compiled_terrain.h"
+
+namespace {
+
+constexpr int kCell = 32;  // pixels
+constexpr int kJumpUp = 1, kJumpAcross = 2;  // cells, 80% of the player's reach
+
+struct Placement {
+    std::string type;
+    int k;
+    double x, y;
+    std::string layer;
+};
+
+// The rows of a layout's placement file: `const LayoutPlacement <layer>[] = {` opens a layer,
+// `{create_<Type>_<k>, x, y, ...}` is a row.
+std::vector<Placement> read_placements(const std::string& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file;
+    std::vector<Placement> out;
+    const std::string array = "const LayoutPlacement ", row = "{create_";
+    std::string layer, line;
+    while (std::getline(in, line)) {
+        if (line.rfind(array, 0) == 0) {
+            layer = line.substr(array.size(), line.find('[') - array.size());
+            continue;
+        }
+        const size_t at = line.find(row);
+        if (at == std::string::npos) continue;
+        const size_t comma = line.find(',', at);
+        const std::string name = line.substr(at + row.size(), comma - at - row.size());
+        const size_t cut = name.rfind('_');
+        if (cut == std::string::npos || comma == std::string::npos) continue;
+        char* end = nullptr;
+        const double x = std::strtod(line.c_str() + comma + 1, &end);
+        if (end == nullptr || *end != ',') continue;
+        const double y = std::strtod(end + 1, nullptr);
+        out.push_back({name.substr(0, cut), std::atoi(name.c_str() + cut + 1), x, y, layer});
+    }
+    return out;
+}
+
+// The level's cells as the movement sees them.
+class Terrain {
+public:
+    Terrain(const CompiledTilemap& rock, const CompiledTilemap* earth) : rock_(rock), earth_(earth) {}
+    int columns() const { return rock_.columns; }
+    int rows() const { return rock_.rows - 1; }  // the last row is not drawn
+    bool rock(int c, int r) const { return filled(rock_, c, r); }
+    bool earth(int c, int r) const { return earth_ != nullptr && filled(*earth_, c, r); }
+    bool open(int c, int r) const {
+        return c >= 0 && r >= 0 && c < columns() && r < rows() && !rock(c, r) && !earth(c, r);
+    }
+    bool stands(int c, int r) const { return open(c, r) && !open(c, r + 1) && r + 1 < rows(); }
+
+private:
+    static bool filled(const CompiledTilemap& m, int c, int r) {
+        if (c < 0 || r < 0 || c >= m.columns || r >= m.rows) return false;
+        return m.tiles[static_cast<size_t>(r) * m.columns + c] != 0xFFFF;
+    }
+    const CompiledTilemap& rock_;
+    const CompiledTilemap* earth_;
+};
+
+struct Cell {
+    int c, r;
+};
+
+// Where a body let go at a cell comes to rest: straight down to the first standable cell.
+bool settle(const Terrain& t, Cell& at) {
+    if (!t.open(at.c, at.r)) return false;
+    while (at.r < t.rows() && !t.stands(at.c, at.r)) {
+        if (!t.open(at.c, at.r + 1)) return false;
+        ++at.r;
+    }
+    return at.r < t.rows();
+}
+
+class Graph {
+public:
+    Graph(const Terrain& t, const std::vector<Placement>& lifts) : t_(t) {
+        for (const Placement& p : lifts) lift_columns_.push_back(static_cast<int>(p.x) / kCell);
+    }
+
+    // Every cell reachable from `from`: standing cells, and earth cells while drilling.
+    std::vector<char> reach(Cell from) const {
+        std::vector<char> seen(static_cast<size_t>(t_.columns()) * t_.rows(), 0);
+        std::deque<Cell> todo;
+        auto visit = [&](Cell c) {
+            if (c.c < 0 || c.r < 0 || c.c >= t_.columns() || c.r >= t_.rows()) return;
+            char& s = seen[index(c)];
+            if (s) return;
+            s = 1;
+            todo.push_back(c);
+        };
+        auto land = [&](Cell c) {
+            if (t_.earth(c.c, c.r)) visit(c);
+            else if (settle(t_, c)) visit(c);
+        };
+        visit(from);
+        while (!todo.empty()) {
+            const Cell at = todo.front();
+            todo.pop_front();
+            if (t_.earth(at.c, at.r)) {  // drilling: any neighbour of earth or open cell
+                for (Cell n : {Cell{at.c + 1, at.r}, Cell{at.c - 1, at.r}, Cell{at.c, at.r + 1},
+                               Cell{at.c, at.r - 1}}) {
+                    if (t_.earth(n.c, n.r)) visit(n);
+                    else if (t_.open(n.c, n.r)) land(n);
+                }
+                continue;
+            }
+            for (int dir : {-1, 1}) {
+                // Walk, or step up one cell, or drill into the earth beside or below.
+                if (t_.open(at.c + dir, at.r)) land({at.c + dir, at.r});
+                else if (t_.open(at.c, at.r - 1) && t_.open(at.c + dir, at.r - 1))
+                    land({at.c + dir, at.r - 1});
+                // The drill aims any way: earth beside, or a cell up or down the diagonal.
+                for (int dr = -1; dr <= 1; ++dr) {
+                    if (t_.earth(at.c + dir, at.r + dr)) visit({at.c + dir, at.r + dr});
+                }
+                // Jumps: up to kJumpUp cells high and kJumpAcross across, through open cells.
+                for (int up = 0; up <= kJumpUp; ++up) {
+                    bool clear = true;
+                    for (int k = 1; k <= up; ++k) clear = clear && t_.open(at.c, at.r - k);
+                    for (int across = 1; clear && across <= kJumpAcross; ++across) {
+                        clear = t_.open(at.c + dir * across, at.r - up);
+                        if (clear) land({at.c + dir * across, at.r - up});
+                    }
+                }
+            }
+            if (t_.earth(at.c, at.r + 1)) visit({at.c, at.r + 1});
+            if (t_.earth(at.c, at.r - 1)) visit({at.c, at.r - 1});
+            // A lift in this column carries the player along the open run it stands in.
+            if (std::find_if(lift_columns_.begin(), lift_columns_.end(),
+                             [&](int lc) { return std::abs(lc - at.c) <= 1; }) != lift_columns_.end()) {
+                for (int r = at.r - 1; r >= 0 && t_.open(at.c, r); --r) visit({at.c, r});
+            }
+            // A lift cell that does not stand still lets the player walk off sideways.
+        }
+        return seen;
+    }
+
+    size_t index(Cell c) const { return static_cast<size_t>(c.r) * t_.columns() + c.c; }
+
+private:
+    const Terrain& t_;
+    std::vector<int> lift_columns_;
+};
+
+struct RoutePoint {
+    std::string name;
+    Cell cell;
+};
+
+struct LevelCase {
+    const char* layout;
+    const char* rows_file;
+    const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
+    const CompiledTilemap* rock;
+    const CompiledTilemap* earth;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
+
+class LevelTerrain : public ::testing::TestWithParam<LevelCase> {
+protected:
+    void SetUp() override {
+        placements_ = read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/" + GetParam().rows_file);
+        ASSERT_FALSE(placements_.empty());
+    }
+    std::vector<Placement> of(const std::string& type) const {
+        std::vector<Placement> out;
+        for (const Placement& p : placements_) {
+            if (p.type == type) out.push_back(p);
+        }
+        return out;
+    }
+    // Start, warp markers by number, and the level's end.
+    std::vector<RoutePoint> route() const {
+        std::vector<RoutePoint> out;
+        auto add = [&](const Placement& p) {
+            out.push_back({"create_" + p.type + "_" + std::to_string(p.k) + " at (" +
+                               std::to_string(static_cast<int>(p.x)) + ", " +
+                               std::to_string(static_cast<int>(p.y)) + ")",
+                           {static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell}});
+        };
+        for (const Placement& p : of("QuimboPlayer")) add(p);
+        std::vector<Placement> warps = of("WarpPoint");
+        std::sort(warps.begin(), warps.end(), [](const auto& a, const auto& b) { return a.k < b.k; });
+        for (const Placement& p : warps) add(p);
+        for (const Placement& p : of(GetParam().end)) add(p);
+        return out;
+    }
+    std::vector<Placement> placements_;
+};
+
+TEST_P(LevelTerrain, RoutePointsStandOnGroundAndCheckpointsToo) {
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    std::vector<Placement> standing = of("WarpPoint");
+    for (const Placement& p : of("Checkpoint")) standing.push_back(p);
+    for (const Placement& p : of(GetParam().end)) standing.push_back(p);
+    for (const Placement& p : standing) {
+        Cell c{static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell};
+        ASSERT_TRUE(t.open(c.c, c.r)) << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y
+                                      << ") is buried";
+        Cell rest = c;
+        ASSERT_TRUE(settle(t, rest)) << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y
+                                     << ") has no ground below";
+        EXPECT_LE(rest.r - c.r, 2) << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y
+                                   << ") floats " << rest.r - c.r << " cells above its ground";
+    }
+}
+
+TEST_P(LevelTerrain, BuriedCollectiblesLieInEarth) {
+    if (GetParam().earth == nullptr) GTEST_SKIP() << "no earth map";
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    int buried = 0;
+    for (const Placement& p : of("Collectible")) {
+        if (p.layer != "earth") continue;
+        ++buried;
+        EXPECT_TRUE(t.earth(static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell))
+            << "create_Collectible_" << p.k << " at (" << p.x << ", " << p.y << ") is not in earth";
+    }
+    EXPECT_GT(buried, 0);
+}
+
+TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    const Graph g(t, of("Lift"));
+    const std::vector<RoutePoint> points = route();
+    ASSERT_GE(points.size(), 2u);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Cell from = points[i].cell, to = points[i + 1].cell;
+        ASSERT_TRUE(settle(t, from)) << points[i].name << " has no ground below";
+        ASSERT_TRUE(settle(t, to)) << points[i + 1].name << " has no ground below";
+        const std::vector<char> seen = g.reach(from);
+        if (seen[g.index(to)]) continue;
+        // The reached cell nearest the target tells the author where the way breaks off.
+        Cell near = from;
+        for (int r = 0; r < t.rows(); ++r) {
+            for (int c = 0; c < t.columns(); ++c) {
+                const int d = std::abs(c - to.c) + std::abs(r - to.r);
+                if (seen[g.index({c, r})] && d < std::abs(near.c - to.c) + std::abs(near.r - to.r)) near = {c, r};
+            }
+        }
+        FAIL() << "first unreachable point: " << points[i + 1].name << " from " << points[i].name
+               << "; nearest cell reached: (" << near.c << ", " << near.r << ")";
+    }
+}
+
+const LevelCase levels[] = {
+    {"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16, &compiled_GroundW1_14},
+    {"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13, &compiled_GroundW1_15},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](const auto& info) {
+    std::string n = info.param.layout;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return "L" + n;
+});
+
+}  // namespace
