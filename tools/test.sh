@@ -17,6 +17,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
+# Without a session bus, SDL's audio start asks D-Bus to autolaunch one through the X display,
+# and under Xvfb that read can block for ever: point it at an address that fails at once.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent}"
 export LIBGL_ALWAYS_SOFTWARE=1
 # Mesa's shader-cache writer thread can still be storing a new shader when a GL test exits, and
 # the leak checker's thread stop then crashes after the test has passed.
