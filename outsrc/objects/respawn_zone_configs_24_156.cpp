@@ -1,7 +1,8 @@
 // RespawnZone (object type 391) configurations 24 to 156: invisible rectangles that say where the
 // player is put back after a hazard. Numbers 0-3: the current-zone mark (0), the respawn point x
 // and y (a marker inside the zone replaces them at layout start) and a number the boss fight
-// sets. One row: width, height, angle. Rows 1 to 23 are another range of the same type.
+// sets. One row: width, height, angle. Rows 1 to 23 are another range of the same type, whose
+// type info (door_flag_zone_configs.cpp) these rows share.
 #include <iterator>
 
 #include "outsrc/objects/object_types.h"
@@ -9,12 +10,6 @@
 #include "outsrc/strings/text_constants.h"
 
 namespace {
-
-const AnimationFrame zone_frames[] = {{5682, 8, 0, 1.0f, nullptr, sprite_rect_polygon}};
-// Speed 5 over a single frame: stopped from the start.
-const AnimationEntry zone_animations[] = {{"Default", 0, 5.0f, 1, 0, 1, zone_frames}};
-const int32_t invisible_helpers[] = {family_InvisibleHelpers, 0};
-const SpriteTypeInfo zone_type = {type_RespawnZone, 1, zone_animations, invisible_helpers};
 
 const double zone_numbers[][4] = {
     {0, 18960, 1894, 0},  // 24
@@ -156,7 +151,7 @@ static_assert(std::size(zone_numbers) == respawn_zone_24_156_count);
 }  // namespace
 
 #define ZONE(w, h, a, k)                                                                         \
-    {.type = &zone_type, .animation = &text_Default, .width = w, .height = h, .opacity = 0.2f,    \
+    {.type = &RespawnZone_type_info, .animation = &text_Default, .width = w, .height = h, .opacity = 0.2f,    \
      .angle = a, .visible = false, .number_count = 4, .numbers = zone_numbers[(k)-24]}
 const SpriteConfig respawn_zone_configs_24_156[respawn_zone_24_156_count] = {
     ZONE(64, 64, 0, 24),  // 24
@@ -310,6 +305,6 @@ const BuiltCreatorEntry types_391_455_range_creators[] = {
 const uint32_t types_391_455_range_creator_count = std::size(types_391_455_range_creators);
 
 const SpriteRowSet types_391_455_row_sets[] = {
-    {&zone_type, respawn_zone_configs_24_156, respawn_zone_24_156_count},
+    {&RespawnZone_type_info, respawn_zone_configs_24_156, respawn_zone_24_156_count},
 };
 const uint32_t types_391_455_row_set_count = std::size(types_391_455_row_sets);
