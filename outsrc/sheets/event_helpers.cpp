@@ -1,5 +1,6 @@
 #include "outsrc/sheets/event_helpers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "platform/input/controllers.h"
 #include "platform/input/keyboard_mouse.h"
 #include "runtime/behaviours/link_behaviours.h"
+#include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/layers/layer.h"
 #include "runtime/manager/manager.h"
 #include "runtime/text/number_text.h"
@@ -103,6 +105,42 @@ bool layer_shown(Frames& f, int32_t layer_id) {
 }
 
 bool game_running() { return the_manager.time_scale != 0.0f; }
+
+Layer* layer_of(Frames& f, int32_t layer_id) {
+    return f.layer_at(f.get_layer_index(layer_id, missing_layer_index));
+}
+
+void set_layer_visible(Frames& f, int32_t layer_id, bool visible) {
+    if (Layer* layer = layer_of(f, layer_id)) layer->set_visible(visible);
+}
+
+void set_layer_opacity(Frames& f, int32_t layer_id, float opacity) {
+    if (Layer* layer = layer_of(f, layer_id)) layer->opacity = std::clamp(opacity, 0.0f, 1.0f);
+}
+
+bool instance_visible(const FrameObject& o) {
+    return (o.flags & flag_visible) != 0 && (o.flags & flag_on_visible_layer) != 0;
+}
+
+SpriteObject& as_sprite(FrameObject& o) { return static_cast<SpriteObject&>(o); }
+
+bool trigger_once(Frames& f, int32_t& slot) {
+    int32_t tick = static_cast<int32_t>(f.ticks_in_frame);
+    bool pass = tick - slot != 1;
+    slot = tick;
+    return pass;
+}
+
+bool every_seconds(Frames& f, double& last, double interval) {
+    double now = f.time_in_frame;
+    if (now >= last + interval) {
+        last += interval;
+        if (now >= last + 0.04) last = now;
+        return true;
+    }
+    if (now < last - 0.1) last = now;
+    return false;
+}
 
 uint64_t event_random_draws = 0;
 

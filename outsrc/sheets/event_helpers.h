@@ -11,6 +11,9 @@
 #include "runtime/text/runtime_string.h"
 #include "runtime/text/value.h"
 
+class Layer;
+class SpriteObject;
+
 // ---- Conversions and texts ---------------------------------------------------------------------
 
 // Number of a value: a number as it is; a text through parse_number over the whole text (leading
@@ -62,6 +65,24 @@ bool sol_any_picked(const InstanceList& list);
 bool layer_shown(Frames& f, int32_t layer_id);
 // The game's time scale is not 0.
 bool game_running();
+// The layer of a layer id in the running layout, or null when it has none.
+Layer* layer_of(Frames& f, int32_t layer_id);
+// Show or hide a layer / set its opacity (0..1, clamped); a layer the layout lacks is skipped.
+void set_layer_visible(Frames& f, int32_t layer_id, bool visible);
+void set_layer_opacity(Frames& f, int32_t layer_id, float opacity);
+// A visible instance: its own visible bit and its layer's.
+bool instance_visible(const FrameObject& o);
+// A sprite-kind instance seen as the sprite it is.
+SpriteObject& as_sprite(FrameObject& o);
+
+// ---- Conditions with per-event state ---------------------------------------------------------
+
+// Trigger once: passes unless the slot holds the previous tick's count; always stores the count.
+// Slots start at -2 when the sheet is included.
+bool trigger_once(Frames& f, int32_t& slot);
+// Every `interval` seconds of the layout clock (`last` starts at -9999999 when the sheet is
+// included), without catching up after a long tick; time going back resets the clock.
+bool every_seconds(Frames& f, double& last, double interval);
 
 // ---- Random draws ------------------------------------------------------------------------------
 

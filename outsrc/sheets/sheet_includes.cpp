@@ -60,6 +60,16 @@ constexpr bool rules_in_sheet_order() {
 }
 static_assert(rules_in_sheet_order());
 
+struct StateReset {
+    SheetId sheet;
+    void (*reset)(void*);
+    void* state;
+};
+std::vector<StateReset>& state_resets() {
+    static std::vector<StateReset> resets;
+    return resets;
+}
+
 SheetConditions* make_conditions() {
     auto* all = new SheetConditions[sheet_count];
     for (const IncludeRule& rule : include_rules) {
@@ -95,9 +105,16 @@ void include_sheet_routine(Frames& f, SheetId sheet) {
         s.loop_value = &empty_loop_value;
     }
     if (sheet == sheet_TitleCardsES) title_cards_reset_event_state(f);
+    for (const StateReset& r : state_resets()) {
+        if (r.sheet == sheet) r.reset(r.state);
+    }
 }
 
 }  // namespace
+
+void register_sheet_state_reset(SheetId sheet, void (*reset)(void*), void* state) {
+    state_resets().push_back({sheet, reset, state});
+}
 
 SheetConditions& sheet_conditions(SheetId sheet) {
     static SheetConditions* const all = make_conditions();

@@ -56,3 +56,28 @@ struct SheetConditions {
     std::vector<double> every_seconds;
 };
 SheetConditions& sheet_conditions(SheetId sheet);
+
+// ---- Event state kept by a sheet's own files ---------------------------------------------------
+
+// A reset routine run by the sheet's include routine, after its condition slots are put back.
+// Register once per state object (SheetState does it at static initialisation).
+void register_sheet_state_reset(SheetId sheet, void (*reset)(void*), void* state);
+
+// Event state of one file of a sheet's events (trigger-once slots starting at -2, every-X-seconds
+// times starting at -9999999, flags, ...): `T`'s default member values are the starting values,
+// which the sheet's include routine puts back at every layout start.
+//   struct CameraEvents { int32_t once_shake = -2; double every_last = -9999999.0; };
+//   SheetState<CameraEvents> camera_events(sheet_Global);
+//   if (trigger_once(f, camera_events->once_shake)) ...
+template <class T>
+class SheetState {
+public:
+    explicit SheetState(SheetId sheet) {
+        register_sheet_state_reset(sheet, [](void* p) { *static_cast<T*>(p) = T{}; }, &value_);
+    }
+    T* operator->() { return &value_; }
+    T& operator*() { return value_; }
+
+private:
+    T value_{};
+};

@@ -43,42 +43,7 @@ constexpr int32_t button_right_shoulder = 5;
 constexpr int32_t button_back = 8;
 constexpr int32_t button_start = 9;
 
-// The layer of a layer id in the running layout, or null when it has none.
-Layer* layer_of(Frames& f, int32_t layer_id) {
-    return f.layer_at(f.get_layer_index(layer_id, missing_layer_index));
-}
-
-void set_layer_visible(Frames& f, int32_t layer_id, bool visible) {
-    if (Layer* layer = layer_of(f, layer_id)) layer->set_visible(visible);
-}
-
-void set_layer_opacity(Frames& f, int32_t layer_id, float opacity) {
-    if (Layer* layer = layer_of(f, layer_id)) layer->opacity = std::clamp(opacity, 0.0f, 1.0f);
-}
-
-SpriteObject& as_sprite(FrameObject& o) { return static_cast<SpriteObject&>(o); }
-
 double seconds_this_tick() { return the_manager.dt; }
-
-// Trigger once: passes unless the slot holds the previous tick's count; always stores the count.
-bool trigger_once(Frames& f, int32_t& slot) {
-    int32_t tick = static_cast<int32_t>(f.ticks_in_frame);
-    bool pass = tick - slot != 1;
-    slot = tick;
-    return pass;
-}
-
-// Every `interval` seconds of the layout clock, without catching up after a long tick.
-bool every_seconds(Frames& f, double& last, double interval) {
-    double now = f.time_in_frame;
-    if (now >= last + interval) {
-        last += interval;
-        if (now >= last + 0.04) last = now;
-        return true;
-    }
-    if (now < last - 0.1) last = now;
-    return false;
-}
 
 // A settings value as the text the prompts append: a text as it is, a number in its decimal form.
 void settings_text(RuntimeString& out, const RuntimeString& key) {
@@ -104,11 +69,6 @@ bool bound_key_pressed(Frames& f, const RuntimeString& key) {
     double v = std::trunc(settings_number(f, key));
     if (!(v > 0.0 && v < 65536.0)) return false;
     return is_key_pressed(vk_to_sdl_key(static_cast<int32_t>(v)));
-}
-
-// A visible instance: its own visible bit and its layer's.
-bool instance_visible(const FrameObject& o) {
-    return (o.flags & flag_visible) != 0 && (o.flags & flag_on_visible_layer) != 0;
 }
 
 void request_frame_once(Frames& f, int32_t frame) {

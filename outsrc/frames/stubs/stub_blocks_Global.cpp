@@ -4,8 +4,6 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/sheets/sheet_runs.h"
 
-// The included sheets run at their places; the events after them are not written yet.
-void sheet_Global_body(Frames& f) { sheet_DataSetup_run(f); sheet_Base_run(f); }
 void tick_begin_Global_1(Frames&) {}
 void tick_begin_Global_2(Frames&) {}
 void tick_begin_Global_3(Frames&) {}

@@ -1,0 +1,137 @@
+#include "outsrc/sheets/global_groups.h"
+
+#include <iterator>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/sheets/sheet_blocks.h"
+#include "outsrc/sheets/sheet_runs.h"
+#include "runtime/frames/frames.h"
+
+const GlobalBodyEntry global_body_entries[111] = {
+    {3, Global_left_stick, -1},
+    {4, Global_direction_bindings, -1},
+    {5, Global_pad_sets_input_type, -1},
+    {6, Global_control_tips, -1},
+    {7, Global_clock_step, -1},
+    {8, Global_debug_overlay, -1},
+    {9, Global_player_emitter_follows, -1},
+    {10, Global_player_emitter_hidden, -1},
+    {11, Global_confirm_prompt_placed, -1},
+    {12, Global_level_music, 3},
+    {13, Global_pause_menu, -1},
+    {14, Global_controller_connected, -1},
+    {15, Global_controller_disconnected, -1},
+    {16, Global_for_each_input_glyph, -1},
+    {17, Global_curtain_phase_open, -1},
+    {18, Global_curtain_phase_close, -1},
+    {19, Global_boss_intro_outro, -1},
+    {20, Global_timer_text_event, -1},
+    {21, Global_speed_timer_text_event, -1},
+    {22, Global_speed_timer_toggle, -1},
+    {23, Global_speed_timer_wrap, -1},
+    {24, Global_level_start, -1},
+    {25, Global_every_tick_layout, -1},
+    {26, Global_checkpoints, -1},
+    {27, Global_hits_death_and_results, -1},
+    {28, Global_camera, -1},
+    {29, Global_drill_meter, -1},
+    {30, Global_ground_material, -1},
+    {31, Global_gibs, -1},
+    {32, Global_drop_through_ride, -1},
+    {33, Global_dust_puffs, -1},
+    {34, Global_player_controller_gate, -1},
+    {35, Global_cannons_end, -1},
+    {36, Global_safe_position_stored, -1},
+    {37, Global_safe_position_restored, -1},
+    {38, Global_dirt_chunks, -1},
+    {39, Global_grapple, -1},
+    {40, Global_launched_player_lands, -1},
+    {41, Global_flags, -1},
+    {42, Global_elevators, -1},
+    {43, Global_axis_cannons, -1},
+    {44, Global_wheel_sockets, -1},
+    {45, Global_carts, 5},
+    {46, Global_pumps, -1},
+    {47, Global_flip_panels, -1},
+    {48, Global_rocket_launcher, -1},
+    {49, Global_lockon_drill, -1},
+    {50, Global_mecha_suit, -1},
+    {51, Global_doors_and_keys, -1},
+    {52, Global_debris, -1},
+    {53, Global_respawn_zones_marked, -1},
+    {54, Global_pit_zones, -1},
+    {55, Global_crush_zones_hurt, -1},
+    {56, Global_active_crush_zones, -1},
+    {57, Global_bramble_hit, -1},
+    {58, Global_brambles_on_screen, -1},
+    {59, Global_for_each_bramble, -1},
+    {60, Global_brambles_in_fly_mode, -1},
+    {61, Global_lava_and_steam, 6},
+    {62, Global_bullets, -1},
+    {63, Global_beetles, 1},
+    {64, Global_background_walkers, -1},
+    {65, Global_narlings, 4},
+    {66, Global_spawn_pipes, -1},
+    {67, Global_narling_bombers, -1},
+    {68, Global_narcrows, -1},
+    {69, Global_panic_narlings, -1},
+    {70, Global_pipe_enemies, -1},
+    {71, Global_lookouts, -1},
+    {72, Global_boats, -1},
+    {73, Global_pyros, -1},
+    {74, Global_soup_cooks, -1},
+    {75, Global_knife_cooks, -1},
+    {76, Global_palace_cooks, -1},
+    {77, Global_copter_soldiers, -1},
+    {78, Global_biplanes, -1},
+    {79, Global_turrets, -1},
+    {80, Global_mortars, -1},
+    {81, Global_drill_rockets, -1},
+    {82, Global_fish, -1},
+    {83, Global_emerging_creatures, -1},
+    {84, Global_narmobile, -1},
+    {85, Global_mandragoras, -1},
+    {86, Global_collectibles, -1},
+    {87, Global_secret_walls, -1},
+    {88, Global_wooden_posts, -1},
+    {89, Global_breakable_props, -1},
+    {90, Global_shade_heads, -1},
+    {91, Global_breakable_houses, -1},
+    {92, Global_health_pickups, -1},
+    {93, Global_pumpkins, -1},
+    {94, Global_effect_spawners, -1},
+    {95, Global_sound_speakers, 7},
+    {96, Global_breakable_walls, -1},
+    {97, Global_bracket_tiles, -1},
+    {98, Global_ice_blocks, -1},
+    {99, Global_cracked_walls, -1},
+    {100, Global_slime_bubbles, -1},
+    {101, Global_rafts, -1},
+    {102, Global_armed_traps, -1},
+    {103, Global_effect_puff_drift, -1},
+    {104, Global_heat_blocks, -1},
+    {105, Global_flames, -1},
+    {106, Global_wheel_bits, 2},
+    {107, Global_airships, 0},
+    {108, Global_fissures_and_falling_blocks, -1},
+    {109, Global_critters_on_screen, -1},
+    {110, Global_birds, -1},
+    {111, Global_ropes_and_lamps, -1},
+    {112, Global_nests, -1},
+    {113, Global_copter_sound, -1},
+};
+
+// Entries 1 and 2 commit inside their own run-once wrappers; every later entry commits after it
+// runs, so that what one top-level event creates is seen by the picks of the next one. A group
+// switched off by its flag (set from the layout's objects at layout start) is skipped, the
+// commit still happens.
+void sheet_Global_body(Frames& f) {
+    sheet_DataSetup_run(f);
+    sheet_Base_run(f);
+    GeneratedFrameState& s = frame_state(f);
+    for (const GlobalBodyEntry& entry : global_body_entries) {
+        if (entry.group_flag < 0 || s.group_active[entry.group_flag] != 0) entry.run(f);
+        f.commit_instances();
+    }
+}
+
