@@ -1,4 +1,4 @@
-// Narling (object type 209) configurations 1 to 20, the common foot-soldier, and the cart switch
+// Narling (object type 209) configurations 1 to 23, the common foot-soldier, and the cart switch
 // (type 208). One Narling row: numbers 0-8 (8: 2, state, 0, 0, 0, animation variant, dive
 // flag, 1, burrow side), debris name, start animation and frame, size, angle, and whether its
 // platform movement starts on. Frame rows: image id, polygon floats, image-point count, relative
@@ -95,6 +95,8 @@ const double burrowed_0[] = {2, 5, 0, 0, 0, 0, 0, 1, 0};
 const double burrowed_1[] = {2, 5, 0, 0, 0, 0, 0, 1, 1};
 const double burrowed_2[] = {2, 5, 0, 0, 0, 0, 0, 1, 2};
 const double burrowed_3[] = {2, 5, 0, 0, 0, 0, 0, 1, 3};
+const double burrowed_7[] = {2, 5, 0, 0, 0, 0, 0, 1, 7};
+const double burrowed_8[] = {2, 5, 0, 0, 0, 0, 0, 1, 8};
 
 void narling_frame_changed(Frames* f, SpriteObject* s) {
     if (f != nullptr && s != nullptr) on_frame_changed_Narling(*f, *s);
@@ -132,6 +134,10 @@ const SpriteConfig Narling_configs[Narling_config_count] = {
     NARLING(burrowed_2, text_Dirt, text_Burrow0, 0, 44, 40, 180, walking_slots),   // 18
     NARLING(burrowed_2, text_Dirt, text_Burrow0, 4, 44, 40, 180, walking_slots),   // 19
     NARLING(burrowed_3, text_Dirt, text_Burrow0, 0, 44, 40, 180, walking_slots),   // 20
+    NARLING(burrowed_7, text_Dirt, text_Burrow0, 0, 44, 40, 180, walking_slots),   // 21
+    NARLING(burrowed_8, text_Dirt, text_Burrow0, 0, 44, 40, 180, walking_slots),   // 22
+    // "Run" names no entry: it starts on "Idle0" at frame 2, standing still.
+    NARLING(burrowed_0, text_Dirt, text_Run, 2, 80, 80, 0, painting_slots),        // 23
 };
 #undef NARLING
 

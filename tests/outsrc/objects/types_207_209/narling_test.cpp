@@ -1,4 +1,4 @@
-// Narlings 1 to 20 and the cart switch: each configuration starts in the animation, frame, size
+// Narlings 1 to 23 and the cart switch: each configuration starts in the animation, frame, size
 // and values the levels place it with; a Narling carries the setcolor effect at full colour, its
 // frame-change callback and four behaviours, and draws three random numbers; the switch draws none.
 #include <gtest/gtest.h>
@@ -77,6 +77,10 @@ const NarlingCase narling_cases[] = {
     {16, create_Narling_16, 5, 0, 0, 0, "Dirt", true, "Burrow0", 0, 44, 40, 90},
     {19, create_Narling_19, 5, 0, 0, 2, "Dirt", true, "Burrow0", 4, 44, 40, 180},
     {20, create_Narling_20, 5, 0, 0, 3, "Dirt", true, "Burrow0", 0, 44, 40, 180},
+    {21, create_Narling_21, 5, 0, 0, 7, "Dirt", true, "Burrow0", 0, 44, 40, 180},
+    {22, create_Narling_22, 5, 0, 0, 8, "Dirt", true, "Burrow0", 0, 44, 40, 180},
+    // "Run" is not in the table: the first entry, at the stored frame, platform off.
+    {23, create_Narling_23, 5, 0, 0, 0, "Dirt", false, "Idle0", 2, 80, 80, 0},
 };
 
 TEST_F(NarlingBuild, ConfigurationsStartAsPlaced) {
@@ -227,7 +231,7 @@ TEST(NarlingRows, NoStandInIsLeftForTheBuiltConfigurations) {
     for (uint32_t s = 0; s < stub_creator_count; ++s) {
         const std::string name = stub_creators[s].name;
         EXPECT_NE(name, "create_CartSwitch_1");
-        if (name.rfind("create_Narling_", 0) == 0) EXPECT_GT(std::stoi(name.substr(15)), 20) << name;
+        EXPECT_NE(name.rfind("create_Narling_", 0), 0u) << name;
     }
 }
 
