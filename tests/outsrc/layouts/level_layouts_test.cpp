@@ -47,6 +47,9 @@ namespace {
 
 // The data each level's own file keeps: its layers, its counts of types per layer, its rows per
 // layer, its overlay runs and the rows it fixes.
+namespace level_1_1 {
+#include "layout_1_1/testdata/layout_1_1_expect.inc"
+}  // namespace level_1_1
 namespace level_1_2 {
 #include "layout_1_2/testdata/layout_1_2_expect.inc"
 }  // namespace level_1_2
@@ -205,7 +208,12 @@ const LevelCase levels[] = {
      .frame = 8,
      .layer_count = 22,
      .title = "1-1", .width = 13000, .height = 3008,
-     .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES},
+     .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES,
+     .layers = level_1_1::layers,
+     .grid_columns = 54,
+     .grid_rows = 14,
+     // "waterbg": speed, speed_x, speed_y, intensity, frequency, angle, delta, intence, emboss.
+     .effect_values = {{13, {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3}}}},
     {.name = "L1_2",
      .frame = 9,
      .layer_count = 21,
@@ -985,6 +993,11 @@ TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
         EXPECT_EQ(l.scale_rate, 1.0);
         if (c.visible_checked_below < 0 || i < c.visible_checked_below) {
             EXPECT_EQ(l.visible != 0, e.visible);
+            // An instance on a layer hidden at start is not on a visible layer.
+            FrameObject* o = l.back();
+            for (int32_t n = 0; n < l.instance_count && o != nullptr; ++n, o = o->prev_in_layer) {
+                EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, e.visible) << o->type_id;
+            }
         }
         EXPECT_EQ(l.opacity, e.opacity);
         EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
@@ -1003,6 +1016,12 @@ TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
     }
     for (const auto& [name, index] : c.layer_lookups) {
         EXPECT_EQ(f.layer_remap[layer_id_of_name(name)], index) << name;
+    }
+    // Ids of layers the level lacks lead nowhere.
+    std::vector<bool> present(layer_id_count, false);
+    for (const LayerSettings& e : c.layers) present[static_cast<size_t>(e.id)] = true;
+    for (int32_t id = 0; id < layer_id_count; ++id) {
+        if (!present[static_cast<size_t>(id)]) EXPECT_EQ(f.layer_remap[id], -1) << "layer id " << id;
     }
     for (const auto& [layer, values] : c.effect_values) {
         for (size_t p = 0; p < values.size(); ++p) {

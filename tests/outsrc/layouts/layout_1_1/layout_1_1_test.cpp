@@ -1,7 +1,7 @@
-// Level "1-1" (frame 8) entered through the frame switch: its 22 layers, what each layer holds per
+// Level "1-1" (frame 8) entered through the frame switch: what each layer holds per
 // object type, the rows whose place the level's design fixes, the tail that completes the
 // container groups, the links between group members and the On created triggers. The frame
-// settings and entering again are checked for every level in level_layouts_test.cpp.
+// settings, its layers and entering again are checked for every level in level_layouts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,94 +62,6 @@ struct Level11 : ::testing::Test {
     std::vector<FrameObject*> on(int32_t layer) const { return placed_on(f.layer(layer)); }
 };
 
-struct LayerRow {
-    int32_t id;
-    const char* name;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-};
-
-constexpr double p04 = 0.40000000596, p06 = 0.600000023842, p085 = 0.850000023842;
-
-const LayerRow layer_rows[] = {
-    {41, "Sky", 0, 0, true, 1.0f, false, 0, 0},
-    {45, "SkyMask", 0, 0, true, 1.0f, false, 0, 0},
-    {55, "PX7", p04, p04, true, 1.0f, false, 0, 0},
-    {46, "PX6", p04, p04, true, 1.0f, false, 0, 0},
-    {47, "PX5", p06, p06, true, 1.0f, false, 0, 0},
-    {48, "PX4", p085, p085, true, 1.0f, true, 0, 0},
-    {49, "PX3", 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0},
-    {50, "PX2", 0.959999978542, 0.97000002861, true, 1.0f, false, 0, 0},
-    {51, "PX1", 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0},
-    {9, "StageBG", 1, 1, true, 1.0f, true, 0, 0},
-    {52, "Smoke", 1, 1, true, 1.0f, false, 0, 0},
-    {10, "Earth", 1, 1, true, 1.0f, true, 0, 0},
-    {11, "Stage", 1, 1, true, 1.0f, true, 0, 0},
-    {53, "Water", 1, 1, true, 1.0f, false, 0xE0, 14},
-    {54, "Overlay", 1, 1, true, 1.0f, false, 0, 0},
-    {42, "Mask", 0, 0, true, 0.4f, false, 0x10, 1},
-    {43, "UI", 0, 0, true, 1.0f, false, 0, 0},
-    {44, "Pause", 0, 0, false, 1.0f, false, 0, 0},
-    {26, "OptionsBase", 0, 0, false, 1.0f, false, 0, 0},
-    {27, "Options", 0, 0, true, 1.0f, true, 0, 0},
-    {28, "Controls", 0, 0, true, 1.0f, false, 0, 0},
-    {29, "InputConfirm", 0, 0, false, 1.0f, false, 0, 0},
-};
-
-TEST_F(Level11, TheTwentyTwoLayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    std::vector<int32_t> remap(layer_id_count, -1);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerRow& r = layer_rows[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(r.name);
-        remap[static_cast<size_t>(r.id)] = i;
-        EXPECT_EQ(text(l.name), r.name);
-        EXPECT_EQ(layer_id_of_name(l.name), r.id);
-        EXPECT_EQ(l.parallax_x, r.parallax_x);
-        EXPECT_EQ(l.parallax_y, r.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, r.visible);
-        EXPECT_EQ(l.opacity, r.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, r.own_texture);
-        EXPECT_EQ(l.effect_key, r.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, r.chain);
-        EXPECT_EQ(l.grid.columns(), 54);
-        EXPECT_EQ(l.grid.rows(), 14);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 109);
-            EXPECT_EQ(l.background_green, 167);
-            EXPECT_EQ(l.background_blue, 175);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // An instance on a layer hidden at start is not on a visible layer.
-        for (FrameObject* o : on(i)) {
-            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, r.visible) << o->type_id;
-        }
-    }
-    for (int32_t id = 0; id < layer_id_count; ++id) {
-        EXPECT_EQ(f.layer_remap[id], remap[static_cast<size_t>(id)]) << "layer id " << id;
-    }
-    EXPECT_EQ(f.layer_remap[5], -1);
-
-    // "Water": the nine "waterbg" parameters at effect position 0.
-    const double water[] = {0.1, 0.3, 0.3, 2, 4, 7, 180, 400, 0.3};
-    const EffectParams* w = f.layer(13).effect_params;
-    EXPECT_EQ(w->used_count(), 9);
-    for (int32_t k = 0; k < 9; ++k) EXPECT_EQ(w->get(k << 16, -1), water[k]) << k;
-    for (int32_t i = 0; i < 22; ++i) {
-        if (i != 13) {
-            EXPECT_EQ(f.layer(i).effect_params->used_count(), 0) << i;
-        }
-    }
-}
 
 // How many instances of a type a layer holds (its tail included).
 const TypeCount type_counts[] = {
@@ -205,7 +117,7 @@ constexpr OverlayLayer overlay_layers[] = {
 TEST_F(Level11, EachLayerHoldsItsTypesAndNothingElse) {
     int32_t total = 0;
     for (int32_t i = 0; i < 15; ++i) {
-        SCOPED_TRACE(layer_rows[i].name);
+        SCOPED_TRACE(text(f.layer(i).name));
         const std::vector<FrameObject*> here = on(i);
         int32_t expected = 0;
         for (const TypeCount& t : type_counts) {
@@ -221,7 +133,7 @@ TEST_F(Level11, EachLayerHoldsItsTypesAndNothingElse) {
     // The overlay set's seven runs, and the three stickers of its sticker slots on "UI".
     for (int32_t i = 15; i < 22; ++i) {
         const size_t run = level_overlay_run(overlay_layers[i - 15], i).count;
-        EXPECT_EQ(on(i).size(), run + (i == 16 ? 3 : 0)) << layer_rows[i].name;
+        EXPECT_EQ(on(i).size(), run + (i == 16 ? 3 : 0)) << text(f.layer(i).name);
         total += static_cast<int32_t>(on(i).size());
     }
     EXPECT_EQ(count_of(on(16), type_Sticker), 3);
