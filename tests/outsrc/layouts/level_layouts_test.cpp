@@ -59,6 +59,9 @@ namespace level_1_3 {
 namespace level_1_4old {
 #include "layout_1_4old/testdata/layout_1_4old_expect.inc"
 }  // namespace level_1_4old
+namespace level_1_a {
+#include "layout_1_a/testdata/layout_1_a_layers.inc"
+}  // namespace level_1_a
 namespace level_2_1 {
 #include "layout_2_1/testdata/layout_2_1_expect.inc"
 }  // namespace level_2_1
@@ -180,6 +183,8 @@ struct LevelCase {
     int32_t grid_columns = 0, grid_rows = 0;
     int32_t visible_checked_below = -1;  // the start events hide the layers from here on; -1: none
     std::vector<std::pair<const char*, int32_t>> layer_lookups = {};  // any case; -1: not a layer
+    // Names looked up by the frame itself (any case): their layer index, -1 for none.
+    std::vector<std::pair<const char*, int32_t>> frame_lookups = {};
     std::vector<std::pair<int32_t, std::vector<double>>> effect_values = {};  // layer, position 0
     // The members the tail adds last (from its own data) and the layer of "UI"; none: its own
     // file checks them.
@@ -258,7 +263,11 @@ const LevelCase levels[] = {
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
      .last = last_glyph_on(19),
-     .fixed_rows = level_1_3::telling},
+     .fixed_rows = level_1_3::telling,
+     .layers = level_1_3::layers,
+     .grid_columns = 15,
+     .grid_rows = 52,
+     .frame_lookups = {{"STAGE", 11}, {"Sky", 0}, {"Water", -1}}},
     {.name = "L1_4Old",
      .frame = 36,
      .layer_count = 19,
@@ -303,7 +312,11 @@ const LevelCase levels[] = {
                   {drill, 1},
                   {on_created_select_Airship, 6},
                   {glyphs, 35}},
-     .last = last_glyph_at(19)},
+     .last = last_glyph_at(19),
+     .layers = level_1_a::layers,
+     .grid_columns = 73,
+     .grid_rows = 9,
+     .frame_lookups = {{"Stage", 11}, {"STAGE", 11}, {"water", -1}}},
     {.name = "L2_1",
      .frame = 14,
      .layer_count = 21,
@@ -1017,11 +1030,16 @@ TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
     for (const auto& [name, index] : c.layer_lookups) {
         EXPECT_EQ(f.layer_remap[layer_id_of_name(name)], index) << name;
     }
+    for (const auto& [name, index] : c.frame_lookups) {
+        EXPECT_EQ(f.find_layer_index(RuntimeString(name), -7), index < 0 ? -7 : index) << name;
+    }
     // Ids of layers the level lacks lead nowhere.
     std::vector<bool> present(layer_id_count, false);
     for (const LayerSettings& e : c.layers) present[static_cast<size_t>(e.id)] = true;
     for (int32_t id = 0; id < layer_id_count; ++id) {
-        if (!present[static_cast<size_t>(id)]) EXPECT_EQ(f.layer_remap[id], -1) << "layer id " << id;
+        if (present[static_cast<size_t>(id)]) continue;
+        EXPECT_EQ(f.layer_remap[id], -1) << "layer id " << id;
+        EXPECT_EQ(f.get_layer_index(id, 0xffff), 0xffff) << "layer id " << id;
     }
     for (const auto& [layer, values] : c.effect_values) {
         for (size_t p = 0; p < values.size(); ++p) {

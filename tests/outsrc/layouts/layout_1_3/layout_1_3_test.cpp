@@ -37,39 +37,6 @@ namespace {
 
 #include "testdata/layout_1_3_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, 0, 0},
-    {"SkyMask", 45, 1, 1, true, 1.0f, false, 0, 0},
-    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 0, 0},
-    {"PX5", 47, 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0},
-    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, true, 0, 0},
-    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0},
-    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0},
-    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, true, 0, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0},
-    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0},
-};
 
 constexpr int32_t first_overlay_layer = 13;
 constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
@@ -100,46 +67,6 @@ struct Layout13Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout13Test, LayersAndTheLayerNameTable) {
-    ASSERT_EQ(f.layer_count(), 20);
-    for (int32_t i = 0; i < 20; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (3000, 12992).
-        EXPECT_EQ(l.grid.columns(), 15);
-        EXPECT_EQ(l.grid.rows(), 52);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 89);
-            EXPECT_EQ(l.background_green, 104);
-            EXPECT_EQ(l.background_blue, 114);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-    // "water" (53) is not a layer of this level; names resolve without regard to case.
-    EXPECT_EQ(f.get_layer_index(41, 0xffff), 0);
-    EXPECT_EQ(f.get_layer_index(53, 0xffff), 0xffff);
-    RuntimeString stage;
-    stage.assign_cstr("STAGE");
-    EXPECT_EQ(f.find_layer_index(stage, -1), 11);
-    stage.destroy();
-}
 
 TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
     std::vector<int32_t> listed(first_overlay_layer, 0);

@@ -40,7 +40,6 @@ struct TellingRow {
 #include "testdata/layout_1_a_expect.inc"
 
 constexpr int32_t frame_1_a = 11;
-constexpr int32_t layer_count = 20;
 constexpr int32_t first_overlay_layer = 13;
 
 // The layout's own instances of a layer, back to front (kept instances left out).
@@ -85,77 +84,9 @@ struct Layout1ATest : ::testing::Test {
     }
 };
 
-struct LayerRow {
-    int32_t id;
-    const char* name;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-};
 
-const LayerRow layer_rows[] = {
-    {41, "Sky", 0, 0, true, 1.0f, false, 0, 0},
-    {45, "SkyMask", 1, 1, true, 1.0f, false, 0, 0},
-    {46, "PX6", 0.40000000596, 0.40000000596, false, 1.0f, false, 0, 0},
-    {47, "PX5", 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0},
-    {48, "PX4", 0.850000023842, 0.850000023842, true, 1.0f, false, 0, 0},
-    {49, "PX3", 0.939999997616, 0.949999988079, true, 1.0f, true, 0, 0},
-    {50, "PX2", 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0},
-    {51, "PX1", 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0},
-    {9, "StageBG", 1, 1, true, 1.0f, true, 0, 0},
-    {52, "Smoke", 1, 1, true, 0.75f, false, 0, 0},
-    {10, "Earth", 1, 1, true, 1.0f, true, 0, 0},
-    {11, "Stage", 1, 1, true, 1.0f, true, 0, 0},
-    {54, "Overlay", 1, 1, true, 1.0f, false, 0, 0},
-    {42, "Mask", 0, 0, true, 0.4f, false, 0x10, 1},
-    {43, "UI", 0, 0, true, 1.0f, false, 0, 0},
-    {44, "Pause", 0, 0, false, 1.0f, false, 0, 0},
-    {26, "OptionsBase", 0, 0, false, 1.0f, false, 0, 0},
-    {27, "Options", 0, 0, true, 1.0f, true, 0, 0},
-    {28, "Controls", 0, 0, true, 1.0f, false, 0, 0},
-    {29, "InputConfirm", 0, 0, false, 1.0f, false, 0, 0},
-};
-static_assert(std::size(layer_rows) == layer_count);
-
-TEST_F(Layout1ATest, TheTwentyLayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), layer_count);
-    for (int32_t i = 0; i < layer_count; ++i) {
-        const LayerRow& e = layer_rows[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (17984, 2062).
-        EXPECT_EQ(l.grid.columns(), 73);
-        EXPECT_EQ(l.grid.rows(), 9);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 117);
-            EXPECT_EQ(l.background_green, 178);
-            EXPECT_EQ(l.background_blue, 189);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-    }
-    // Lookups by name ignore case; a name of the table that 1-A lacks gives the fallback.
-    EXPECT_EQ(f.find_layer_index(RuntimeString("Stage"), 99), 11);
-    EXPECT_EQ(f.find_layer_index(RuntimeString("STAGE"), 99), 11);
-    EXPECT_EQ(f.find_layer_index(RuntimeString("water"), 99), 99);
-    EXPECT_EQ(f.get_layer_index(53, 65535), 65535);
-    // Unbounded scrolling: the view may leave the layout.
+// Unbounded scrolling: the view may leave the layout.
+TEST_F(Layout1ATest, TheViewMayLeaveTheLayout) {
     f.set_scroll_x(100);
     EXPECT_EQ(f.scroll_x, 100);
 }
