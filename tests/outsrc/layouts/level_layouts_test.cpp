@@ -58,6 +58,7 @@ namespace level_1_3 {
 }  // namespace level_1_3
 namespace level_1_4old {
 #include "layout_1_4old/testdata/layout_1_4old_expect.inc"
+#include "layout_1_4old/testdata/layout_1_4old_layers.inc"
 }  // namespace level_1_4old
 namespace level_1_a {
 #include "layout_1_a/testdata/layout_1_a_layers.inc"
@@ -288,7 +289,13 @@ const LevelCase levels[] = {
                          {type_QuimboDrill, drill},
                          {type_InputGlyph, glyphs}},
      .last = last_glyph_on(18),  // on "Pause"
-     .fixed_rows = level_1_4old::telling},
+     .fixed_rows = level_1_4old::telling,
+     .layers = level_1_4old::layers,
+     .grid_columns = 32,
+     .grid_rows = 13,
+     .frame_lookups = {{"SILHOUETTE", 15}, {"water", 13}, {"Options", -1}},
+     // "waterbg" with its intensity at 3.
+     .effect_values = {{13, {0.1, 0.3, 0.3, 3, 4, 7, 180, 400, 0.3}}}},
     // Pairs by placement order of each type: the k-th tether with the k-th cargo (one layer
     // behind), each soldier with its emitter, each hull with its panel, each image with its
     // sticker.

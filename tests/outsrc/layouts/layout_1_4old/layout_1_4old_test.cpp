@@ -25,39 +25,33 @@
 
 namespace {
 
-struct LayerExpect {
+// Per layer: rows the layout places on it, then container members it adds after them.
+struct LayerHolds {
     const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-    int32_t placed;  // rows the layout places on it
-    int32_t tail;    // container members it adds after them
+    int32_t placed;
+    int32_t tail;
 };
 
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, 0, 0, 16, 0},
-    {"SkyMask", 45, 0, 0, true, 1.0f, false, 0, 0, 1, 0},
-    {"PX7", 55, 0.300000011921, 0.300000011921, true, 1.0f, false, 0, 0, 4, 0},
-    {"PX6", 46, 0.40000000596, 0.40000000596, true, 1.0f, false, 0, 0, 5, 0},
-    {"PX5", 47, 0.600000023842, 0.600000023842, true, 1.0f, false, 0, 0, 11, 0},
-    {"PX4", 48, 0.850000023842, 0.850000023842, true, 1.0f, false, 0, 0, 0, 0},
-    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, false, 0, 0, 1, 0},
-    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, true, 0, 0, 97, 0},
-    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 219, 0},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, 0, 0, 764, 0},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 241, 0},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 582, 12},
-    {"Water", 53, 1, 1, true, 1.0f, false, 224, 14, 65, 0},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 54, 0},
-    {"Silhouette", 78, 1, 1, true, 1.0f, false, 0, 0, 0, 0},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 1, 0},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 95, 3},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 29, 0},
+const LayerHolds layers[] = {
+    {"Sky", 16, 0},
+    {"SkyMask", 1, 0},
+    {"PX7", 4, 0},
+    {"PX6", 5, 0},
+    {"PX5", 11, 0},
+    {"PX4", 0, 0},
+    {"PX3", 1, 0},
+    {"PX2", 97, 0},
+    {"PX1", 219, 0},
+    {"StageBG", 764, 0},
+    {"Smoke", 0, 0},
+    {"Earth", 241, 0},
+    {"Stage", 582, 12},
+    {"Water", 65, 0},
+    {"Overlay", 54, 0},
+    {"Silhouette", 0, 0},
+    {"Mask", 1, 0},
+    {"UI", 95, 3},
+    {"Pause", 29, 0},
 };
 
 // Row counts per layer and object type that the level fixes.
@@ -95,50 +89,6 @@ struct Layout14OldTest : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout14OldTest, LayersAndTheLayerNameTable) {
-    ASSERT_EQ(f.layer_count(), 19);
-    for (int32_t i = 0; i < 19; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -590) to (7521, 2550).
-        EXPECT_EQ(l.grid.columns(), 32);
-        EXPECT_EQ(l.grid.rows(), 13);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 89);
-            EXPECT_EQ(l.background_green, 104);
-            EXPECT_EQ(l.background_blue, 114);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), i == 13 ? 9 : 0);
-    }
-    // "Water" carries the nine inputs of its shader at chain position 0.
-    const double water[] = {0.1, 0.3, 0.3, 3, 4, 7, 180, 400, 0.3};
-    for (int32_t k = 0; k < 9; ++k) {
-        EXPECT_EQ(f.layer(13).effect_params->get(k << 16), water[k]) << "parameter " << k;
-    }
-    EXPECT_EQ(f.get_layer_index(53, 0xffff), 13);
-    EXPECT_EQ(f.get_layer_index(26, 0xffff), 0xffff);  // no options layers here
-    RuntimeString silhouette;
-    silhouette.assign_cstr("SILHOUETTE");
-    EXPECT_EQ(f.find_layer_index(silhouette, -1), 15);
-    silhouette.destroy();
-}
 
 TEST_F(Layout14OldTest, EachLayerHoldsItsRowsAndItsTypesInTheirNumbers) {
     for (int32_t i = 0; i < 19; ++i) {
