@@ -68,6 +68,7 @@ namespace level_2_1 {
 }  // namespace level_2_1
 namespace level_2_2 {
 #include "layout_2_2/testdata/layout_2_2_expect.inc"
+#include "layout_2_2/testdata/layout_2_2_layers.inc"
 }  // namespace level_2_2
 namespace level_2_3 {
 #include "layout_2_3/testdata/layout_2_3_expect.inc"
@@ -363,6 +364,11 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_2,
      .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_at(20),
+     .layers = level_2_2::layers,
+     .grid_columns = 68,
+     .grid_rows = 19,
+     .layer_lookups = {{"Water", -1}},
+     .frame_lookups = {{"stage", 12}, {"STAGE", 12}, {"Stage", 12}, {"Water", -1}, {"Lava", 10}},
      .tails = level_2_2::tails,
      .ui_layer = 15},
     {.name = "L2_3",

@@ -28,40 +28,34 @@ namespace {
 
 #include "testdata/layout_2_2_expect.inc"
 
-struct LayerExpect {
+// Per layer: the rows the layout places on it, the tail left out.
+struct LayerRows {
     const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-    int32_t chain;
-    int32_t rows;  // placed rows, the tail left out
+    int32_t rows;
 };
 
-const LayerExpect layers[] = {
-    {"Sky", 41, 0.10000000149, 0.10000000149, true, 1.0f, false, 0, 0, 2},
-    {"PX7", 55, 0.20000000298, 0.20000000298, true, 1.0f, false, 0, 0, 2},
-    {"PX6", 46, 0.25, 0.25, true, 1.0f, false, 0, 0, 7},
-    {"PX5", 47, 0.280000001192, 0.280000001192, true, 1.0f, false, 0, 0, 25},
-    {"PX4", 48, 0.300000011921, 0.300000011921, true, 1.0f, false, 0, 0, 7},
-    {"PX3", 49, 0.939999997616, 0.949999988079, true, 1.0f, false, 0, 0, 37},
-    {"PX2", 50, 0.959999978542, 0.97000002861, true, 1.0f, false, 0, 0, 95},
-    {"PX1", 51, 0.980000019073, 0.990000009537, true, 1.0f, true, 0, 0, 142},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, 0, 0, 1296},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0, 0, 0},
-    {"Lava", 56, 1, 1, true, 1.0f, false, 0, 0, 4},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 0, 0, 124},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 0, 0, 207},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 0, 0, 162},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 16, 1, 1},
-    {"UI", 43, 0, 0, true, 1.0f, false, 0, 0, 95},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 0, 0, 29},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 0, 0, 7},
-    {"Options", 27, 0, 0, true, 1.0f, true, 0, 0, 50},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 0, 0, 46},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 0, 0, 7},
+const LayerRows layers[] = {
+    {"Sky", 2},
+    {"PX7", 2},
+    {"PX6", 7},
+    {"PX5", 25},
+    {"PX4", 7},
+    {"PX3", 37},
+    {"PX2", 95},
+    {"PX1", 142},
+    {"StageBG", 1296},
+    {"Smoke", 0},
+    {"Lava", 4},
+    {"Earth", 124},
+    {"Stage", 207},
+    {"Overlay", 162},
+    {"Mask", 1},
+    {"UI", 95},
+    {"Pause", 29},
+    {"OptionsBase", 7},
+    {"Options", 50},
+    {"Controls", 46},
+    {"InputConfirm", 7},
 };
 
 constexpr int32_t first_overlay_layer = 14;
@@ -172,46 +166,6 @@ struct Layout22Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout22Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 21);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);  // a layer of other levels only
-    // Layer names are found without regard to case; a name of another layout gives the fallback.
-    for (const char* name : {"stage", "STAGE", "Stage"}) {
-        EXPECT_EQ(f.find_layer_index(RuntimeString(name), -7), 12) << name;
-    }
-    EXPECT_EQ(f.find_layer_index(RuntimeString("Water"), -7), -7);
-    EXPECT_EQ(f.get_layer_index(layer_id_of_name("Lava"), -7), 10);
-    for (int32_t i = 0; i < 21; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (16608, 4554).
-        EXPECT_EQ(l.grid.columns(), 68);
-        EXPECT_EQ(l.grid.rows(), 19);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 102);
-            EXPECT_EQ(l.background_green, 102);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, e.chain);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
-
 TEST_F(Layout22Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
     std::vector<int32_t> listed(first_overlay_layer, 0);
     for (const TypeCount& row : counts) {
@@ -303,17 +257,6 @@ TEST_F(Layout22Test, RowsOutsideTheLayoutAreKeptWhereTheyArePlaced) {
     EXPECT_EQ(left_of_layout, (std::vector<double>{-9, -28, -50, -30}));
     EXPECT_EQ(back.back()->x, 16633);
     EXPECT_GT(back.back()->x, f.width);
-}
-
-TEST_F(Layout22Test, InstancesOfHiddenLayersStartOffTheirLayersVisibility) {
-    // "Pause", "OptionsBase" and "InputConfirm" start hidden, so none of their instances is
-    // drawn; every instance of a shown layer is on a visible layer.
-    for (int32_t i = 0; i < 21; ++i) {
-        for (FrameObject* o : in_z_order(f.layer(i))) {
-            EXPECT_EQ((o->flags & flag_on_visible_layer) != 0, layers[i].visible)
-                << "layer " << i << " at (" << o->x << ", " << o->y << ")";
-        }
-    }
 }
 
 TEST_F(Layout22Test, JellyBlobsCoverTheCollectibleBeforeThem) {
