@@ -85,6 +85,9 @@ namespace level_3_1 {
 namespace level_3_2 {
 #include "layout_3_2/testdata/layout_3_2_expect.inc"
 }  // namespace level_3_2
+namespace level_3_4 {
+#include "layout_3_4/testdata/layout_3_4_layers.inc"
+}  // namespace level_3_4
 namespace level_3_a {
 #include "layout_3_a/testdata/layout_3_a_expect.inc"
 }  // namespace level_3_a
@@ -545,7 +548,11 @@ const LevelCase levels[] = {
      // Only the eye back carries a trigger among container members: three calls in the tail;
      // the slot keeps the last, the partner of the eye at (15171, 1217).
      .member_triggers = {{type_CyclopsEyeBack, on_created_to_layer_9}},
-     .last = {type_CyclopsEyeBack, -1, true, 15171, 1217}},
+     .last = {type_CyclopsEyeBack, -1, true, 15171, 1217},
+     .layers = level_3_4::layers,
+     .grid_columns = 68,
+     .grid_rows = 13,
+     .layer_lookups = {{"Water", -1}, {"px52", 3}}},
     {.name = "L3_A",
      .frame = 26,
      .layer_count = 22,

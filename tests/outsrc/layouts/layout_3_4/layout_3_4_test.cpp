@@ -27,38 +27,6 @@ namespace {
 
 #include "testdata/layout_3_4_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f},
-    {"PX7", 55, 0.0500000007451, true, 1.0f},
-    {"PX6", 46, 0.10000000149, true, 1.0f},
-    {"PX52", 60, 0.40000000596, true, 1.0f},
-    {"PX5", 47, 0.449999988079, true, 1.0f},
-    {"PX4", 48, 0.800000011921, true, 1.0f},
-    {"PX3", 49, 0.850000023842, true, 1.0f},
-    {"PX2", 50, 0.939999997616, true, 1.0f},
-    {"PX1", 51, 0.959999978542, true, 1.0f},
-    {"StageBG", 9, 1, true, 1.0f},
-    {"StageBG2", 58, 1, false, 1.0f},
-    {"Smoke", 52, 1, true, 0.75f},
-    {"Earth", 10, 1, true, 1.0f},
-    {"Stage", 11, 1, true, 1.0f},
-    {"Overlay", 54, 1, true, 1.0f},
-    {"Mask", 42, 0, true, 0.4f},
-    {"UI", 43, 0, true, 1.0f},
-    {"Pause", 44, 0, false, 1.0f},
-    {"OptionsBase", 26, 0, false, 1.0f},
-    {"Options", 27, 0, true, 1.0f},
-    {"Controls", 28, 0, true, 1.0f},
-    {"InputConfirm", 29, 0, false, 1.0f},
-};
 
 constexpr int32_t stage_bg_layer = 9;
 constexpr int32_t earth_layer = 12;
@@ -103,41 +71,6 @@ struct Layout34Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout34Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Water")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("px52")], 3);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (16571, 3028).
-        EXPECT_EQ(l.grid.columns(), 68);
-        EXPECT_EQ(l.grid.rows(), 13);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture, 0);
-        if (i == 0) {
-            EXPECT_EQ(l.background_red, 120);
-            EXPECT_EQ(l.background_green, 145);
-            EXPECT_EQ(l.background_blue, 153);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        const bool mask = i == first_overlay_layer;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-    }
-}
 
 TEST_F(Layout34Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
     std::vector<int32_t> listed(first_overlay_layer, 0);
