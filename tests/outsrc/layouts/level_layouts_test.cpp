@@ -93,6 +93,7 @@ namespace level_3_a {
 }  // namespace level_3_a
 namespace level_4_1 {
 #include "layout_4_1/testdata/layout_4_1_expect.inc"
+#include "layout_4_1/testdata/layout_4_1_layers.inc"
 }  // namespace level_4_1
 namespace level_4_2 {
 #include "layout_4_2/testdata/layout_4_2_expect.inc"
@@ -191,6 +192,8 @@ struct LevelCase {
     // Names looked up by the frame itself (any case): their layer index, -1 for none.
     std::vector<std::pair<const char*, int32_t>> frame_lookups = {};
     std::vector<std::pair<int32_t, std::vector<double>>> effect_values = {};  // layer, position 0
+    // Single effect parameters of a layer: layer, effect position, parameter index, value.
+    std::vector<std::tuple<int32_t, int32_t, int32_t, double>> effect_entries = {};
     // The members the tail adds last (from its own data) and the layer of "UI"; none: its own
     // file checks them.
     std::span<const TailOnLayer> tails = {};
@@ -579,6 +582,13 @@ const LevelCase levels[] = {
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
      .last = {type_InputGlyph},
+     .layers = level_4_1::layers,
+     .grid_columns = 58,
+     .grid_rows = 14,
+     .layer_lookups = {{"wATER", 13}, {"SkyMask", -1}},
+     // The water's two effects: colour adjustment at position 0, distortion at position 1.
+     .effect_entries = {{13, 0, 0, 0.9}, {13, 0, 2, 0.8}, {13, 1, 0, 0.1}, {13, 1, 3, 2},
+                        {13, 1, 6, 180}, {13, 1, 7, 400}, {13, 1, 8, 0.3}},
      .tails = level_4_1::tails,
      .ui_layer = 15},
     {.name = "L4_2",
@@ -1049,6 +1059,10 @@ TEST_P(LevelLayerSettings, EachLayerHoldsItsSettings) {
     }
     for (const auto& [name, index] : c.layer_lookups) {
         EXPECT_EQ(f.layer_remap[layer_id_of_name(name)], index) << name;
+    }
+    for (const auto& [layer, position, index, value] : c.effect_entries) {
+        EXPECT_EQ(f.layer(layer).effect_params->get(position | index << 16, -1.0), value)
+            << "layer " << layer << ", effect " << position << ", parameter " << index;
     }
     for (const auto& [name, index] : c.frame_lookups) {
         EXPECT_EQ(f.find_layer_index(RuntimeString(name), -7), index < 0 ? -7 : index) << name;

@@ -29,40 +29,6 @@ namespace {
 
 #include "testdata/layout_4_1_expect.inc"
 
-struct LayerExpect {
-    const char* name;
-    int32_t id;
-    double parallax;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    uint64_t effect_key;
-};
-
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, true, 1.0f, false, 0},
-    {"PX7", 55, 0.0500000007451, true, 1.0f, false, 0},
-    {"PX6", 46, 0.10000000149, true, 1.0f, false, 0},
-    {"PX5", 47, 0.449999988079, true, 1.0f, false, 0},
-    {"PX4", 48, 0.800000011921, true, 1.0f, false, 0},
-    {"OceanBG", 61, 1, true, 1.0f, false, 0},
-    {"PX3", 49, 0.850000023842, true, 1.0f, false, 0},
-    {"PX2", 50, 0.939999997616, true, 1.0f, false, 0},
-    {"PX1", 51, 0.959999978542, true, 1.0f, true, 0},
-    {"StageBG", 9, 1, true, 1.0f, true, 0},
-    {"Smoke", 52, 1, true, 0.75f, false, 0},
-    {"Earth", 10, 1, true, 1.0f, true, 0},
-    {"Stage", 11, 1, true, 1.0f, true, 0},
-    {"Water", 53, 1, true, 1.0f, false, 240},
-    {"Overlay", 54, 1, true, 1.0f, false, 0},
-    {"UI", 43, 0, true, 1.0f, false, 0},
-    {"Mask", 42, 0, true, 0.4f, false, 16},
-    {"Pause", 44, 0, false, 1.0f, false, 0},
-    {"OptionsBase", 26, 0, false, 1.0f, false, 0},
-    {"Options", 27, 0, true, 1.0f, true, 0},
-    {"Controls", 28, 0, true, 1.0f, false, 0},
-    {"InputConfirm", 29, 0, false, 1.0f, false, 0},
-};
 
 constexpr int32_t stage_layer = 12;
 constexpr int32_t ui_layer = 15;
@@ -104,47 +70,6 @@ struct Layout41Test : ::testing::Test {
         return at < on_layer.size() ? on_layer[at] : nullptr;
     }
 };
-
-TEST_F(Layout41Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 22);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("wATER")], 13);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("SkyMask")], -1);
-    for (int32_t i = 0; i < 22; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1098, -421) to (13692, 3102).
-        EXPECT_EQ(l.grid.columns(), 58);
-        EXPECT_EQ(l.grid.rows(), 14);
-        EXPECT_EQ(l.parallax_x, e.parallax);
-        EXPECT_EQ(l.parallax_y, e.parallax);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (i == 0) {
-            EXPECT_EQ(std::make_tuple(l.background_red, l.background_green, l.background_blue,
-                                      l.background_alpha),
-                      std::make_tuple(139, 185, 154, 255));
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        EXPECT_EQ(l.effect_key, e.effect_key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, static_cast<int32_t>(e.effect_key >> 4));
-        EXPECT_EQ(l.effect_params->used_count(), i == 13 ? 12 : 0);
-    }
-    // The water's two effects: colour adjustment at position 0, distortion at position 1.
-    const std::tuple<int32_t, int32_t, double> water[] = {
-        {0, 0, 0.9}, {0, 2, 0.8}, {1, 0, 0.1}, {1, 3, 2}, {1, 6, 180}, {1, 7, 400}, {1, 8, 0.3}};
-    for (const auto& [position, index, value] : water) {
-        EXPECT_EQ(f.layer(13).effect_params->get(position | index << 16, -1.0), value)
-            << position << ", " << index;
-    }
-}
 
 TEST_F(Layout41Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
     for (int32_t i = 0; i <= 14; ++i) {
