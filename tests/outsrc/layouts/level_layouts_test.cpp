@@ -97,6 +97,7 @@ namespace level_4_1 {
 }  // namespace level_4_1
 namespace level_4_2 {
 #include "layout_4_2/testdata/layout_4_2_expect.inc"
+#include "layout_4_2/testdata/layout_4_2_layers.inc"
 }  // namespace level_4_2
 namespace level_4_3 {
 #include "layout_4_3/testdata/layout_4_3_expect.inc"
@@ -605,6 +606,10 @@ const LevelCase levels[] = {
      .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(28),
      .fixed_rows = level_4_2::telling,
+     .layers = level_4_2::layers,
+     .grid_columns = 77,
+     .grid_rows = 13,
+     .layer_lookups = {{"Lava", -1}, {"DISTCOLOR2", 11}},
      .tails = level_4_2::tails,
      .ui_layer = 22},
     {.name = "L4_3",

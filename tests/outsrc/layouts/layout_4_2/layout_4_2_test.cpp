@@ -25,46 +25,42 @@
 
 namespace {
 
-struct LayerExpect {
+// Per layer: its placements, the container tail left out.
+struct LayerPlaced {
     const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    int32_t placed;  // placements, the container tail left out
+    int32_t placed;
 };
 
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, 0},
-    {"PX8", 64, 0.0500000007451, 0.0500000007451, true, 1.0f, false, 16},
-    {"PX7", 55, 0.070000000298, 0.449999988079, true, 1.0f, false, 2},
-    {"PX6", 46, 0.10000000149, 0.5, true, 1.0f, false, 8},
-    {"PX54", 65, 0.25, 0.600000023842, true, 1.0f, false, 6},
-    {"PX53", 59, 0.300000011921, 0.649999976158, true, 1.0f, false, 2},
-    {"PX52", 60, 0.40000000596, 0.75, true, 1.0f, false, 7},
-    {"distcolor", 66, 1, 1, true, 0.4f, false, 0},
-    {"PX5", 47, 0.449999988079, 0.800000011921, true, 1.0f, false, 27},
-    {"PX51", 67, 0.699999988079, 0.699999988079, true, 1.0f, false, 23},
-    {"OceanBG", 61, 1, 1, true, 1.0f, false, 5},
-    {"distcolor2", 68, 1, 1, true, 0.1f, false, 0},
-    {"PX4", 48, 0.800000011921, 0.800000011921, true, 1.0f, false, 19},
-    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, 28},
-    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, 131},
-    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, 85},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, 879},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, 88},
-    {"Stage", 11, 1, 1, true, 1.0f, true, 288},
-    {"Water", 53, 1, 1, true, 1.0f, false, 5},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, 183},
-    {"UI", 43, 0, 0, true, 1.0f, false, 95},
-    {"Mask", 42, 0, 0, true, 0.4f, false, 1},
-    {"Pause", 44, 0, 0, false, 1.0f, false, 29},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, 7},
-    {"Options", 27, 0, 0, true, 1.0f, true, 50},
-    {"Controls", 28, 0, 0, true, 1.0f, false, 46},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, 7},
+const LayerPlaced layers[] = {
+    {"Sky", 0},
+    {"PX8", 16},
+    {"PX7", 2},
+    {"PX6", 8},
+    {"PX54", 6},
+    {"PX53", 2},
+    {"PX52", 7},
+    {"distcolor", 0},
+    {"PX5", 27},
+    {"PX51", 23},
+    {"OceanBG", 5},
+    {"distcolor2", 0},
+    {"PX4", 19},
+    {"PX3", 28},
+    {"PX2", 131},
+    {"PX1", 85},
+    {"StageBG", 879},
+    {"Smoke", 0},
+    {"Earth", 88},
+    {"Stage", 288},
+    {"Water", 5},
+    {"Overlay", 183},
+    {"UI", 95},
+    {"Mask", 1},
+    {"Pause", 29},
+    {"OptionsBase", 7},
+    {"Options", 50},
+    {"Controls", 46},
+    {"InputConfirm", 7},
 };
 
 constexpr int32_t stage_layer = 19;
@@ -91,47 +87,6 @@ struct Layout42Test : ::testing::Test {
         return out;
     }
 };
-
-TEST_F(Layout42Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), 29);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("Lava")], -1);
-    EXPECT_EQ(f.layer_remap[layer_id_of_name("DISTCOLOR2")], 11);
-    const std::tuple<int32_t, uint8_t, uint8_t, uint8_t> backgrounds[] = {
-        {0, 124, 148, 132}, {7, 32, 63, 52}, {11, 102, 204, 204}};
-    for (int32_t i = 0; i < 29; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-641, -199) to (18976, 3008).
-        EXPECT_EQ(l.grid.columns(), 77);
-        EXPECT_EQ(l.grid.rows(), 13);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        const auto* bg = std::find_if(std::begin(backgrounds), std::end(backgrounds),
-                                      [&](const auto& b) { return std::get<0>(b) == i; });
-        if (bg != std::end(backgrounds)) {
-            EXPECT_EQ(l.background_red, std::get<1>(*bg));
-            EXPECT_EQ(l.background_green, std::get<2>(*bg));
-            EXPECT_EQ(l.background_blue, std::get<3>(*bg));
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // "Water" draws through chain 15 with twelve parameters, "Mask" through chain 1.
-        const uint64_t key = i == 20 ? 0xF0u : i == 23 ? 0x10u : 0u;
-        EXPECT_EQ(l.effect_key, key);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, static_cast<int32_t>(key >> 4));
-        EXPECT_EQ(l.effect_params->used_count(), i == 20 ? 12 : 0);
-    }
-}
 
 TEST_F(Layout42Test, EachLayerHoldsItsPlacementsAndTheTail) {
     int32_t total = 0;
