@@ -101,6 +101,7 @@ namespace level_4_2 {
 }  // namespace level_4_2
 namespace level_4_3 {
 #include "layout_4_3/testdata/layout_4_3_expect.inc"
+#include "layout_4_3/testdata/layout_4_3_layers.inc"
 }  // namespace level_4_3
 namespace level_4_4 {
 #include "layout_4_4/testdata/layout_4_4_expect.inc"
@@ -628,7 +629,11 @@ const LevelCase levels[] = {
                   {glyphs, 35, true, 673, 344}},
      .groups_in_placement_order = true,
      .last = last_glyph_at(24),
-     .fixed_rows = level_4_3::telling},
+     .fixed_rows = level_4_3::telling,
+     .layers = level_4_3::layers,
+     .grid_columns = 71,
+     .grid_rows = 14,
+     .frame_lookups = {{"stage", 16}, {"STAGE", 16}, {"Stage", 16}, {"water", -1}}},
     {.name = "L4_4",
      .frame = 32,
      .layer_count = 30,

@@ -1,6 +1,6 @@
-// Layout "1-3" entered through the frame switch: the layer-name table, the 20 layers, instances per
+// Layout "1-3" entered through the frame switch: instances per
 // layer and type and the container tail completed in the placement order of its groups. The frame
-// settings, entering again, the group links, the On created triggers and the rows the level fixes
+// settings, the layers, entering again, the group links, the On created triggers and the rows the level fixes
 // (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_3.h"
 

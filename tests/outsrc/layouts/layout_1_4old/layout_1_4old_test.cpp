@@ -1,6 +1,5 @@
-// Layout "1-4Old" entered through the frame switch: the layer-name table, the 19 layers with the
-// water shader's parameters, instances per layer and type and the container tail in the placement
-// order of its groups. The frame settings, entering again, the group links, the On created triggers
+// Layout "1-4Old" entered through the frame switch: instances per layer and type and the container tail in the placement
+// order of its groups. The frame settings, the layers, entering again, the group links, the On created triggers
 // and the rows the level fixes (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"

@@ -1,7 +1,7 @@
-// Layout "1-A" (frame 11) entered through the frame switch: the twenty layers, instances per layer
+// Layout "1-A" (frame 11) entered through the frame switch: instances per layer
 // and type, the rows the level fixes at their exact places, the coins in their jelly blobs and the
 // container tail (the tether and cargo pairs across two layers among them). The frame settings,
-// entering again, the group links and the On created triggers are checked for every level in
+// the layers, entering again, the group links and the On created triggers are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_a.h"
 

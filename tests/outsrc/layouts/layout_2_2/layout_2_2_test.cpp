@@ -1,5 +1,5 @@
-// Layout "2-2" entered through the frame switch: the 21 layers, instances per layer and type and
-// the rows the level fixes at their exact places. The frame settings, entering again, the group
+// Layout "2-2" entered through the frame switch: instances per layer and type and
+// the rows the level fixes at their exact places. The frame settings, the layers, entering again, the group
 // links, the On created triggers and the container tail (its testdata) are checked for every level
 // in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_2.h"

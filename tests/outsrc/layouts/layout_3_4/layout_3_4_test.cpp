@@ -1,6 +1,6 @@
-// Layout "3-4" entered through the frame switch: the 22 layers, instances per layer and type, the
+// Layout "3-4" entered through the frame switch: instances per layer and type, the
 // rows the level fixes at their exact places, the jelly field's coins and blobs and the container
-// tail. The frame settings, entering again, the group links and the On created triggers are
+// tail. The frame settings, the layers, entering again, the group links and the On created triggers are
 // checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 

@@ -1,7 +1,7 @@
-// Layout "4-1" entered through the frame switch: the 22 layers and the water's effect parameters,
-// instances per layer and type, the rows the level fixes at their exact places and the groups of
+// Layout "4-1" entered through the frame switch: instances per layer and type, the rows the level fixes at their exact places and the groups of
 // the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
-// The frame settings, entering again, the On created triggers and the members the tail adds last
+// The frame settings, the layers with the water's effect parameters,
+// entering again, the On created triggers and the members the tail adds last
 // (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 

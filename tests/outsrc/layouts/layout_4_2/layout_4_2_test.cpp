@@ -1,5 +1,4 @@
-// Layout "4-2" entered through the frame switch: the 29 layers with the "Water" effect and
-// instances per layer and type. The frame settings, entering again, the group links, the On created
+// Layout "4-2" entered through the frame switch: instances per layer and type. The frame settings, the layers, entering again, the group links, the On created
 // triggers, the rows the level fixes and the container tail (its testdata) are checked for every
 // level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_2.h"

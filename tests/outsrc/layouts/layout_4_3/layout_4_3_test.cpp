@@ -1,5 +1,5 @@
-// Layout "4-3" entered through the frame switch: the 25 layers, instances per layer and of the
-// telling types and the interleaved container tail with its links. The frame settings, entering
+// Layout "4-3" entered through the frame switch: instances per layer and of the
+// telling types and the interleaved container tail with its links. The frame settings, the layers, entering
 // again, the On created triggers and the rows the level fixes (its testdata) are checked for every
 // level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
@@ -78,43 +78,38 @@ const TailRow tail[] = {
     {type_Sticker, 236, 156, ui_layer},
 };
 
-struct LayerExpect {
+// Per layer: the placements of its run(s), the tail left out.
+struct LayerPlaced {
     const char* name;
-    int32_t id;
-    double parallax_x, parallax_y;
-    bool visible;
-    float opacity;
-    bool own_texture;
-    int32_t background[3];  // -1: no background fill
-    int32_t placed;         // placements of the layer's run(s), the tail left out
+    int32_t placed;
 };
 
-const LayerExpect layers[] = {
-    {"Sky", 41, 0, 0, true, 1.0f, false, {139, 185, 154}, 0},
-    {"PX7", 55, 0.0500000007451, 0.0500000007451, true, 1.0f, false, {-1}, 12},
-    {"PX6", 46, 0.10000000149, 0.10000000149, true, 1.0f, false, {-1}, 2},
-    {"PX53", 59, 0.300000011921, 0.300000011921, true, 1.0f, false, {-1}, 5},
-    {"PX52", 60, 0.40000000596, 0.40000000596, true, 1.0f, false, {-1}, 4},
-    {"distcolor", 66, 1, 1, true, 0.4f, false, {32, 63, 52}, 0},
-    {"PX5", 47, 0.449999988079, 0.449999988079, true, 1.0f, false, {-1}, 6},
-    {"PX51", 67, 0.600000023842, 0.5, true, 1.0f, false, {-1}, 4},
-    {"distcolor2", 68, 1, 1, true, 0.2f, false, {59, 84, 73}, 0},
-    {"PX4", 48, 0.75, 0.75, true, 1.0f, false, {-1}, 23},
-    {"PX3", 49, 0.850000023842, 0.850000023842, true, 1.0f, false, {-1}, 110},
-    {"PX2", 50, 0.939999997616, 0.939999997616, true, 1.0f, false, {-1}, 357},
-    {"PX1", 51, 0.959999978542, 0.959999978542, true, 1.0f, false, {-1}, 137},
-    {"StageBG", 9, 1, 1, true, 1.0f, false, {-1}, 358},
-    {"Smoke", 52, 1, 1, true, 0.75f, false, {-1}, 0},
-    {"Earth", 10, 1, 1, true, 1.0f, true, {-1}, 15},
-    {"Stage", 11, 1, 1, true, 1.0f, true, {-1}, 343},
-    {"Overlay", 54, 1, 1, true, 1.0f, false, {-1}, 112},
-    {"UI", 43, 0, 0, true, 1.0f, false, {-1}, 95},
-    {"Mask", 42, 0, 0, true, 0.4f, false, {-1}, 1},
-    {"Pause", 44, 0, 0, false, 1.0f, false, {-1}, 29},
-    {"OptionsBase", 26, 0, 0, false, 1.0f, false, {-1}, 7},
-    {"Options", 27, 0, 0, true, 1.0f, true, {-1}, 50},
-    {"Controls", 28, 0, 0, true, 1.0f, false, {-1}, 46},
-    {"InputConfirm", 29, 0, 0, false, 1.0f, false, {-1}, 7},
+const LayerPlaced layers[] = {
+    {"Sky", 0},
+    {"PX7", 12},
+    {"PX6", 2},
+    {"PX53", 5},
+    {"PX52", 4},
+    {"distcolor", 0},
+    {"PX5", 6},
+    {"PX51", 4},
+    {"distcolor2", 0},
+    {"PX4", 23},
+    {"PX3", 110},
+    {"PX2", 357},
+    {"PX1", 137},
+    {"StageBG", 358},
+    {"Smoke", 0},
+    {"Earth", 15},
+    {"Stage", 343},
+    {"Overlay", 112},
+    {"UI", 95},
+    {"Mask", 1},
+    {"Pause", 29},
+    {"OptionsBase", 7},
+    {"Options", 50},
+    {"Controls", 46},
+    {"InputConfirm", 7},
 };
 static_assert(std::size(layers) == layer_total);
 
@@ -131,46 +126,6 @@ struct Layout43Test : ::testing::Test {
         ASSERT_EQ(f.frame_index, 31);
     }
 };
-
-TEST_F(Layout43Test, LayersHoldTheirSettings) {
-    ASSERT_EQ(f.layer_count(), layer_total);
-    // Lookups by name ignore case; a layer of other layouts falls back.
-    for (const char* name : {"stage", "STAGE", "Stage"}) {
-        EXPECT_EQ(f.find_layer_index(RuntimeString(name, std::strlen(name)), -7), 16) << name;
-    }
-    EXPECT_EQ(f.find_layer_index(RuntimeString("water", 5), -7), -7);
-    for (int32_t i = 0; i < layer_total; ++i) {
-        const LayerExpect& e = layers[i];
-        const Layer& l = f.layer(i);
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(text(l.name), e.name);
-        EXPECT_EQ(layer_id_of_name(e.name), e.id);
-        EXPECT_EQ(f.layer_remap[e.id], i);
-        // 256-unit cells over (-1098, -421) to (17024, 3008).
-        EXPECT_EQ(l.grid.columns(), 71);
-        EXPECT_EQ(l.grid.rows(), 14);
-        EXPECT_EQ(l.parallax_x, e.parallax_x);
-        EXPECT_EQ(l.parallax_y, e.parallax_y);
-        EXPECT_EQ(l.scale_rate, 1.0);
-        EXPECT_EQ(l.visible != 0, e.visible);
-        EXPECT_EQ(l.opacity, e.opacity);
-        EXPECT_EQ(l.force_own_texture != 0, e.own_texture);
-        if (e.background[0] >= 0) {
-            EXPECT_EQ(l.background_red, e.background[0]);
-            EXPECT_EQ(l.background_green, e.background[1]);
-            EXPECT_EQ(l.background_blue, e.background[2]);
-            EXPECT_EQ(l.background_alpha, 255);
-        } else {
-            EXPECT_EQ(l.background_alpha, 0);
-        }
-        // Only "Mask" draws through an effect: key 16 on chain 1, without parameters.
-        const bool mask = i == 19;
-        EXPECT_EQ(l.effect_key, mask ? 16u : 0u);
-        ASSERT_NE(l.effect_params, nullptr);
-        EXPECT_EQ(l.effect_params->chain_id, mask ? 1 : 0);
-        EXPECT_EQ(l.effect_params->used_count(), 0);
-    }
-}
 
 TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
     size_t total = 0;
