@@ -57,10 +57,6 @@ void tick_begin_Global_50(Frames&) {}
 void tick_begin_Global_51(Frames&) {}
 void tick_begin_Global_52(Frames&) {}
 void tick_begin_Global_53(Frames&) {}
-void tick_begin_Global_54(Frames&) {}
-void tick_begin_Global_55(Frames&) {}
-void tick_begin_Global_56(Frames&) {}
-void tick_begin_Global_57(Frames&) {}
 void tick_begin_Global_58(Frames&) {}
 void tick_begin_Global_59(Frames&) {}
 void tick_begin_Global_60(Frames&) {}
@@ -180,13 +176,7 @@ void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_3(Frames&, SpriteObject&) {}
 void anim_finished_Global_LockonDrill_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_SkullCoinSocket_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_4(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_5(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_6(Frames&, SpriteObject&) {}
 void anim_finished_Global_Cannon_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_GoalFlag_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_AxisCannon_1(Frames&, SpriteObject&) {}
