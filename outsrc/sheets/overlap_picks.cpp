@@ -51,3 +51,21 @@ bool pick_overlapping(Pick& xs, Pick& ys, int32_t dx, int32_t dy) {
 bool pick_not_overlapping(Frames& f, Pick& xs, int32_t y_id, int32_t dx, int32_t dy) {
     return xs.where([&](FrameObject& x) { return !overlaps_any(f, x, y_id, dx, dy); });
 }
+
+bool instances_touch(FrameObject& a, FrameObject& b) {
+    return a.last_solid_contact == &b || b.last_solid_contact == &a || FrameObject::overlaps(&a, &b);
+}
+
+// The trigger bytes are the low 24 bits of the instance's first word.
+bool collision_bit(const FrameObject& o, int32_t bit) {
+    return bit >= 0 && bit < 24 && (o.words[0] >> bit & 1u) != 0;
+}
+
+void set_collision_bit(FrameObject& o, int32_t bit, bool on) {
+    if (bit < 0 || bit >= 24) return;
+    if (on) {
+        o.words[0] |= 1u << bit;
+    } else {
+        o.words[0] &= ~(1u << bit);
+    }
+}

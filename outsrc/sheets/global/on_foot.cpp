@@ -243,7 +243,8 @@ void Global_on_foot_events(Frames& f) {
                 g_media.set_volume(text_Ambient1, static_cast<float>(sfx_volume(f, -16)));
             }
         }
-    }
+    }    // 13, 14. Water-surface collisions.
+    Global_water_surface_collisions(f);
 }
 
 // ---- Walk, jump, late jump ---------------------------------------------------------------------

@@ -44,3 +44,15 @@ void Global_drill_aim_buttons(Frames& f);
 void Global_drill_rest_facing(Frames& f);
 void Global_drill_aim_buttons_air(Frames& f);
 void Global_drill_rest_facing_lockon(Frames& f);
+// Water-surface splashes: the two On-collision triggers of the on-foot events and their bodies
+// (player, surface); the effects take the new splash as the only picked one.
+class FrameObject;
+void Global_water_surface_collisions(Frames& f);
+void Global_water_entry_splash(Frames& f, FrameObject& p, FrameObject& w);
+void Global_surface_splash(Frames& f, FrameObject& p, FrameObject& w);
+void Global_splash_effects(Frames& f, FrameObject& p, FrameObject& w);
+void Global_surface_splash_effects(Frames& f, FrameObject& p, FrameObject& w);
+void Global_splash_droplets(Frames& f, FrameObject& p, FrameObject& w);
+void Global_splash_droplet(Frames& f, FrameObject& p, FrameObject& w);
+void Global_splash_debris(Frames& f, FrameObject& p, FrameObject& w);
+void Global_splash_exit_after_wait(Frames& f);

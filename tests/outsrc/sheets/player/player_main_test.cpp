@@ -6,6 +6,8 @@
 #include "outsrc/strings/text_constants.h"
 #include "runtime/objects/effect_params.h"
 
+#include <string>
+
 namespace player_test {
 namespace {
 
@@ -73,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Angles, Facing,
                          ::testing::Values(FacingCase{0, false}, FacingCase{89, false},
                                            FacingCase{91, true}, FacingCase{180, true},
                                            FacingCase{269, true}, FacingCase{90, false},
-                                           FacingCase{271, false}, FacingCase{359, false}));
+                                           FacingCase{271, false}, FacingCase{359, false}),
+                         [](const ::testing::TestParamInfo<FacingCase>& i) {
+                             return "drill_at_" + std::to_string(static_cast<int>(i.param.drill_angle));
+                         });
 
 TEST_F(PlayerMain, TheDustTrailCountsDownAndLeavesAPuffEachTick) {
     ASSERT_TRUE(settle());

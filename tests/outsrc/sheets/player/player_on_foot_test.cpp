@@ -3,6 +3,7 @@
 // a press in the air, the crusher started from the keyboard, the pause, and a repeatable digest.
 #include "tests/outsrc/sheets/player/player_scene.h"
 
+#include <string>
 #include <vector>
 
 #include "runtime/frames/frame.h"
@@ -134,7 +135,10 @@ TEST_P(LateJump, OnlyInTheFirstFifthOfASecondOfTheFall) {
 INSTANTIATE_TEST_SUITE_P(Ticks, LateJump,
                          ::testing::Values(LateJumpCase{1, true}, LateJumpCase{6, true},
                                            LateJumpCase{11, true}, LateJumpCase{16, false},
-                                           LateJumpCase{30, false}));
+                                           LateJumpCase{30, false}),
+                         [](const ::testing::TestParamInfo<LateJumpCase>& i) {
+                             return "press_after_" + std::to_string(i.param.ticks_off_floor) + "_ticks";
+                         });
 
 TEST_F(Ledge, APressLateInTheFallIsAJumpAtTheLanding) {
     walk_off();
