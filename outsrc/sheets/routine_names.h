@@ -67,6 +67,20 @@
     ROUTINE_NAME(tick_start_Global_player_land, anim_finished_Global_QuimboPlayer_4, "the animation-finished table") \
     ROUTINE_NAME(tick_start_Global_drill_flip, anim_finished_Global_QuimboPlayer_5, "the animation-finished table") \
     ROUTINE_NAME(tick_start_Global_drill_spin, anim_finished_Global_QuimboPlayer_6, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_music_4_3, anim_finished_Global_LockonDrill_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_socket_full, anim_finished_Global_SkullCoinSocket_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_cannon_end, anim_finished_Global_Cannon_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_goal_flag, anim_finished_Global_GoalFlag_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_axis_cannon, anim_finished_Global_AxisCannon_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_rocket_lockon, anim_finished_Global_RocketLauncher_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_rocket_charge, anim_finished_Global_RocketLauncher_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_lockon_drill, anim_finished_Global_LockonDrill_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_keylock_open, anim_finished_Global_KeyLock_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_bullet_pop, anim_finished_Global_Bullet_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_ghost_bullet_pop, anim_finished_Global_Bullet_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_throw, anim_finished_Global_CopterSoldier_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_rifle, anim_finished_Global_CopterSoldier_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_rifle_idle, anim_finished_Global_CopterSoldier_3, "the animation-finished table") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -172,17 +172,6 @@ void on_function_apply_hair_Global(Frames&) {}
 void on_function_silver_ding_Global(Frames&) {}
 void on_function_vibrate_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_LockonDrill_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_SkullCoinSocket_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_Cannon_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_GoalFlag_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_AxisCannon_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_RocketLauncher_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_RocketLauncher_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_LockonDrill_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_3(Frames&, SpriteObject&) {}
@@ -198,9 +187,6 @@ void anim_finished_Global_MechaSuit_12(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_13(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_14(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_15(Frames&, SpriteObject&) {}
-void anim_finished_Global_KeyLock_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_Bullet_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_Bullet_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_3(Frames&, SpriteObject&) {}
