@@ -282,6 +282,48 @@ void on_frame_changed_QuimboPlayer_Global(Frames& f, FrameObject& p) {
     }
 }
 
+// The 1-Boss burst: the same sparks as the Global one.
+void on_frame_changed_QuimboPlayer_1_BossES_1(Frames& f, FrameObject& p) {
+    on_frame_changed_QuimboPlayer_Global_4_1(f, p);
+}
+
+void on_frame_changed_QuimboPlayer_1_BossES(Frames& f, FrameObject& p) {
+    Pick brutes(f, type_Boss1Brute);
+    if (!brutes.where([](FrameObject& b) { return value(b, 2) == 0; })) return;
+    drill_start_up(f, p, on_frame_changed_QuimboPlayer_1_BossES_1);
+}
+
+// The 3-Boss burst: one spark from the player's drill tip, at an absolute angle.
+void on_frame_changed_QuimboPlayer_3_BossES_1(Frames& f, FrameObject& p) {
+    Pick sparks(f, type_SparkEffect);
+    sparks.none();
+    double px, py;
+    as_sprite(p).get_image_point_at(2, px, py);
+    create_action(f, create_SparkEffect_1, px, py, layer_id_Stage, on_created_SparkEffect,
+                  with_angle_of(p));
+    sparks.each([](FrameObject& o) { o.set_angle(random_range(-30, 30) + 35); });
+    spark_animation(sparks);
+    spark_back_off(sparks);
+    spark_flight(sparks, 50, 400);
+}
+
+void on_frame_changed_QuimboPlayer_3_BossES(Frames& f, FrameObject& p) {
+    drill_start_up(f, p, on_frame_changed_QuimboPlayer_3_BossES_1);
+}
+
+// 4-Boss event 3: the record scratch and the menu music of the last outro.
+void on_frame_changed_QuimboPlayer_4_BossES_3(Frames& f, FrameObject& p) {
+    SpriteObject& s = as_sprite(p);
+    if (!s.is_animation_playing(text_Outro2)) return;
+    if (s.frame == 1) {
+        play_sound(f, text_recordscratch, -8, empty_string);
+        stop_tag(text_BGM2);
+        stop_tag(text_BGM);
+    }
+    if (s.frame == 7) play_sound(f, text_playerhit1, 0, empty_string);
+    if (s.frame == 13) play_music(f, text_wobbix_profileselect, 0);
+}
+
 void on_frame_changed_QuimboPlayer_2_BossES_2(Frames& f, FrameObject& p) {
     drill_start_up(f, p, on_frame_changed_QuimboPlayer_Global_4_1);
 }
@@ -293,12 +335,15 @@ void on_frame_changed_QuimboPlayer_4_BossES_2(Frames& f, FrameObject& p) {
 void on_frame_changed_QuimboPlayer(Frames& f, FrameObject& t) {
     TriggerScope scope(f);
     if (scope.sheet(sheet_Global)) on_frame_changed_QuimboPlayer_Global(f, t);
+    if (scope.sheet(sheet_1_BossES)) on_frame_changed_QuimboPlayer_1_BossES(f, t);
     if (scope.sheet(sheet_2_BossES)) {
         if (as_sprite(t).is_animation_playing(text_Intro0)) on_frame_changed_QuimboPlayer_Global_3_1(f, t);
         on_frame_changed_QuimboPlayer_2_BossES_2(f, t);
     }
+    if (scope.sheet(sheet_3_BossES)) on_frame_changed_QuimboPlayer_3_BossES(f, t);
     if (scope.sheet(sheet_4_BossES)) {
         if (as_sprite(t).is_animation_playing(text_Intro0)) on_frame_changed_QuimboPlayer_Global_3_1(f, t);
         on_frame_changed_QuimboPlayer_4_BossES_2(f, t);
+        on_frame_changed_QuimboPlayer_4_BossES_3(f, t);
     }
 }

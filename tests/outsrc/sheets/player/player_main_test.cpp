@@ -116,12 +116,16 @@ TEST_F(PlayerMain, TheIntroChainEndsInStateZeroAndTheLandingPoseInIdle) {
     ASSERT_TRUE(settle());
     value(*player, player_value::State) = player_state::LevelStart;
     player->set_animation(text_Intro0, 1);
+    const int32_t sparks = f.creation_counters[type_SparkEffect];
     bool saw_intro1 = false;
     for (int32_t i = 0; i < 256 && pvalue(player_value::State) != player_state::OnFoot; ++i) {
         tick();
         saw_intro1 = saw_intro1 || playing("Intro1");
     }
     EXPECT_TRUE(saw_intro1);
+    // The drill's start-up throws sparks: one at frame 7 of "Intro0", then three bursts on each
+    // of the frames 3 to 6 of "Intro1", one spark per drill each.
+    EXPECT_EQ(f.creation_counters[type_SparkEffect] - sparks, 1 + 4 * 3);
     EXPECT_EQ(pvalue(player_value::State), player_state::OnFoot);
     EXPECT_TRUE(drill->are_collisions_enabled());
     EXPECT_NE(drill->flags & flag_visible, 0u);
