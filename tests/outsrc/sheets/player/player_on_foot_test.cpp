@@ -92,6 +92,17 @@ TEST_F(PlayerOnFoot, JumpsRisesFallsAndLandsWithItsPoses) {
     EXPECT_TRUE(on_floor());
 }
 
+TEST_F(PlayerOnFoot, InTheAirTheDrillSlowlyFollowsHisMotion) {
+    ASSERT_TRUE(settle());
+    ticks(64);
+    const float rest = angle_distance(drill->get_angle(), 270);
+    tap(key_jump);  // straight up: the motion points at 270
+    ticks(8);
+    const float rising = angle_distance(drill->get_angle(), 270);
+    EXPECT_LT(rising, rest - 5);
+    EXPECT_GT(rising, 45);  // rate 2 a second: a slow turn
+}
+
 // Walks right off the first ledge (x 640) and returns the tick count he is off the floor.
 struct Ledge : PlayerOnFoot {
     void walk_off() {
