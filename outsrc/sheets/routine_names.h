@@ -58,6 +58,7 @@
     ROUTINE_NAME(tick_begin_Global_jump, tick_begin_Global_55, "the tick-begin table") \
     ROUTINE_NAME(tick_begin_Global_crusher, tick_begin_Global_56, "the tick-begin table") \
     ROUTINE_NAME(tick_begin_Global_crusher_water, tick_begin_Global_57, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_water_jump, tick_begin_Global_60, "the tick-begin table") \
     ROUTINE_NAME(Global_player_jump, Global_jump_pressed, "the keyboard jump block") \
     ROUTINE_NAME(Global_player_crusher, Global_crusher_start, "the keyboard crusher block") \
     ROUTINE_NAME(Global_player_crusher_water, Global_crusher_start_wet, "the keyboard crusher block") \

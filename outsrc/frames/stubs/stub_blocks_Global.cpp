@@ -59,7 +59,6 @@ void tick_begin_Global_52(Frames&) {}
 void tick_begin_Global_53(Frames&) {}
 void tick_begin_Global_58(Frames&) {}
 void tick_begin_Global_59(Frames&) {}
-void tick_begin_Global_60(Frames&) {}
 void tick_begin_Global_61(Frames&) {}
 void tick_begin_Global_62(Frames&) {}
 void tick_begin_Global_63(Frames&) {}

@@ -149,10 +149,6 @@ bool within_of(float a, float target, float limit) {
 
 }  // namespace
 
-void Global_player_controller_gate(Frames& f) {
-    if (game_running()) Global_player_controller(f);
-}
-
 void Global_player_controller(Frames& f) {
     Global_player_main(f);
     Global_on_foot(f);

@@ -9,6 +9,7 @@
 #include "outsrc/sheets/routine_names.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/strings/text_constants.h"
+#include "runtime/layers/layer.h"
 #include "runtime/manager/manager.h"
 
 namespace {
@@ -103,6 +104,36 @@ void tick_begin_Global_55(Frames& f) {
         if (pb == nullptr || !pb->is_on_floor()) value(p, player_value::JumpRequest) = 1;
     });
     Global_jump_pressed(f);
+}
+
+void tick_begin_Global_60(Frames& f) {
+    if (!running()) return;
+    Pick players(f, type_QuimboPlayer);
+    if (!players.where([](FrameObject& p) { return value(p, player_value::State) == player_state::Drilling; }) ||
+        !running()) {
+        return;
+    }
+    Pick surfaces(f, type_WaterBody);
+    if (!surfaces.where([](FrameObject& w) { return w.is_on_screen(); })) return;
+    // The front-most surface on screen: a later one replaces the choice unless the choice is on
+    // a layer at least as high with a z key at least as great.
+    FrameObject* chosen = nullptr;
+    surfaces.each([&](FrameObject& w) {
+        if (chosen == nullptr) {
+            chosen = &w;
+            return;
+        }
+        const int32_t lc = chosen->layer != nullptr ? chosen->layer->index : 0;
+        const int32_t lw = w.layer != nullptr ? w.layer->index : 0;
+        if (!(lc >= lw && chosen->z_key >= w.z_key)) chosen = &w;
+    });
+    if (!settings_key_pressed(f, text_KbJump)) return;
+    const double y = players.first().y;
+    const double w = chosen->y;
+    if (w - 16 <= y && y <= w + 4) {
+        Pick drills(f, type_QuimboDrill);
+        drills.each([](FrameObject& d) { value(d, drill_value::SkipJump) = 1; });
+    }
 }
 
 void tick_begin_Global_56(Frames& f) { crusher_key(f, false); }

@@ -92,5 +92,32 @@ TEST_F(WaterSurface, ASplashFromAboveHalvesTheFallAndThrowsDroplets) {
     EXPECT_EQ(platform().get_vector_y(), (300.0f + 1000.0f / 64.0f) * 0.5f);
 }
 
+struct WaterJumpCase {
+    double below;  // the surface's y minus the player's
+    bool armed;
+};
+
+class WaterJumpWindow : public Level11Player, public ::testing::WithParamInterface<WaterJumpCase> {};
+
+TEST_P(WaterJumpWindow, TheJumpKeyArmsTheLeapNearTheSurface) {
+    ASSERT_TRUE(settle());
+    value(*player, player_value::State) = player_state::Drilling;
+    create_action(f, create_strip, player->x - 100, player->y + GetParam().below, layer_id_Water,
+                  nullptr);
+    f.commit_instances();
+    tick();
+    value(*drill, drill_value::SkipJump) = 0;
+    tap(key_jump);
+    EXPECT_EQ(value(*drill, drill_value::SkipJump), GetParam().armed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaterJumpWindow,
+                         ::testing::Values(WaterJumpCase{10, true}, WaterJumpCase{16, true},
+                                           WaterJumpCase{17, false}, WaterJumpCase{-4, true},
+                                           WaterJumpCase{-5, false}),
+                         [](const ::testing::TestParamInfo<WaterJumpCase>& i) {
+                             return "case_" + std::to_string(i.index);
+                         });
+
 }  // namespace
 }  // namespace player_test
