@@ -202,6 +202,20 @@ TEST_F(PlayerOnFoot, DownJumpAndNoDrillStartsNoCrusher) {
     EXPECT_EQ(pvalue(player_value::CrusherPhase), 0);
 }
 
+TEST_F(PlayerOnFoot, ALevelPlayerStillInHisEntranceStateIgnoresTheKeys) {
+    ASSERT_TRUE(settle());
+    value(*player, player_value::State) = player_state::LevelStart;
+    const double x0 = player->x;
+    hold(key_right);
+    ticks(16);
+    tap(key_jump);
+    ticks(4);
+    release(key_right);
+    EXPECT_EQ(player->x, x0);
+    EXPECT_TRUE(on_floor());
+    EXPECT_EQ(pvalue(player_value::JumpRequest), 0);
+}
+
 TEST_F(PlayerOnFoot, NothingMovesHimWhileThePauseLayerShows) {
     ASSERT_TRUE(settle());
     ticks(64);
