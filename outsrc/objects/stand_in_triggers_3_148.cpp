@@ -2,9 +2,6 @@
 // run no events. Delete a line here when its dispatcher is built.
 #include "outsrc/objects/triggers_3_148.h"
 
-void on_frame_changed_QuimboPlayer(Frames&, FrameObject&) {}
-void on_jump_QuimboPlayer(Frames&, FrameObject&) {}
-void on_landed_QuimboPlayer(Frames&, FrameObject&) {}
 void on_frame_changed_KeyLock(Frames&, FrameObject&) {}
 void on_frame_changed_BossGun(Frames&, FrameObject&) {}
 void on_frame_changed_Mint(Frames&, FrameObject&) {}

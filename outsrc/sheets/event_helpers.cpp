@@ -233,3 +233,109 @@ void rumble(Frames& f, int32_t controller, double milliseconds, double low_facto
 bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types) {
     return f.schedule_wait(continuation, seconds, -1, keep_types, false) != nullptr;
 }
+
+// ---- Input edges of bound controls -----------------------------------------------------------
+
+bool settings_key_pressed(Frames& f, const RuntimeString& key) {
+    int32_t vk = settings_code(f, key, 0x1FF);
+    if (vk <= 0) return false;
+    return is_key_pressed(vk_to_sdl_key(vk));
+}
+
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_pressed(pad, button);
+}
+
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_released(pad, button);
+}
+
+// ---- Comparisons with values, upper case, container members -------------------------------
+
+namespace {
+
+// NaN for a text that is not a whole number.
+double strict_number_of(const Value& v) {
+    if (v.kind() == Value::number_kind) return v.number();
+    if (v.kind() == Value::text_kind) {
+        const RuntimeString& t = v.text();
+        return parse_number_strict(t.data(), t.end());
+    }
+    return std::nan("");
+}
+
+// The next code point of [p, end) and the bytes it took; -1 for a malformed sequence (one byte
+// consumed), so a damaged text never stalls the reader.
+int32_t utf8_next(const unsigned char* p, const unsigned char* end, int32_t& taken) {
+    unsigned char c = p[0];
+    int32_t need = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2
+                 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    taken = 1;
+    if (need < 0) return -1;
+    if (need == 0) return c;
+    if (end - p <= need) return -1;
+    uint32_t cp = c & (0x3F >> need);
+    for (int32_t i = 1; i <= need; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    static const uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[need]) return -1;  // overlong
+    taken = need + 1;
+    return static_cast<int32_t>(cp);
+}
+
+}  // namespace
+
+bool number_greater_than_value(double x, const Value& v) { return x > strict_number_of(v); }
+bool number_at_most_value(double x, const Value& v) { return x <= strict_number_of(v); }
+bool number_less_than_value(double x, const Value& v) { return x < strict_number_of(v); }
+
+RuntimeString string_uppercase(const RuntimeString& text) {
+    RuntimeString out;
+    if (text.empty()) return out;
+    if (text.length() > 62) out.reserve(std::max<uint32_t>(text.length(), 124));
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.length();
+    while (p < end) {
+        int32_t taken = 1;
+        int32_t cp = utf8_next(p, end, taken);
+        p += taken;
+        uint32_t up = to_upper_codepoint(static_cast<uint32_t>(cp));
+        char buf[4];
+        uint32_t n = 0;
+        if (up <= 0x7F) {
+            buf[n++] = static_cast<char>(up);
+        } else if (up <= 0x7FF) {
+            buf[n++] = static_cast<char>(0xC0 | (up >> 6));
+            buf[n++] = static_cast<char>(0x80 | (up & 0x3F));
+        } else if (up <= 0xFFFF) {
+            buf[n++] = static_cast<char>(0xE0 | (up >> 12));
+            buf[n++] = static_cast<char>(0x80 | ((up >> 6) & 0x3F));
+            buf[n++] = static_cast<char>(0x80 | (up & 0x3F));
+        } else if (up <= 0x10FFFF) {
+            buf[n++] = static_cast<char>(0xF0 | (up >> 18));
+            buf[n++] = static_cast<char>(0x80 | ((up >> 12) & 0x3F));
+            buf[n++] = static_cast<char>(0x80 | ((up >> 6) & 0x3F));
+            buf[n++] = static_cast<char>(0x80 | (up & 0x3F));
+        }
+        if (n > 0) out.append(buf, n);
+    }
+    return out;
+}
+
+void sol_select_siblings(InstanceList& a, const InstanceList& b, int32_t k) {
+    const uint32_t c = b.current_count;
+    if (a.storage_count < a.level_base + c) a.resize(a.level_base + c);
+    a.current = a.storage + a.level_base;
+    a.current_count = c;
+    const SelectionEntry* from = b.current;
+    for (uint32_t i = 0; i < c; ++i) {
+        FrameObject* o = from[i].instance;
+        a.current[i].instance = o != nullptr ? o->children[k] : nullptr;
+        a.current[i].next = from[i].next;
+    }
+    a.first_selected = a.current[0].instance;
+}

@@ -143,3 +143,25 @@ void rumble(Frames& f, int32_t controller, double milliseconds, double low_facto
 // A Wait action: `continuation` runs after `seconds` with the selections of the types in
 // `keep_types` (a static list ending with -1, or null) as they are now.
 bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types);
+
+// ---- Input edges of bound controls -----------------------------------------------------------
+
+// The key whose Windows virtual-key code Settings holds under `key` went down this tick.
+bool settings_key_pressed(Frames& f, const RuntimeString& key);
+// The controller button Settings holds under `key` went down / up this tick on pad 1..16.
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad);
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad);
+
+// ---- Comparisons with values, upper case, container members -------------------------------
+
+// x compared with the number of `v`: a number as it is, a text read whole (blanks around it
+// allowed, the empty text 0). A text that is not a number makes every comparison false.
+bool number_greater_than_value(double x, const Value& v);
+bool number_at_most_value(double x, const Value& v);
+bool number_less_than_value(double x, const Value& v);
+// The text with every code point mapped to its simple upper case; malformed UTF-8 is dropped.
+RuntimeString string_uppercase(const RuntimeString& text);
+// A's current level becomes B's current level with every instance replaced by its container
+// member in child slot k (the head too). The level is replaced, not pushed: the caller saves
+// A's level before and restores it after its event.
+void sol_select_siblings(InstanceList& a, const InstanceList& b, int32_t k);

@@ -6,6 +6,7 @@
 #include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/function_thunks.h"
+#include "outsrc/sheets/global/on_foot.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/sheets/title_cards_sheet.h"
@@ -53,6 +54,34 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(tick_begin_Global_dropthrough_jump, tick_begin_Global_54, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_jump, tick_begin_Global_55, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_crusher, tick_begin_Global_56, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_crusher_water, tick_begin_Global_57, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_water_jump, tick_begin_Global_60, "the tick-begin table") \
+    ROUTINE_NAME(Global_player_jump, Global_jump_pressed, "the keyboard jump block") \
+    ROUTINE_NAME(Global_player_crusher, Global_crusher_start, "the keyboard crusher block") \
+    ROUTINE_NAME(Global_player_crusher_water, Global_crusher_start_wet, "the keyboard crusher block") \
+    ROUTINE_NAME(tick_start_Global_player_intro0, anim_finished_Global_QuimboPlayer_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_player_intro1, anim_finished_Global_QuimboPlayer_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_player_outro0, anim_finished_Global_QuimboPlayer_3, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_player_land, anim_finished_Global_QuimboPlayer_4, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_drill_flip, anim_finished_Global_QuimboPlayer_5, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_drill_spin, anim_finished_Global_QuimboPlayer_6, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_music_4_3, anim_finished_Global_LockonDrill_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_socket_full, anim_finished_Global_SkullCoinSocket_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_cannon_end, anim_finished_Global_Cannon_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_goal_flag, anim_finished_Global_GoalFlag_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_axis_cannon, anim_finished_Global_AxisCannon_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_rocket_lockon, anim_finished_Global_RocketLauncher_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_rocket_charge, anim_finished_Global_RocketLauncher_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_lockon_drill, anim_finished_Global_LockonDrill_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_keylock_open, anim_finished_Global_KeyLock_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_bullet_pop, anim_finished_Global_Bullet_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_ghost_bullet_pop, anim_finished_Global_Bullet_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_throw, anim_finished_Global_CopterSoldier_1, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_rifle, anim_finished_Global_CopterSoldier_2, "the animation-finished table") \
+    ROUTINE_NAME(tick_start_Global_copter_rifle_idle, anim_finished_Global_CopterSoldier_3, "the animation-finished table") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

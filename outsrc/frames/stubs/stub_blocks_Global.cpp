@@ -57,13 +57,8 @@ void tick_begin_Global_50(Frames&) {}
 void tick_begin_Global_51(Frames&) {}
 void tick_begin_Global_52(Frames&) {}
 void tick_begin_Global_53(Frames&) {}
-void tick_begin_Global_54(Frames&) {}
-void tick_begin_Global_55(Frames&) {}
-void tick_begin_Global_56(Frames&) {}
-void tick_begin_Global_57(Frames&) {}
 void tick_begin_Global_58(Frames&) {}
 void tick_begin_Global_59(Frames&) {}
-void tick_begin_Global_60(Frames&) {}
 void tick_begin_Global_61(Frames&) {}
 void tick_begin_Global_62(Frames&) {}
 void tick_begin_Global_63(Frames&) {}
@@ -176,23 +171,6 @@ void on_function_apply_hair_Global(Frames&) {}
 void on_function_silver_ding_Global(Frames&) {}
 void on_function_vibrate_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_CopterSoldier_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_LockonDrill_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_SkullCoinSocket_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_4(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_5(Frames&, SpriteObject&) {}
-void anim_finished_Global_QuimboPlayer_6(Frames&, SpriteObject&) {}
-void anim_finished_Global_Cannon_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_GoalFlag_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_AxisCannon_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_RocketLauncher_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_RocketLauncher_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_LockonDrill_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_3(Frames&, SpriteObject&) {}
@@ -208,9 +186,6 @@ void anim_finished_Global_MechaSuit_12(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_13(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_14(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_15(Frames&, SpriteObject&) {}
-void anim_finished_Global_KeyLock_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_Bullet_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_Bullet_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_3(Frames&, SpriteObject&) {}

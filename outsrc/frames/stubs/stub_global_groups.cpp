@@ -33,7 +33,6 @@ void Global_ground_material(Frames&) {}
 void Global_gibs(Frames&) {}
 void Global_drop_through_ride(Frames&) {}
 void Global_dust_puffs(Frames&) {}
-void Global_player_controller_gate(Frames&) {}
 void Global_cannons_end(Frames&) {}
 void Global_safe_position_stored(Frames&) {}
 void Global_safe_position_restored(Frames&) {}
@@ -113,14 +112,9 @@ void Global_birds(Frames&) {}
 void Global_ropes_and_lamps(Frames&) {}
 void Global_nests(Frames&) {}
 void Global_copter_sound(Frames&) {}
-void Global_player_controller(Frames&) {}
-void Global_player_main(Frames&) {}
-void Global_on_foot(Frames&) {}
 void Global_drill_ride(Frames&) {}
 void Global_drill_breakout(Frames&) {}
 void Global_drill_steer(Frames&) {}
-void Global_drill_buried(Frames&) {}
-void Global_dust_puff_frame(Frames&) {}
 void Global_drill_start_in_air(Frames&) {}
 void Global_drill_dig_in_burst(Frames&) {}
 void Global_drilling_sparks(Frames&) {}

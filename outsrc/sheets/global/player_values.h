@@ -24,6 +24,7 @@ constexpr int32_t HazardHit = 28;     // 1 after a bramble hit
 constexpr int32_t MusicRate = 29;     // music rate while Health <= 0
 constexpr int32_t GhostTime = 32;     // drill-afterimage time, 0 to 1
 constexpr int32_t GhostStart = 33;    // GhostTime at which afterimages are made
+constexpr int32_t JumpRequest = 34;   // 1: a jump key press owed a jump at the next landing
 // Text 0 is the ground material last touched ("Dirt1" at first): the animation name of debris.
 constexpr int32_t GroundMaterialText = 0;
 }  // namespace player_value

@@ -149,9 +149,15 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         EXPECT_EQ(frame_state(f).run_guard[sheet_of_wrapper(c.sheet_wrapper)],
                   static_cast<int32_t>(f.ticks_in_frame));
         frame->on_end(f);
+        // Events of the sheet may reach further stand-ins (On created triggers of what they
+        // create); the frame's own slots are the dispatchers.
+        Calls dispatchers;
+        for (const std::string& call : stand_in_calls()) {
+            if (call.rfind("run_", 0) == 0) dispatchers.push_back(call);
+        }
         Calls expected = {"run_tick_begin_events", "run_start_of_tick_events",
                           "run_end_of_layout_events"};
-        EXPECT_EQ(stand_in_calls(), expected);
+        EXPECT_EQ(dispatchers, expected);
     }
 }
 
