@@ -53,6 +53,17 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(call_vibrate_QuimboDrill, call_vibrate_20, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Breakables_DrillTilemaps, call_vibrate_21, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Water, call_vibrate_22, "the drill events") \
+    ROUTINE_NAME(call_vibrate_WaterTiles_Water, call_vibrate_23, "the drill events") \
+    ROUTINE_NAME(call_vibrate_DrillTilemaps, call_vibrate_24, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Breakables, call_vibrate_25, "the drill events") \
+    ROUTINE_NAME(call_screenshake_QuimboDrill, call_screenshake_40, "the drill events") \
+    ROUTINE_NAME(call_screenshake_TerrainTilemaps, call_screenshake_41, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action, call_drill_recoil_10, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action_TerrainTilemaps, call_drill_recoil_23, "the drill events") \
+    ROUTINE_NAME(on_function_cancel_player_action, on_function_drill_launch, "the drill events") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -144,8 +144,6 @@ void start_of_layout_Global_falling_blocks(Frames&) {}
 void on_function_bronze_ding_Global(Frames&) {}
 void on_function_bullet_pop_Global(Frames&) {}
 void on_function_completion_unlocks_Global(Frames&) {}
-void on_function_drill_launch_Global(Frames&) {}
-void on_function_screenshake_Global(Frames&) {}
 void on_function_award_sticker_Global(Frames&) {}
 void on_function_gold_ding_Global(Frames&) {}
 void on_function_back_Global(Frames&) {}
@@ -174,7 +172,6 @@ void on_function_pipe_enemy_defeat_Global(Frames&) {}
 void on_function_debris_sound_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
 void on_function_silver_ding_Global(Frames&) {}
-void on_function_vibrate_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}

@@ -1,0 +1,560 @@
+// The drill's events played on level "1-1" (frame 8): its earth and rock tile maps, its player
+// and drill. Ticks of 1/64 s; the drill key goes through the manager's key table. The controller
+// body that calls these groups is a separate piece of work, so a small driver here calls them in
+// the body's order after each tick: breakout, steering window, drill entry (button held), spin,
+// contact, cancels, free point, pull-backs, then the ride.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/layout_setup.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/global/drill_events.h"
+#include "outsrc/sheets/global_groups.h"
+#include "outsrc/strings/text_constants.h"
+#include "platform/images/image_bank.h"
+#include "platform/input/keyboard_mouse.h"
+#include "runtime/behaviours/movement_behaviours.h"
+#include "runtime/behaviours/platform_behaviour.h"
+#include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/layers/layer.h"
+#include "runtime/manager/manager.h"
+#include "runtime/support/test_scene.h"
+#include "services/dictionary/dictionary_object.h"
+
+namespace {
+
+constexpr double dt = 1.0 / 64.0;
+constexpr int32_t frame_1_1 = 8;
+constexpr int32_t drill_vk = 75;  // K, the default drill key
+
+// Cells of 1-1 (32 pixels): a shaft of earth at columns 56 to 62, rows 72 to 87, open for four
+// rows above it; a ledge of rock at row 81, columns 42 to 54, open at columns 40 and 41.
+constexpr double earth_x = 59 * 32 + 16;   // middle of the earth shaft
+constexpr double earth_top = 72 * 32;      // top of the earth
+constexpr double open_y = 69 * 32 + 16;    // open air above the shaft
+constexpr double rock_x = 48 * 32 + 16, rock_y = 81 * 32 + 16;
+
+void wait_contact(Frames& f) { Global_drill_contact_after_wait(f); }
+
+// The controller body's calls of the drill groups, in its order.
+void drive_drill_groups(Frames& f) {
+    {
+        Pick drills(f, type_QuimboDrill);
+        if (pick_not_overlapping(f, drills, family_DrillTilemaps) &&
+            pick_not_overlapping(f, drills, family_Breakables) && game_running()) {
+            Global_drill_breakout(f);
+        }
+    }
+    {
+        Pick players(f, type_QuimboPlayer);
+        Pick drills(f, type_QuimboDrill);
+        if (players.where([](FrameObject& p) { return player_state_of(p) == 1; }) &&
+            drills.where([](FrameObject& d) { return value_of(d, drill_value::SteerWindow) == 1; })) {
+            Global_drill_steer(f);
+        }
+    }
+    if (drill_button_down(f)) Global_drill_entry(f);
+    if (!layer_shown(f, drill_layer::Pause)) Global_drill_spin(f);
+    {
+        Pick drills(f, type_QuimboDrill);
+        Pick ground(f, family_DrillTilemaps);
+        Pick breakables(f, family_Breakables);
+        if (pick_overlapping_either(drills, ground, breakables)) {
+            static const int32_t keep[] = {type_QuimboDrill, family_Breakables, family_DrillTilemaps, -1};
+            wait_then(f, 0.1, wait_contact, keep);
+        }
+    }
+    {
+        Pick drills(f, type_QuimboDrill);
+        if (pick_not_overlapping(f, drills, family_DrillTilemaps) &&
+            pick_not_overlapping(f, drills, family_Breakables)) {
+            each_instance_of(type_QuimboPlayer,
+                             [](FrameObject& p) { value_of(p, player_value::DrillContact) = 0; });
+        }
+    }
+    {
+        Pick players(f, type_QuimboPlayer);
+        if (players.where([](FrameObject& p) {
+                double st = player_state_of(p);
+                return st > 0 && st != 6 && st != 666 && value_of(p, player_value::DrillContact) == 0;
+            })) {
+            Global_drill_cancels(f);
+        }
+    }
+    {
+        Pick drills(f, type_QuimboDrill);
+        if (pick_not_overlapping(f, drills, family_SolidStructures) &&
+            pick_not_overlapping(f, drills, family_TerrainTilemaps)) {
+            drills.each([](FrameObject& d) {
+                value_of(d, drill_value::FreeX) = d.x;
+                value_of(d, drill_value::FreeY) = d.y;
+            });
+        }
+    }
+    {
+        Pick players(f, type_QuimboPlayer);
+        Pick ground(f, family_DrillTilemaps);
+        Pick terrain(f, family_TerrainTilemaps);
+        if (pick_overlapping_either(players, ground, terrain)) Global_fall_pull_back(f);
+    }
+    {
+        Pick drills(f, type_QuimboDrill);
+        Pick ground(f, family_DrillTilemaps);
+        Pick terrain(f, family_TerrainTilemaps);
+        if (pick_overlapping_either(drills, ground, terrain)) Global_ground_stuck(f);
+    }
+    {
+        Pick drills(f, type_QuimboDrill);
+        Pick solids(f, family_SolidStructures);
+        Pick terrain(f, family_TerrainTilemaps);
+        if (pick_overlapping_either(drills, solids, terrain)) Global_solid_stuck(f);
+    }
+    Global_drill_ride(f);
+}
+
+// Without the archive every sprite frame gets one 16 x 16 image with its origin in the middle,
+// so that each instance takes the size its configuration gives it and collides as a box.
+render::Image* square_image(uint32_t) {
+    static render::Image image;
+    image.width = 16;
+    image.height = 16;
+    image.hotspot_x = 8;
+    image.hotspot_y = 8;
+    return &image;
+}
+
+FrameObject& first_of(int32_t type) {
+    InstanceList& list = instance_lists[type];
+    return list.instance_count > 1 ? *list.storage[1].instance : *list.null_instance;
+}
+
+struct DrillOn11 : ::testing::Test {
+    Manager saved_manager = the_manager;
+    Frames& f = make_scene(0);
+    GeneratedFrameState& s = frame_state(f);
+
+    void SetUp() override {
+        set_sprite_image_lookup(&square_image);
+        the_manager.frames = &f;
+        the_manager.dt = dt;
+        the_manager.keys = InputTable{};
+        ASSERT_TRUE(the_manager.set_frame(frame_1_1));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
+        ASSERT_EQ(f.frame_index, frame_1_1);
+        // The options dictionary is made by the first layout of a run; here it is made at once.
+        if (settings_dictionary() == nullptr) {
+            f.add_instance(create_Settings_1(0, 0), &f.layer(0));
+            f.commit_instances();
+        }
+        DictionaryObject* settings = settings_dictionary();
+        ASSERT_NE(settings, nullptr);
+        settings->add_key_number(text_KbDrill, drill_vk);
+        settings->set_number(text_KbDrill, drill_vk);
+        s.Health = 4;
+        s.P1Lstick = 0;
+        s.FakeLstick = 0;
+        ASSERT_FALSE(player().is_null());
+        ASSERT_FALSE(drill().is_null());
+        value_of(player(), player_value::State) = 0;
+    }
+    void TearDown() override {
+        the_manager = saved_manager;
+        make_scene(0);
+        set_sprite_image_lookup(nullptr);
+    }
+
+    FrameObject& player() { return first_of(type_QuimboPlayer); }
+    FrameObject& drill() { return first_of(type_QuimboDrill); }
+    BulletBehaviour& bullet() { return *drill_bullet(drill()); }
+    double state() { return value_of(player(), player_value::State); }
+    bool drill_plays(const char* name) {
+        RuntimeString n;
+        sprite_of(drill()).get_animation_name(n);
+        return n.view() == name;
+    }
+
+    void hold_drill(bool down) { the_manager.add_key(vk_to_sdl_key(drill_vk), down); }
+    void tick() {
+        f.update(dt);
+        drive_drill_groups(f);
+        f.commit_instances();
+        the_manager.keys.age();
+    }
+    // Puts the drill at (x, y) pointing `angle`, the player just behind it, both at rest.
+    void place(double x, double y, float angle) {
+        drill().set_position(x, y);
+        drill().set_angle(angle);
+        bullet().set_speed(0);
+        bullet().gravity = 0;
+        player().set_position(x - 10 * std::cos(angle / 57.29577951308232),
+                              y - 10 * std::sin(angle / 57.29577951308232));
+    }
+    bool drill_in_earth() { return overlaps_any(f, drill(), family_DrillTilemaps); }
+};
+
+TEST_F(DrillOn11, TheEarthShaftIsDiggableAndTheRockIsNot) {
+    place(earth_x, earth_top + 64, 270);
+    EXPECT_TRUE(drill_in_earth());
+    EXPECT_FALSE(overlaps_any(f, drill(), family_TerrainTilemaps));
+    place(rock_x, rock_y, 0);
+    EXPECT_FALSE(drill_in_earth());
+    EXPECT_TRUE(overlaps_any(f, drill(), family_TerrainTilemaps));
+}
+
+// Holding the drill key with the drill in earth: the player drills, rides the drill up the
+// shaft at a speed easing towards 200, breaks out into the open at 400 with the steering window
+// open, arcs under gravity and lands on the earth again, where the released button ends the ride.
+TEST_F(DrillOn11, DrillDigsUpTheShaftBreaksOutAndLandsOnFoot) {
+    place(earth_x, earth_top + 200, 270);
+    hold_drill(true);
+    tick();
+    ASSERT_EQ(state(), 1);
+    EXPECT_TRUE(drill_plays("Drill"));
+    EXPECT_TRUE(bullet().enabled);
+    double start_y = drill().y;
+    int32_t ticks = 0;
+    float speed_in_ground = 0;
+    while (drill_in_earth() && ticks < 200) {
+        speed_in_ground = bullet().speed;
+        tick();
+        ++ticks;
+        ASSERT_EQ(state(), 1) << "tick " << ticks;
+        EXPECT_DOUBLE_EQ(player().x, drill().x);
+    }
+    ASSERT_LT(ticks, 200) << "the drill never left the earth";
+    EXPECT_LT(drill().y, start_y);
+    EXPECT_GT(speed_in_ground, 150.0f);
+    EXPECT_LE(speed_in_ground, 200.0f);
+    // The first tick out of the ground was the breakout.
+    EXPECT_EQ(bullet().gravity, 750.0f);
+    EXPECT_FLOAT_EQ(bullet().speed, 400.0f) << "player still in the earth: 400 + 3 x boost 0";
+    EXPECT_EQ(value_of(drill(), drill_value::SteerWindow), 1);
+    EXPECT_TRUE(drill_plays("DrillSm"));
+    hold_drill(false);
+    for (int32_t i = 0; i < 10; ++i) tick();
+    EXPECT_EQ(value_of(drill(), drill_value::SteerWindow), 0) << "the window closes after 0.1 s";
+    double peak = drill().y;
+    for (int32_t i = 0; i < 200 && state() == 1; ++i) {
+        tick();
+        peak = std::min(peak, drill().y);
+    }
+    EXPECT_EQ(state(), 0) << "touching the earth with the button up ends the ride";
+    EXPECT_LT(peak, earth_top - 60) << "a 400 px/s launch against 750 px/s^2 rises about 100 px";
+}
+
+// Drill entry needs the drill in earth and clear of rock, the game not paused, health and no
+// attached drill.
+struct EntryCase {
+    const char* name;
+    double x, y;
+    double health;
+    double attached;
+    bool paused;
+    bool enters;
+};
+
+class DrillEntry : public DrillOn11, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DrillEntry, HoldingTheDrillKey) {
+    const EntryCase& c = GetParam();
+    place(c.x, c.y, 270);
+    s.Health = c.health;
+    value_of(player(), player_value::DrillAttached) = c.attached;
+    if (c.paused) f.layer(f.layer_remap[drill_layer::Pause]).visible = 1;
+    hold_drill(true);
+    f.update(dt);
+    Global_drill_entry(f);
+    EXPECT_EQ(state() == 1, c.enters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrillEntry,
+    ::testing::Values(EntryCase{"earth", earth_x, earth_top + 64, 4, 0, false, true},
+                      EntryCase{"air", earth_x, open_y, 4, 0, false, false},
+                      EntryCase{"rock", rock_x, rock_y, 4, 0, false, false},
+                      EntryCase{"no_health", earth_x, earth_top + 64, 0, 0, false, false},
+                      EntryCase{"attached", earth_x, earth_top + 64, 4, 1, false, false},
+                      EntryCase{"paused", earth_x, earth_top + 64, 4, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrillOn11, EntryRefusedInStatesThatExcludeIt) {
+    place(earth_x, earth_top + 64, 270);
+    hold_drill(true);
+    f.update(dt);
+    for (double st : {2.0, 3.0, 6.0, 110.0, 111.0, 666.0}) {
+        value_of(player(), player_value::State) = st;
+        Global_drill_entry(f);
+        EXPECT_EQ(state(), st);
+    }
+}
+
+// In the earth the virtual stick sets the target and the drill turns towards it at 7 per second;
+// the jump button is not needed for that.
+TEST_F(DrillOn11, DiggingTurnsTowardsTheVirtualStick) {
+    place(earth_x, earth_top + 300, 270);
+    hold_drill(true);
+    tick();
+    ASSERT_EQ(state(), 1);
+    value_of(player(), player_value::DigSteer) = 1;
+    s.FakeLstick = 1;
+    s.FakeAnalog = 0;  // right
+    tick();  // stores the target
+    float before = drill().get_angle();
+    tick();
+    float after = drill().get_angle();
+    float d = turn_towards(before, 0.0f, 1.0) - before;  // the folded difference
+    EXPECT_NEAR(after - before, d * 7 * dt, 1e-3);
+    EXPECT_GT(after, before) << "270 turns towards 360";
+}
+
+// Air steering: straight up turns at 180 / 110 per second towards the virtual stick; a drill
+// pointing sideways is not turned.
+TEST_F(DrillOn11, AirSteeringOnlyNearTheVertical) {
+    place(earth_x, open_y, 270);
+    value_of(player(), player_value::State) = 1;
+    value_of(player(), player_value::CanAim) = 1;
+    s.FakeLstick = 1;
+    s.FakeAnalog = 0;
+    f.update(dt);
+    Global_drill_ride(f);
+    EXPECT_NEAR(drill().get_angle(), 270 + 90 * (180.0 / 110.0) * dt, 1e-3);
+    drill().set_angle(0);
+    Global_drill_ride(f);
+    EXPECT_EQ(drill().get_angle(), 0.0f);
+}
+
+// The speed a breakout gives, for the cases 1-1 offers (no water): the player in the earth gives
+// LaunchBonus + 400 + 3 x Boost; a player out of it leaves the speed as it was.
+TEST_F(DrillOn11, BreakoutSpeedFollowsBonusAndBoost) {
+    place(earth_x, earth_top - 20, 270);
+    player().set_position(earth_x, earth_top + 20);  // still in the earth
+    value_of(player(), player_value::State) = 1;
+    value_of(player(), player_value::Boost) = 10;
+    value_of(drill(), drill_value::LaunchBonus) = 50;
+    bullet().set_speed(123);
+    f.update(dt);
+    Global_drill_breakout(f);
+    EXPECT_FLOAT_EQ(bullet().speed, 480.0f);
+    EXPECT_EQ(value_of(drill(), drill_value::LaunchBonus), 0);
+    EXPECT_EQ(value_of(drill(), drill_value::SteerWindow), 1);
+    // Next run of breakout ticks, the player in the open: gravity only.
+    Global_drill_ride(f);
+    f.update(dt);
+    f.update(dt);
+    player().set_position(earth_x, open_y);
+    value_of(drill(), drill_value::SteerWindow) = 0;
+    bullet().set_speed(123);
+    Global_drill_breakout(f);
+    EXPECT_FLOAT_EQ(bullet().speed, 123.0f);
+    EXPECT_EQ(bullet().gravity, 750.0f);
+    EXPECT_EQ(value_of(drill(), drill_value::SteerWindow), 0);
+}
+
+// Flying into rock with nothing diggable around ends the ride with the drill's momentum.
+TEST_F(DrillOn11, RockStopsTheRideWithTheDrillsMomentum) {
+    place(40 * 32 + 20, rock_y, 0);
+    ASSERT_FALSE(overlaps_any(f, drill(), family_TerrainTilemaps));
+    value_of(player(), player_value::State) = 1;
+    bullet().set_speed(300);
+    bullet().set_angle_of_motion(0);
+    int32_t ticks = 0;
+    while (state() == 1 && ticks < 64) {
+        tick();
+        ++ticks;
+    }
+    ASSERT_EQ(state(), 0);
+    EXPECT_EQ(value_of(player(), player_value::LateJump), 1);
+    EXPECT_NEAR(player_platform(player())->get_vector_x(),
+                bullet().speed * degree_cos(drill().get_angle()), 1e-2);
+    EXPECT_GT(player_platform(player())->get_vector_x(), 250.0f);
+    EXPECT_EQ(player_platform(player())->get_vector_y(), 0.0f);
+}
+
+// A player showing "Fall" inside rock, his drill stuck with him, is pulled to the drill's free
+// point at 800 px/s by the fall pull-back and again by the stuck pull-back.
+TEST_F(DrillOn11, StuckPlayerIsPulledBackToTheFreePoint) {
+    place(rock_x, rock_y, 0);
+    player().set_position(rock_x, rock_y);
+    value_of(drill(), drill_value::FreeX) = rock_x;
+    value_of(drill(), drill_value::FreeY) = rock_y - 300;
+    sprite_of(player()).set_animation_now(text_Fall, 1);
+    f.update(dt);
+    double before = player().y;
+    {
+        Pick players(f, type_QuimboPlayer);
+        Pick ground(f, family_DrillTilemaps);
+        Pick terrain(f, family_TerrainTilemaps);
+        ASSERT_TRUE(pick_overlapping_either(players, ground, terrain));
+        Global_fall_pull_back(f);
+    }
+    Global_ground_stuck(f);
+    EXPECT_NEAR(before - player().y, 2 * 800 * dt, 1e-6);
+    EXPECT_NEAR(player().x, rock_x, 1e-3);
+}
+
+TEST_F(DrillOn11, ReleasingTheKeyOnFootWindsTheDrillDown) {
+    place(earth_x, open_y, 0);
+    hold_drill(true);
+    tick();
+    EXPECT_TRUE(drill_plays("DrillSm")) << "spinning in the open with the key held";
+    EXPECT_EQ(state(), 0);
+    hold_drill(false);
+    tick();
+    EXPECT_TRUE(drill_plays("Idle"));
+}
+
+}  // namespace
+
+namespace {
+
+// Live instances of a type, committed or created this tick.
+int32_t live(Frames& f, int32_t type) {
+    int32_t n = 0;
+    each_instance_of(type, [&](FrameObject&) { ++n; });
+    for (FrameObject* o : f.pending_creations) {
+        if (o->type_id == type && (o->flags & flag_destroyed) == 0) ++n;
+    }
+    return n;
+}
+
+struct BurstCase {
+    const char* name;
+    void (*burst)(Frames&);
+    int32_t debris, sparks, puffs;
+};
+
+class DrillBursts : public DrillOn11, public ::testing::WithParamInterface<BurstCase> {};
+
+// One drill and one player in the earth: each burst throws its counts of debris, sparks and puffs.
+TEST_P(DrillBursts, ThrowTheirCounts) {
+    const BurstCase& c = GetParam();
+    place(earth_x, earth_top + 100, 270);
+    f.update(dt);
+    int32_t debris = live(f, type_Debris), sparks = live(f, type_SparkEffect),
+            puffs = live(f, type_EffectPuff);
+    c.burst(f);
+    EXPECT_EQ(live(f, type_Debris) - debris, c.debris);
+    EXPECT_EQ(live(f, type_SparkEffect) - sparks, c.sparks);
+    EXPECT_EQ(live(f, type_EffectPuff) - puffs, c.puffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrillBursts,
+                         ::testing::Values(BurstCase{"dig_in", Global_drill_dig_in_burst, 7, 16, 15},
+                                           BurstCase{"breakout", Global_breakout_burst, 11, 10, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrillOn11, BreakoutStartsTheDustTrailAndThrowsDebrisBehindTheEarth) {
+    place(earth_x, earth_top + 100, 270);
+    f.update(dt);
+    Global_breakout_burst(f);
+    EXPECT_EQ(value_of(player(), player_value::DustTrail), 20);
+    int32_t stage_bg = f.layer_remap[9];
+    ASSERT_GE(stage_bg, 0);
+    for (FrameObject* o : f.pending_creations) {
+        if (o->type_id == type_Debris) EXPECT_EQ(o->layer, &f.layer(stage_bg));
+    }
+}
+
+// The start sparks come only when the drill is in the open.
+TEST_F(DrillOn11, StartSparksOnlyInTheOpen) {
+    place(earth_x, earth_top + 100, 270);
+    f.update(dt);
+    int32_t before = live(f, type_SparkEffect);
+    Global_drill_start_in_air(f);
+    EXPECT_EQ(live(f, type_SparkEffect), before);
+    place(earth_x, open_y, 270);
+    Global_drill_start_in_air(f);
+    EXPECT_EQ(live(f, type_SparkEffect), before + 12);
+}
+
+// Digging sheds dirt chunks in front of the earth; those in the earth are shown, those left in
+// the open are cleared by the chunks' own group of the sheet body.
+TEST_F(DrillOn11, DiggingShedsChunksThatShowInTheEarth) {
+    place(earth_x, earth_top + 400, 270);
+    hold_drill(true);
+    for (int32_t i = 0; i < 16; ++i) tick();
+    ASSERT_EQ(state(), 1);
+    int32_t chunks = 0, shown = 0;
+    each_instance_of(type_DirtChunk, [&](FrameObject& c) {
+        ++chunks;
+        if ((c.flags & flag_visible) != 0) ++shown;
+        EXPECT_TRUE(overlaps_any(f, c, family_DrillTilemaps));
+    });
+    EXPECT_GE(chunks, 8) << "two chunks every 0.03 s";
+    EXPECT_GE(shown, 1);
+    // A chunk carried into the open is gone after the next run of the group.
+    FrameObject* c = nullptr;
+    each_instance_of(type_DirtChunk, [&](FrameObject& o) { c = &o; });
+    ASSERT_NE(c, nullptr);
+    c->set_position(earth_x, open_y - 64);
+    uint32_t serial = c->get_serial();
+    hold_drill(false);
+    tick();
+    EXPECT_TRUE(c->get_serial() != serial || (c->flags & flag_destroyed) != 0 || c->is_released());
+}
+
+// A dash whose one side box meets rock turns by 20 degrees and slows to 50; both boxes in the
+// rock bounce it and take the boost away.
+TEST_F(DrillOn11, DashDeflectsOffRock) {
+    double x = 62 * 32 + 16, y = 72 * 32 + 16;  // last earth column; rock at column 63
+    place(x, y, 0);
+    value_of(player(), player_value::State) = 1;
+    bullet().set_speed(200);
+    FrameObject& box = container_member(player(), type_QuimboBox);
+    FrameObject& box2 = container_member(player(), type_QuimboBox2);
+    ASSERT_NE(&box, &player());
+    ASSERT_NE(&box2, &player());
+    box.set_position(63 * 32 + 16, y);
+    box2.set_position(59 * 32 + 16, y);
+    f.update(dt);
+    {
+        Pick players(f, type_QuimboPlayer);
+        Global_dash_in_ground(f);
+    }
+    EXPECT_NEAR(drill().get_angle(), 20.0f, 1e-4);
+    EXPECT_EQ(bullet().speed, 50.0f);
+    value_of(player(), player_value::Boost) = 30;
+    box2.set_position(63 * 32 + 20, y);
+    drill().set_angle(0);
+    bullet().set_speed(200);
+    double x0 = drill().x;
+    {
+        Pick players(f, type_QuimboPlayer);
+        Global_dash_in_ground(f);
+    }
+    EXPECT_EQ(value_of(player(), player_value::Boost), 0);
+    EXPECT_FLOAT_EQ(bullet().speed, 50.0f) << "a quarter of 200";
+    float a = drill().get_angle();
+    EXPECT_TRUE(std::fabs(a - 15) < 1e-3 || std::fabs(a - 345) < 1e-3) << a;
+    EXPECT_LT(drill().x, x0) << "pushed back along its path";
+}
+
+// The breakout's hit pause: with the option on and the player ready, the game slows to 0.04
+// for 0.002 s of game time, then the game-speed option comes back.
+TEST_F(DrillOn11, BreakoutHitPauseSlowsTheGameBriefly) {
+    DictionaryObject* settings = settings_dictionary();
+    settings->add_key_number(text_OptScreenshake, 1);
+    settings->add_key_number(text_OptGameSpeed, 1);
+    place(earth_x, open_y, 270);
+    value_of(player(), player_value::State) = 1;
+    value_of(player(), 24) = 1;
+    s.Gamespeed = 1;
+    f.update(dt);
+    Global_drill_breakout(f);
+    EXPECT_FLOAT_EQ(the_manager.time_scale, 0.04f);
+    EXPECT_EQ(value_of(player(), 24), 0);
+    for (int32_t i = 0; i < 10 && the_manager.time_scale != 1.0f; ++i) {
+        the_manager.dt = dt * the_manager.time_scale;
+        f.update(the_manager.dt);
+    }
+    EXPECT_EQ(the_manager.time_scale, 1.0f);
+}
+
+}  // namespace
