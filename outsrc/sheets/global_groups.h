@@ -191,6 +191,8 @@ void Global_drill_boost_breakable(Frames& f);
 void Global_drill_flip(Frames& f);
 void Global_drill_hard_hit(Frames& f);
 void Global_drill_water_surface(Frames& f);  // the chosen WaterBody alone picked
+void Global_drill_water_entry(Frames& f);  // the chosen WaterBody alone picked
+void Global_drill_water_entry_kind0(Frames& f);
 void Global_drill_water_dive(Frames& f);
 void Global_drill_dig_debris(Frames& f);
 void Global_drill_dig_debris_timed(Frames& f);

@@ -63,6 +63,8 @@
     ROUTINE_NAME(call_screenshake_TerrainTilemaps, call_screenshake_41, "the drill events") \
     ROUTINE_NAME(call_cancel_player_action, call_drill_recoil_10, "the drill events") \
     ROUTINE_NAME(call_cancel_player_action_TerrainTilemaps, call_drill_recoil_23, "the drill events") \
+    ROUTINE_NAME(call_vibrate_WaterBody, call_vibrate_26, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action_Water, call_drill_recoil_11, "the drill events") \
     ROUTINE_NAME(on_function_cancel_player_action, on_function_drill_launch, "the drill events") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;

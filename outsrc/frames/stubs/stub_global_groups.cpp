@@ -118,5 +118,3 @@ void Global_on_foot(Frames&) {}
 void Global_drill_buried(Frames&) {}
 void Global_dust_puff_frame(Frames&) {}
 void Global_hud(Frames&) {}
-void Global_drill_water_surface(Frames&) {}
-void Global_drill_water_dive(Frames&) {}

@@ -11,6 +11,7 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/layout_setup.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/drill_events.h"
 #include "outsrc/sheets/global_groups.h"
@@ -458,7 +459,9 @@ TEST_F(DrillOn11, BreakoutStartsTheDustTrailAndThrowsDebrisBehindTheEarth) {
     int32_t stage_bg = f.layer_remap[9];
     ASSERT_GE(stage_bg, 0);
     for (FrameObject* o : f.pending_creations) {
-        if (o->type_id == type_Debris) EXPECT_EQ(o->layer, &f.layer(stage_bg));
+        if (o->type_id == type_Debris) {
+            EXPECT_EQ(o->layer, &f.layer(stage_bg));
+        }
     }
 }
 
@@ -556,5 +559,45 @@ TEST_F(DrillOn11, BreakoutHitPauseSlowsTheGameBriefly) {
     }
     EXPECT_EQ(the_manager.time_scale, 1.0f);
 }
+
+}  // namespace
+
+namespace {
+
+struct DiveCase {
+    const char* name;
+    double depth;    // drill below the pool's top
+    float heading;   // drill angle
+    bool button;     // drill key held
+    bool ends;
+};
+
+class DrillDive : public DrillOn11, public ::testing::WithParamInterface<DiveCase> {};
+
+// The ride ends in a pool by depth, heading and the drill button.
+TEST_P(DrillDive, EndsTheRideByDepth) {
+    const DiveCase& c = GetParam();
+    FrameObject* pool = create_Water_1(earth_x, open_y - c.depth);
+    f.add_instance(pool, &f.layer(0));
+    f.commit_instances();
+    place(earth_x, open_y, c.heading);
+    value_of(player(), player_value::State) = 1;
+    hold_drill(c.button);
+    f.update(dt);
+    {
+        Pick pools(f, type_Water);
+        pools.only(*pool);
+        Global_drill_water_dive(f);
+    }
+    EXPECT_EQ(state() == 0, c.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrillDive,
+    ::testing::Values(DiveCase{"at_8", 8, 0, false, false}, DiveCase{"at_10", 10, 0, false, true},
+                      DiveCase{"flat_at_12_no_button", 12, 0, false, false},
+                      DiveCase{"steep_at_12_no_button", 12, 170, false, true},
+                      DiveCase{"flat_at_12_button", 12, 0, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
