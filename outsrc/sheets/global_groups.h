@@ -197,6 +197,17 @@ void Global_drill_water_dive(Frames& f);
 void Global_drill_dig_debris(Frames& f);
 void Global_drill_dig_debris_timed(Frames& f);
 
+// ---- Groups run by the socket and carry keys ------------------------------------------------
+
+void Global_flag_release(Frames& f);
+void Global_socket_release_nudge(Frames& f);
+void Global_rocket_launcher_dropped(Frames& f);
+void Global_lockon_drill_dropped(Frames& f);
+void Global_key_dropped(Frames& f);
+void Global_mecha_cancel(Frames& f);
+void Global_mecha_drill(Frames& f);
+void Global_narmobile_leave(Frames& f);
+
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
 void Global_hud(Frames& f);

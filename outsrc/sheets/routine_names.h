@@ -66,6 +66,24 @@
     ROUTINE_NAME(call_vibrate_WaterBody, call_vibrate_26, "the drill events") \
     ROUTINE_NAME(call_cancel_player_action_Water, call_drill_recoil_11, "the drill events") \
     ROUTINE_NAME(on_function_cancel_player_action, on_function_drill_launch, "the drill events") \
+    ROUTINE_NAME(tick_start_Global_mecha_startup, anim_finished_Global_MechaSuit_1, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_shutdown_run, anim_finished_Global_MechaSuit_2, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_shutdown_turn, anim_finished_Global_MechaSuit_3, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_off, anim_finished_Global_MechaSuit_4, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_crouch, anim_finished_Global_MechaSuit_11, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_on, anim_finished_Global_MechaSuit_12, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_begin_Global_socket_flag, tick_begin_Global_64, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_elevator, tick_begin_Global_65, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_wheel, tick_begin_Global_66, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_cart, tick_begin_Global_67, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_pump, tick_begin_Global_68, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_rocket_launcher, tick_begin_Global_69, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_lockon_drill, tick_begin_Global_70, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_mecha_cancel, tick_begin_Global_71, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_mecha_drill, tick_begin_Global_72, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_key, tick_begin_Global_73, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_narmobile_cancel, tick_begin_Global_74, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_narmobile_jump, tick_begin_Global_75, "the dispatcher tables") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -67,18 +67,6 @@ void tick_begin_Global_60(Frames&) {}
 void tick_begin_Global_61(Frames&) {}
 void tick_begin_Global_62(Frames&) {}
 void tick_begin_Global_63(Frames&) {}
-void tick_begin_Global_64(Frames&) {}
-void tick_begin_Global_65(Frames&) {}
-void tick_begin_Global_66(Frames&) {}
-void tick_begin_Global_67(Frames&) {}
-void tick_begin_Global_68(Frames&) {}
-void tick_begin_Global_69(Frames&) {}
-void tick_begin_Global_70(Frames&) {}
-void tick_begin_Global_71(Frames&) {}
-void tick_begin_Global_72(Frames&) {}
-void tick_begin_Global_73(Frames&) {}
-void tick_begin_Global_74(Frames&) {}
-void tick_begin_Global_75(Frames&) {}
 void tick_begin_Global_76(Frames&) {}
 void tick_begin_Global_77(Frames&) {}
 void tick_begin_Global_78(Frames&) {}
@@ -190,21 +178,6 @@ void anim_finished_Global_AxisCannon_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_RocketLauncher_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_RocketLauncher_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_LockonDrill_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_4(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_5(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_6(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_7(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_8(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_9(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_10(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_11(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_12(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_13(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_14(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_15(Frames&, SpriteObject&) {}
 void anim_finished_Global_KeyLock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Bullet_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Bullet_2(Frames&, SpriteObject&) {}

@@ -118,3 +118,10 @@ void Global_on_foot(Frames&) {}
 void Global_drill_buried(Frames&) {}
 void Global_dust_puff_frame(Frames&) {}
 void Global_hud(Frames&) {}
+void Global_flag_release(Frames&) {}
+void Global_rocket_launcher_dropped(Frames&) {}
+void Global_lockon_drill_dropped(Frames&) {}
+void Global_key_dropped(Frames&) {}
+void Global_mecha_cancel(Frames&) {}
+void Global_mecha_drill(Frames&) {}
+void Global_narmobile_leave(Frames&) {}

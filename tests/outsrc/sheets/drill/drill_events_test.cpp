@@ -10,11 +10,13 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/layout_setup.h"
+#include "outsrc/objects/built_creators.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/drill_events.h"
 #include "outsrc/sheets/global_groups.h"
+#include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/strings/text_constants.h"
 #include "platform/images/image_bank.h"
 #include "platform/input/keyboard_mouse.h"
@@ -599,5 +601,124 @@ INSTANTIATE_TEST_SUITE_P(
                       DiveCase{"steep_at_12_no_button", 12, 170, false, true},
                       DiveCase{"flat_at_12_button", 12, 0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t jump_vk = 32, cancel_vk = 88;  // space, X
+
+struct KeyBlocks : DrillOn11 {
+    void SetUp() override {
+        DrillOn11::SetUp();
+        DictionaryObject* settings = settings_dictionary();
+        settings->add_key_number(text_KbJump, jump_vk);
+        settings->add_key_number(text_KbCancel, cancel_vk);
+    }
+    FrameObject& add(FrameObject* o) {
+        f.add_instance(o, &f.layer(f.layer_remap[drill_layer::Stage]));
+        f.commit_instances();
+        return *o;
+    }
+    // One tick with the key going down in it: the tick-begin blocks see the press.
+    void press(int32_t vk) {
+        the_manager.add_key(vk_to_sdl_key(vk), true);
+        f.update(dt);
+        the_manager.add_key(vk_to_sdl_key(vk), false);
+        the_manager.keys.age();
+    }
+};
+
+// The jump key frees a player plugged into an engaged flag socket: the socket's countdown
+// restarts, the player jumps out on foot.
+TEST_F(KeyBlocks, JumpLeavesAnEngagedFlagSocket) {
+    FrameObject& socket = add(create_FlagSocket_1(earth_x, open_y));
+    value_of(socket, 1) = 1;
+    value_of(socket, 3) = 2.5;
+    value_of(player(), 1) = 2;
+    press(jump_vk);
+    EXPECT_EQ(value_of(socket, 1), 0);
+    EXPECT_EQ(value_of(socket, 2), 2.5);
+    EXPECT_EQ(value_of(player(), 1), 0);
+    EXPECT_EQ(value_of(player(), 25), 1);
+    PlatformBehaviour* pb = player_platform(player());
+    EXPECT_LT(pb->get_vector_y(), -pb->jump_strength + 20) << "jumped, one tick of gravity later";
+}
+
+TEST_F(KeyBlocks, JumpLeavesNoSocketThatIsNotEngaged) {
+    FrameObject& socket = add(create_FlagSocket_1(earth_x, open_y));
+    value_of(socket, 1) = 0;
+    value_of(player(), 1) = 2;
+    press(jump_vk);
+    EXPECT_EQ(value_of(player(), 1), 2);
+}
+
+// The cancel key drops a held rocket launcher, unless the grapple reticle shows.
+TEST_F(KeyBlocks, CancelDropsTheLauncherWhileTheReticleIsHidden) {
+    FrameObject& launcher = add(create_RocketLauncher_1(earth_x, open_y));
+    FrameObject& reticle = add(create_GrappleMarker_1(earth_x, open_y));
+    value_of(launcher, 0) = 1;
+    value_of(player(), 5) = 1;
+    each_instance_of(type_GrappleReticle, [](FrameObject& r) { r.flags |= flag_visible; });
+    press(cancel_vk);
+    EXPECT_EQ(value_of(launcher, 0), 1) << "the reticle shows";
+    reticle.flags &= ~flag_visible;
+    press(cancel_vk);
+    EXPECT_EQ(value_of(launcher, 0), 0);
+    EXPECT_EQ(value_of(launcher, 1), 1);
+    EXPECT_EQ(value_of(player(), 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sixteen blocks in the dispatcher's order (the fourth is listed twice).
+void (*const mecha_blocks[])(Frames&, SpriteObject&) = {
+    anim_finished_Global_MechaSuit_1,  anim_finished_Global_MechaSuit_2,
+    anim_finished_Global_MechaSuit_3,  anim_finished_Global_MechaSuit_4,
+    anim_finished_Global_MechaSuit_5,  anim_finished_Global_MechaSuit_6,
+    anim_finished_Global_MechaSuit_7,  anim_finished_Global_MechaSuit_8,
+    anim_finished_Global_MechaSuit_9,  anim_finished_Global_MechaSuit_10,
+    anim_finished_Global_MechaSuit_4,  anim_finished_Global_MechaSuit_11,
+    anim_finished_Global_MechaSuit_12, anim_finished_Global_MechaSuit_13,
+    anim_finished_Global_MechaSuit_14, anim_finished_Global_MechaSuit_15};
+
+struct MechaChains : DrillOn11 {
+    SpriteObject& suit() {
+        if (suit_ == nullptr) {
+            suit_ = static_cast<SpriteObject*>(create_MechaSuit_1(earth_x, open_y));
+            f.add_instance(suit_, &f.layer(f.layer_remap[drill_layer::Stage]));
+            f.commit_instances();
+        }
+        return *suit_;
+    }
+    void finish(const char* animation) {
+        suit().finished_animation = animation;
+        for (auto block : mecha_blocks) block(f, suit());
+        suit().finished_animation = nullptr;
+    }
+    SpriteObject* suit_ = nullptr;
+};
+
+// "Startup" ending powers the suit (with a creak: two draws), and the later "Startup" shutdown
+// block then finds it powered.
+TEST_F(MechaChains, StartupPowersTheSuitWithACreak) {
+    value_of(suit(), 0) = 0;
+    uint64_t draws = event_random_draws;
+    finish("STARTUP");
+    EXPECT_EQ(value_of(suit(), 0), 1);
+    EXPECT_EQ(event_random_draws - draws, 2u);
+}
+
+TEST_F(MechaChains, OtherEndingsLeaveThePowerAlone) {
+    for (const char* a : {"Stand", "Land", "Turn", "RunToIdle"}) {
+        value_of(suit(), 0) = 0;
+        uint64_t draws = event_random_draws;
+        finish(a);
+        EXPECT_EQ(value_of(suit(), 0), 0) << a;
+        EXPECT_EQ(event_random_draws, draws) << a;
+    }
+}
 
 }  // namespace
