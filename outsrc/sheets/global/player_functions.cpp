@@ -6,6 +6,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/drill_events.h"
+#include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/strings/text_constants.h"
@@ -100,6 +101,7 @@ void on_function_drill_launch_Global(Frames& f) {
                 float speed = bullet != nullptr ? bullet->speed : 0.0f;
                 pb->set_vector_x(speed * degree_cos(d.get_angle()));
             });
+            repeat(f, 4, [&] { Global_drilling_spark(f); });
         }
     }
     Pick swimmers(f, type_QuimboPlayer);

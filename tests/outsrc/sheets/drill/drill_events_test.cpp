@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/layout_setup.h"
@@ -719,6 +722,49 @@ TEST_F(MechaChains, OtherEndingsLeaveThePowerAlone) {
         EXPECT_EQ(value_of(suit(), 0), 0) << a;
         EXPECT_EQ(event_random_draws, draws) << a;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A fixed seed and the same input give the same per-tick digest twice in one run: the dig up the
+// shaft, the breakout and the landing, hashed over the player's and the drill's positions,
+// angles, speed and state and the count of chunks and sparks.
+std::vector<uint64_t> dig_digest(DrillOn11& t) {
+    std::vector<uint64_t> out;
+    random_seed = 12345;
+    t.place(earth_x, earth_top + 200, 270);
+    t.hold_drill(true);
+    for (int32_t i = 0; i < 120; ++i) {
+        if (i == 40) t.hold_drill(false);
+        t.tick();
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&](double v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        mix(t.player().x);
+        mix(t.player().y);
+        mix(t.drill().x);
+        mix(t.drill().y);
+        mix(t.drill().get_angle());
+        mix(t.bullet().speed);
+        mix(t.state());
+        mix(live(t.f, type_DirtChunk));
+        mix(live(t.f, type_SparkEffect));
+        out.push_back(h);
+    }
+    return out;
+}
+
+TEST_F(DrillOn11, SameSeedAndInputGiveTheSameDigest) {
+    std::vector<uint64_t> first = dig_digest(*this);
+    TearDown();
+    SetUp();
+    std::vector<uint64_t> second = dig_digest(*this);
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace
