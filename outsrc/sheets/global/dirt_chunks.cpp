@@ -65,18 +65,19 @@ void Global_drill_dig_debris_timed(Frames& f) {
         sprite_of(drills.first()).get_image_point_at(1, px, py);
         px = std::trunc(px);
         py = std::trunc(py);
-        const RuntimeString& material = players.first().values->texts[player_value::GroundMaterialText];
+        const RuntimeString& material =
+            players.first().values->texts[player_value::GroundMaterialText];
         Pick chunks(f, type_DirtChunk);
         chunks.none();
-        FrameObject& first = create_action(f, create_DirtChunk_1, px, py, drill_layer::Earth,
-                                           on_created_DirtChunk);
+        FrameObject& first =
+            create_action(f, create_DirtChunk_1, px, py, drill_layer::Earth, on_created_DirtChunk);
         sprite_of(first).set_animation(material, 0);
         sprite_of(first).set_frame(2);
         if (!ground.first().is_null()) first.move_in_front_of(&ground.first());
         if (!breakables.first().is_null()) first.move_in_front_of(&breakables.first());
         chunks.none();
-        FrameObject& second = create_action(f, create_DirtChunk_1, px, py, drill_layer::Earth,
-                                            on_created_DirtChunk);
+        FrameObject& second =
+            create_action(f, create_DirtChunk_1, px, py, drill_layer::Earth, on_created_DirtChunk);
         sprite_of(second).set_animation(material, 0);
         sprite_of(second).set_frame(random_choose(5) == 4 ? 1 : 0);
     }
@@ -125,7 +126,8 @@ void Global_dirt_chunks(Frames& f) {
         if (pick_overlapping(chunks, pumpkins)) destroy_picked(f, chunks);
     }
     f.commit_instances();
-    for (int32_t over : {static_cast<int32_t>(type_DirtW2), static_cast<int32_t>(type_EarthBlock)}) {
+    for (int32_t over :
+         {static_cast<int32_t>(type_DirtW2), static_cast<int32_t>(type_EarthBlock)}) {
         Pick chunks(f, type_DirtChunk);
         for_each_instance(f, chunks, [&](FrameObject& d) {
             if (first_overlapped(d, over) != nullptr && playing(d, text_Big)) {

@@ -112,7 +112,8 @@ void launch(Frames& f, double base) {
     uint32_t k = 0;
     drills.each([&](FrameObject& d) {
         FrameObject& p = players.paired(k++);
-        double speed = value_of(d, drill_value::LaunchBonus) + base + 3 * value_of(p, player_value::Boost);
+        double speed =
+            value_of(d, drill_value::LaunchBonus) + base + 3 * value_of(p, player_value::Boost);
         if (BulletBehaviour* b = drill_bullet(d)) b->set_speed(static_cast<float>(speed));
     });
     drills.each([](FrameObject& d) { value_of(d, drill_value::LaunchBonus) = 0; });
@@ -160,7 +161,8 @@ void Global_stone_crusher_dust(Frames& f) { Global_crusher_dust(f); }
 
 void Global_earth_cancel(Frames& f) {
     Pick players(f, type_QuimboPlayer);
-    if (!players.where([](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
+    if (!players.where(
+            [](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
         return;
     }
     cancel_sound(f, -10, text_EarthCancel, 0.6f, 0.8f);
@@ -170,7 +172,8 @@ void Global_earth_cancel(Frames& f) {
 
 void Global_stone_cancel_effects(Frames& f) {
     Pick players(f, type_QuimboPlayer);
-    if (!players.where([](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
+    if (!players.where(
+            [](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
         return;
     }
     cancel_sound(f, -5, text_StoneCancel, 1.0f, 1.3f);
@@ -207,7 +210,8 @@ void Global_platform_cancel(Frames& f) {
     }
     cancel_player_action(f);
     Pick players(f, type_QuimboPlayer);
-    if (players.where([](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
+    if (players.where(
+            [](FrameObject& p) { return player_state_of(p) != player_state::DrivingMachine; })) {
         cancel_sound(f, -5, text_StoneCancel, 1.0f, 1.3f);
     }
 }
@@ -261,7 +265,8 @@ void stuck_pull_back(Frames& f, StateTest state_test) {
 
 void Global_drill_breakout(Frames& f) {
     Pick players(f, type_QuimboPlayer);
-    if (!players.where([](FrameObject& p) { return player_state_of(p) == player_state::Drilling; })) {
+    if (!players.where(
+            [](FrameObject& p) { return player_state_of(p) == player_state::Drilling; })) {
         return;
     }
     Pick drills(f, type_QuimboDrill);
@@ -374,7 +379,8 @@ void Global_drill_steer(Frames& f) {
     double k = 4 * tick_seconds();
     Pick drills(f, type_QuimboDrill);
     if (s.P1Lstick == 1) {
-        drills.each([&](FrameObject& d) { d.set_angle(turn_towards(d.get_angle(), stick_angle(), k)); });
+        drills.each(
+            [&](FrameObject& d) { d.set_angle(turn_towards(d.get_angle(), stick_angle(), k)); });
     }
     if (s.FakeLstick == 1) {
         float t = static_cast<float>(s.FakeAnalog);
@@ -421,11 +427,13 @@ void Global_drill_cancels(Frames& f) {
     }
 }
 
-// ---- Pull-back to the free point -----------------------------------------------------------------
+// ---- Pull-back to the free point
+// -----------------------------------------------------------------
 
 void Global_fall_pull_back(Frames& f) {
     Pick players(f, type_QuimboPlayer);
-    if (!players.where([](FrameObject& p) { return sprite_of(p).is_animation_playing(text_Fall); })) {
+    if (!players.where(
+            [](FrameObject& p) { return sprite_of(p).is_animation_playing(text_Fall); })) {
         return;
     }
     Pick drills(f, type_QuimboDrill);

@@ -23,8 +23,8 @@ namespace {
 constexpr int32_t layer_StageBG = 9;
 
 struct DrillEffectEvents {
-    double sparks_last = -9999999.0;  // every 0.08 s
-    double hard_shake_last = -9999999.0;  // every 0.05 s
+    double sparks_last = -9999999.0;        // every 0.08 s
+    double hard_shake_last = -9999999.0;    // every 0.05 s
     double boost_sparks_last = -9999999.0;  // every 0.01 s
 };
 SheetState<DrillEffectEvents> effect_events(sheet_Global);
@@ -39,13 +39,13 @@ RuntimeString& ground_material(FrameObject& player) {
 
 // One spark of a spray: where its animation comes from and how it flies.
 struct SparkRow {
-    const RuntimeString* letter;    // animation letter + choose(0, 1, 2); null: `fixed`
-    const RuntimeString* fixed;     // animation when there is no letter
-    const RuntimeString* then;      // played at once after the first animation, or null
-    float half_cone;                // degrees either side of the drill's angle
-    float speed_range;              // speed 50 + random(range)
-    bool backwards;                 // moved back by up to 12 pixels
-    const RuntimeString* boosted;   // played when a picked player's boost is above 1, or null
+    const RuntimeString* letter;   // animation letter + choose(0, 1, 2); null: `fixed`
+    const RuntimeString* fixed;    // animation when there is no letter
+    const RuntimeString* then;     // played at once after the first animation, or null
+    float half_cone;               // degrees either side of the drill's angle
+    float speed_range;             // speed 50 + random(range)
+    bool backwards;                // moved back by up to 12 pixels
+    const RuntimeString* boosted;  // played when a picked player's boost is above 1, or null
 };
 
 // Each picked drill spawns one spark at its tip on "Stage"; the following actions run on all new
@@ -75,9 +75,11 @@ void spark_spray(Frames& f, const SparkRow& row) {
             sprite_of(s).set_animation(*row.fixed, 1);
         }
     });
-    if (row.then != nullptr) sparks.each([&](FrameObject& s) { sprite_of(s).set_animation(*row.then, 1); });
+    if (row.then != nullptr)
+        sparks.each([&](FrameObject& s) { sprite_of(s).set_animation(*row.then, 1); });
     if (row.backwards) {
-        sparks.each([](FrameObject& s) { s.move_at_angle(s.get_angle(), -random_range(0.0f, 12.0f)); });
+        sparks.each(
+            [](FrameObject& s) { s.move_at_angle(s.get_angle(), -random_range(0.0f, 12.0f)); });
     }
     sparks.each([](FrameObject& s) {
         if (BulletBehaviour* b = bullet_in(s, 0)) b->set_angle_of_motion(s.get_angle() + 180.0f);
@@ -124,13 +126,15 @@ void debris(Frames& f, bool breakout) {
             o.set_angle(drill_k(k++).get_angle() + (random_range(0.0f, 60.0f) - 30.0f));
         });
         k = 0;
-        pieces.each([&](FrameObject& o) { sprite_of(o).set_animation(ground_material(player_k(k++)), 0); });
+        pieces.each(
+            [&](FrameObject& o) { sprite_of(o).set_animation(ground_material(player_k(k++)), 0); });
         int32_t index = f.layer_remap[layer_StageBG];
         if (index >= 0) pieces.each([&](FrameObject& o) { o.set_layer(index); });
         return;
     }
     k = 0;
-    pieces.each([&](FrameObject& o) { sprite_of(o).set_animation(ground_material(player_k(k++)), 0); });
+    pieces.each(
+        [&](FrameObject& o) { sprite_of(o).set_animation(ground_material(player_k(k++)), 0); });
     k = 0;
     pieces.each([&](FrameObject& o) { o.move_at_angle(drill_k(k++).get_angle() + 180.0f, 4); });
     k = 0;
@@ -141,12 +145,12 @@ void debris(Frames& f, bool breakout) {
 
 // One puff thrown from the first picked player onto "Smoke".
 struct PuffRow {
-    bool random_frame;       // frame choose(0, 1, 2)
+    bool random_frame;  // frame choose(0, 1, 2)
     float distance_base, distance_range;
-    bool angle_from_drill;   // A from the drill's angle (else from the motion)
-    float angle_offset;      // added to the base of A: 180 for the dig-in puffs
-    float angle_range;       // A = base + random(range) - range / 2 (360: random(360) alone)
-    float motion_offset;     // M = motion + offset
+    bool angle_from_drill;  // A from the drill's angle (else from the motion)
+    float angle_offset;     // added to the base of A: 180 for the dig-in puffs
+    float angle_range;      // A = base + random(range) - range / 2 (360: random(360) alone)
+    float motion_offset;    // M = motion + offset
     float gravity_base, gravity_range;
     float speed_base, speed_range;
 };
@@ -165,8 +169,8 @@ void puff(Frames& f, const PuffRow& row) {
     float motion = drill_motion != nullptr ? drill_motion->get_angle_of_motion() : 0.0f;
     Pick puffs(f, type_EffectPuff);
     puffs.none();
-    FrameObject& o = create_action(f, create_EffectPuff_1, p.x, p.y, drill_layer::Smoke,
-                                   on_created_EffectPuff);
+    FrameObject& o =
+        create_action(f, create_EffectPuff_1, p.x, p.y, drill_layer::Smoke, on_created_EffectPuff);
     SpriteObject& s = sprite_of(o);
     s.set_animation(ground_material(p), 0);
     if (row.random_frame) s.set_frame(random_choose(3));
@@ -202,7 +206,8 @@ void shake_cameras(Frames& f, double magnitude) {
 void spawn_prompts(Frames& f, Pick& drills, Pick& prompts) {
     prompts.none();
     drills.each([&](FrameObject& d) {
-        create_action(f, create_MashPrompt_1, d.x, d.y, drill_layer::Stage, nullptr, with_angle_of(d));
+        create_action(f, create_MashPrompt_1, d.x, d.y, drill_layer::Stage, nullptr,
+                      with_angle_of(d));
     });
 }
 
@@ -330,7 +335,8 @@ void Global_drill_prompts(Frames& f) {
     }
     if (random_choose(3) == 0) return;
     Pick players(f, type_QuimboPlayer);
-    if (!players.where([](FrameObject& p) { return value_of(p, player_value::Boost) > 20; })) return;
+    if (!players.where([](FrameObject& p) { return value_of(p, player_value::Boost) > 20; }))
+        return;
     Pick drills(f, type_QuimboDrill);
     Pick prompts(f, type_MashPrompt);
     spawn_prompts(f, drills, prompts);

@@ -1,8 +1,8 @@
 // The drill bites: starting to drill with the drill button (into diggable ground, a breakable,
 // or out of the water the player floats in), and the drill's spin, its sounds and its idle pose.
 #include "outsrc/frames/frame_state.h"
-#include "outsrc/objects/object_types.h"
 #include "outsrc/objects/built_creators.h"
+#include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/function_thunks.h"
 #include "outsrc/sheets/global/drill_events.h"
@@ -15,13 +15,13 @@
 namespace {
 
 struct DrillEntryEvents {
-    int32_t bite_once = -2;        // drill bites ground or a breakable
-    int32_t float_once = -2;       // floating, drill out of the water
-    int32_t float_tiles_once = -2; // floating, drill in a water tile map
-    int32_t wind_down_a = -2;      // button let go in state 0 or 3
-    int32_t wind_down_b = -2;      // drill lock in state 0
-    int32_t spin_rumble = -2;      // first tick of a spin in the open
-    int32_t spin_start = -2;       // start effects on foot
+    int32_t bite_once = -2;         // drill bites ground or a breakable
+    int32_t float_once = -2;        // floating, drill out of the water
+    int32_t float_tiles_once = -2;  // floating, drill in a water tile map
+    int32_t wind_down_a = -2;       // button let go in state 0 or 3
+    int32_t wind_down_b = -2;       // drill lock in state 0
+    int32_t spin_rumble = -2;       // first tick of a spin in the open
+    int32_t spin_start = -2;        // start effects on foot
 };
 SheetState<DrillEntryEvents> entry_events(sheet_Global);
 
@@ -54,10 +54,10 @@ bool drill_clear_of_hard(Frames& f, Pick& drills) {
 
 // Nothing solid, breakable or of the player's own objects lies within 16 pixels below him.
 bool nothing_below(Frames& f, Pick& players) {
-    for (int32_t list : {static_cast<int32_t>(family_SolidStructures),
-                         static_cast<int32_t>(family_TerrainTilemaps),
-                         static_cast<int32_t>(family_Breakables),
-                         static_cast<int32_t>(family_QuimboForms)}) {
+    for (int32_t list :
+         {static_cast<int32_t>(family_SolidStructures),
+          static_cast<int32_t>(family_TerrainTilemaps), static_cast<int32_t>(family_Breakables),
+          static_cast<int32_t>(family_QuimboForms)}) {
         if (!players.where([&](FrameObject& p) { return !overlaps_any(f, p, list, 0, 16); })) {
             return false;
         }
@@ -99,8 +99,8 @@ struct RunFramePose {
     int32_t drill_frame;
     double aim_offset;
 };
-constexpr RunFramePose run_poses[] = {{1, 2, 12, -4}, {0, 0, 13, 4}, {3, 4, 13, 4},
-                                      {7, 7, 13, 4},  {5, 6, 14, -4}};
+constexpr RunFramePose run_poses[] = {
+    {1, 2, 12, -4}, {0, 0, 13, 4}, {3, 4, 13, 4}, {7, 7, 13, 4}, {5, 6, 14, -4}};
 
 }  // namespace
 
@@ -112,7 +112,8 @@ void Global_drill_entry(Frames& f) {
             double st = player_state_of(p);
             return st != 2 && st != 3 && st != 110 && st != 111 && st != 6 && st != 666;
         }) ||
-        !players.where([](FrameObject& p) { return value_of(p, player_value::DrillAttached) != 1; })) {
+        !players.where(
+            [](FrameObject& p) { return value_of(p, player_value::DrillAttached) != 1; })) {
         return;
     }
     {
@@ -194,9 +195,8 @@ void Global_drill_spin(Frames& f) {
     }
     {
         Pick drills(f, type_QuimboDrill);
-        if (drills.where([](FrameObject& d) {
-                return playing(d, text_Idle) && sprite_of(d).frame >= 11;
-            })) {
+        if (drills.where(
+                [](FrameObject& d) { return playing(d, text_Idle) && sprite_of(d).frame >= 11; })) {
             drills.each([](FrameObject& d) { sprite_of(d).stop_animation(); });
             {
                 Pick standing(f, type_QuimboPlayer);
@@ -247,19 +247,23 @@ void Global_drill_spin(Frames& f) {
                     {
                         Pick dry(f, type_QuimboDrill);
                         if (pick_not_overlapping(f, dry, type_Water)) {
-                            dry.each([](FrameObject& d) { sprite_of(d).set_animation(text_DrillSm, 1); });
+                            dry.each([](FrameObject& d) {
+                                sprite_of(d).set_animation(text_DrillSm, 1);
+                            });
                         }
                     }
                     {
                         Pick wet(f, type_QuimboDrill);
                         Pick water(f, type_Water);
                         if (pick_overlapping(wet, water)) {
-                            wet.each([](FrameObject& d) { sprite_of(d).set_animation(text_DrillSwim, 1); });
+                            wet.each([](FrameObject& d) {
+                                sprite_of(d).set_animation(text_DrillSwim, 1);
+                            });
                         }
                     }
                     if (!is_tag_playing(text_Drill) && game_running()) {
-                        g_media.play_by_name(text_drill1, false, true, sfx_volume(f, -7), text_Drill,
-                                             0.0f);
+                        g_media.play_by_name(text_drill1, false, true, sfx_volume(f, -7),
+                                             text_Drill, 0.0f);
                     }
                     if (trigger_once(f, entry_events->spin_rumble)) {
                         call_vibrate_20(f, 0, 200, 0.4 * vibe(f), 0.4 * vibe(f));
@@ -274,8 +278,8 @@ void Global_drill_spin(Frames& f) {
                     drills.each([](FrameObject& d) { sprite_of(d).set_animation(text_Drill, 1); });
                     set_rate(text_Drill, 0.7f);
                     if (!is_tag_playing(text_Drill) && game_running()) {
-                        g_media.play_by_name(text_drill1, false, true, sfx_volume(f, -8), text_Drill,
-                                             0.0f);
+                        g_media.play_by_name(text_drill1, false, true, sfx_volume(f, -8),
+                                             text_Drill, 0.0f);
                     }
                 }
             }
@@ -286,7 +290,8 @@ void Global_drill_spin(Frames& f) {
         Pick drills(f, type_QuimboDrill);
         Pick on_foot(f, type_QuimboPlayer);
         if (drills.where([](FrameObject& d) { return playing(d, text_DrillSm); }) &&
-            on_foot.where([](FrameObject& p) { return player_state_of(p) == player_state::OnFoot; }) &&
+            on_foot.where(
+                [](FrameObject& p) { return player_state_of(p) == player_state::OnFoot; }) &&
             trigger_once(f, entry_events->spin_start)) {
             {
                 Pick prompts(f, type_MashPrompt);

@@ -19,8 +19,8 @@
 #include "runtime/behaviours/movement_behaviours.h"
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/kinds/particles/particles.h"
-#include "runtime/layers/layer.h"
 #include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/layers/layer.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ bool playing(FrameObject& o, const RuntimeString& animation) {
 void flip_right_after_wait(Frames& f) {
     Pick players(f, type_QuimboPlayer);
     Pick drills(f, type_QuimboDrill);
-    if (players.where([](FrameObject& p) { return sprite_of(p).is_flipped() && playing(p, text_Drill); })) {
+    if (players.where(
+            [](FrameObject& p) { return sprite_of(p).is_flipped() && playing(p, text_Drill); })) {
         players.each([](FrameObject& p) { sprite_of(p).set_animation(text_DrillFlip, 1); });
     }
 }
@@ -48,7 +49,8 @@ void flip_right_after_wait(Frames& f) {
 void flip_left_after_wait(Frames& f) {
     Pick players(f, type_QuimboPlayer);
     Pick drills(f, type_QuimboDrill);
-    if (players.where([](FrameObject& p) { return !sprite_of(p).is_flipped() && playing(p, text_Drill); })) {
+    if (players.where(
+            [](FrameObject& p) { return !sprite_of(p).is_flipped() && playing(p, text_Drill); })) {
         players.each([](FrameObject& p) { sprite_of(p).set_animation(text_DrillFlip, 1); });
     }
 }
@@ -58,7 +60,8 @@ template <typename Target>
 void air_steer(Frames& f, float centre, float window, float away_from, double per_second,
                Target target) {
     Pick drills(f, type_QuimboDrill);
-    if (!drills.where([&](FrameObject& d) { return within_degrees(d.get_angle(), centre, window); })) {
+    if (!drills.where(
+            [&](FrameObject& d) { return within_degrees(d.get_angle(), centre, window); })) {
         return;
     }
     double dt = tick_seconds();
@@ -73,7 +76,8 @@ void dig(Frames& f, void (*boost)(Frames&)) {
     GeneratedFrameState& s = frame_state(f);
     {
         Pick steering(f, type_QuimboPlayer);
-        if (steering.where([](FrameObject& p) { return value_of(p, player_value::DigSteer) == 1; })) {
+        if (steering.where(
+                [](FrameObject& p) { return value_of(p, player_value::DigSteer) == 1; })) {
             Global_drill_dig_turn(f);
         }
     }
@@ -103,11 +107,13 @@ void dig(Frames& f, void (*boost)(Frames&)) {
 }
 
 // The boost: Boost 30, shake, "drill2", a charge prompt per drill and a rumble.
-void drill_boost(Frames& f, bool check_blocked, double (*vibrate)(Frames&, double, double, double, double)) {
+void drill_boost(Frames& f, bool check_blocked,
+                 double (*vibrate)(Frames&, double, double, double, double)) {
     if (layer_shown(f, drill_layer::Pause)) return;
     Pick players(f, type_QuimboPlayer);
     Pick drills(f, type_QuimboDrill);
-    if (!players.where([](FrameObject& p) { return value_of(p, player_value::Boost) <= 1; })) return;
+    if (!players.where([](FrameObject& p) { return value_of(p, player_value::Boost) <= 1; }))
+        return;
     if (check_blocked &&
         !drills.where([](FrameObject& d) { return value_of(d, drill_value::BoostBlocked) != 1; })) {
         return;
@@ -145,7 +151,8 @@ void drill_boost(Frames& f, bool check_blocked, double (*vibrate)(Frames&, doubl
 void Global_drill_ride(Frames& f) {
     {
         Pick players(f, type_QuimboPlayer);
-        if (players.where([](FrameObject& p) { return player_state_of(p) == player_state::Drilling; }) &&
+        if (players.where(
+                [](FrameObject& p) { return player_state_of(p) == player_state::Drilling; }) &&
             game_running()) {
             Pick drills(f, type_QuimboDrill);
             uint32_t k = 0;
@@ -212,7 +219,8 @@ void Global_drill_ride(Frames& f) {
     }
     {
         Pick players(f, type_QuimboPlayer);
-        if (players.where([](FrameObject& p) { return player_state_of(p) != player_state::Drilling; })) {
+        if (players.where(
+                [](FrameObject& p) { return player_state_of(p) != player_state::Drilling; })) {
             players.each([](FrameObject& p) { value_of(p, player_value::Boost) = 0; });
             Pick drills(f, type_QuimboDrill);
             drills.each([](FrameObject& d) { value_of(d, drill_value::SkipJump) = 0; });
@@ -256,7 +264,9 @@ void Global_drill_ride_events(Frames& f) {
     GeneratedFrameState& s = frame_state(f);
     {
         Pick posing(f, type_QuimboPlayer);
-        if (posing.where([](FrameObject& p) { return !playing(p, text_DrillFlip) && !playing(p, text_DrillSpin); })) {
+        if (posing.where([](FrameObject& p) {
+                return !playing(p, text_DrillFlip) && !playing(p, text_DrillSpin);
+            })) {
             posing.each([](FrameObject& p) { sprite_of(p).set_animation(text_Drill, 1); });
         }
     }
@@ -291,13 +301,15 @@ void Global_drill_ride_events(Frames& f) {
         Pick players(f, type_QuimboPlayer);
         Pick drills(f, type_QuimboDrill);
         if (players.where([](FrameObject& p) { return playing(p, text_DrillFlip); }) &&
-            drills.where([](FrameObject& d) { return within_degrees(d.get_angle(), 270.0f, 3.0f); }) &&
+            drills.where(
+                [](FrameObject& d) { return within_degrees(d.get_angle(), 270.0f, 3.0f); }) &&
             drills.where([](FrameObject& d) {
                 BulletBehaviour* b = drill_bullet(d);
                 return b != nullptr && b->speed < 10;
             }) &&
             pick_not_overlapping(f, drills, type_AxisCannon)) {
-            drills.each([](FrameObject& d) { d.set_angle(random_choose(2) == 0 ? 266.0f : 274.0f); });
+            drills.each(
+                [](FrameObject& d) { d.set_angle(random_choose(2) == 0 ? 266.0f : 274.0f); });
         }
     }
     {
@@ -343,7 +355,8 @@ void Global_drill_ride_events(Frames& f) {
 void Global_drill_flip(Frames& f) {
     {
         Pick drills(f, type_QuimboDrill);
-        if (drills.where([](FrameObject& d) { return within_degrees(d.get_angle(), 0.0f, 90.0f); })) {
+        if (drills.where(
+                [](FrameObject& d) { return within_degrees(d.get_angle(), 0.0f, 90.0f); })) {
             wait_then(f, 0.001, flip_right_after_wait, keep_player_drill);
         }
     }
@@ -366,7 +379,8 @@ void Global_drill_hard_hit(Frames& f) {
     call_cancel_player_action_TerrainTilemaps(f);
 }
 
-// ---- Air steering ---------------------------------------------------------------------------------
+// ---- Air steering
+// ---------------------------------------------------------------------------------
 
 void Global_drill_air_steering_stick(Frames& f) {
     air_steer(f, 270.0f, 60.0f, 90.0f, 110.0, [] { return stick_angle(); });

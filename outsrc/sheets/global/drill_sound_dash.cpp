@@ -74,7 +74,8 @@ void turn_drills(Pick& drills, float degrees) {
 // The side a bounce takes from a stick angle: away from the stick's half.
 void bounce_by_stick(Frames& f, float turn, float stick) {
     Pick drills(f, type_QuimboDrill);
-    if (within_degrees(stick, drills.first().get_angle() - 90.0f, 90.0f)) turn_drills(drills, -turn);
+    if (within_degrees(stick, drills.first().get_angle() - 90.0f, 90.0f))
+        turn_drills(drills, -turn);
     if (within_degrees(stick, drills.first().get_angle() + 90.0f, 90.0f)) turn_drills(drills, turn);
 }
 
@@ -92,13 +93,15 @@ void bounce(Frames& f, Pick& ground, float turn, double speed_factor, double pus
     if (s.FakeLstick == 1) bounce_by_stick(f, turn, static_cast<float>(s.FakeAnalog));
     if (speed_factor != 1) {
         drills.each([&](FrameObject& d) {
-            if (BulletBehaviour* b = drill_bullet(d)) b->set_speed(static_cast<float>(b->speed * speed_factor));
+            if (BulletBehaviour* b = drill_bullet(d))
+                b->set_speed(static_cast<float>(b->speed * speed_factor));
         });
     }
     push_back(drills, push_ticks);
     grind_effects(f, grind_last);
     Pick stuck(f, type_QuimboDrill);
-    if (stuck.where([&](FrameObject& d) { return overlaps_picked(d, ground); })) push_back(stuck, 4);
+    if (stuck.where([&](FrameObject& d) { return overlaps_picked(d, ground); }))
+        push_back(stuck, 4);
 }
 
 // The picked players whose box (of `box_type`) overlaps a picked instance of the hard ground;
@@ -117,7 +120,8 @@ bool box_touches(Pick& players, int32_t box_type, Pick& ground) {
         });
         return touched;
     });
-    ground.where([&](FrameObject& g) { return std::find(hit.begin(), hit.end(), &g) != hit.end(); });
+    ground.where(
+        [&](FrameObject& g) { return std::find(hit.begin(), hit.end(), &g) != hit.end(); });
     return any;
 }
 
@@ -134,10 +138,16 @@ void box_deflect(Frames& f, int32_t box_type, int32_t other_box, float turn, dou
         if (&box == &p) return;
         bool any = false;
         terrain.each([&](FrameObject& g) {
-            if (FrameObject::overlaps(&box, &g)) { any = true; terrain_hit.push_back(&g); }
+            if (FrameObject::overlaps(&box, &g)) {
+                any = true;
+                terrain_hit.push_back(&g);
+            }
         });
         solids.each([&](FrameObject& g) {
-            if (FrameObject::overlaps(&box, &g)) { any = true; solid_hit.push_back(&g); }
+            if (FrameObject::overlaps(&box, &g)) {
+                any = true;
+                solid_hit.push_back(&g);
+            }
         });
         if (any) kept.push_back(&p);
     });
@@ -240,14 +250,16 @@ void Global_dash_box_contacts(Frames& f) {
     {
         Pick players(f, type_QuimboPlayer);
         Pick terrain(f, family_TerrainTilemaps);
-        if (box_touches(players, type_QuimboBox, terrain) && box_touches(players, type_QuimboBox2, terrain)) {
+        if (box_touches(players, type_QuimboBox, terrain) &&
+            box_touches(players, type_QuimboBox2, terrain)) {
             players.each([](FrameObject& p) { value_of(p, player_value::Boost) = 0; });
             Global_terrain_bounce(f);
         }
     }
     Pick players(f, type_QuimboPlayer);
     Pick solids(f, family_SolidStructures);
-    if (box_touches(players, type_QuimboBox, solids) && box_touches(players, type_QuimboBox2, solids)) {
+    if (box_touches(players, type_QuimboBox, solids) &&
+        box_touches(players, type_QuimboBox2, solids)) {
         players.each([](FrameObject& p) { value_of(p, player_value::Boost) = 0; });
         Global_solid_bounce(f);
     }

@@ -54,7 +54,8 @@ void droplet(Frames& f, FrameObject& w) {
     BulletBehaviour* motion = drill_bullet(d);
     float heading = motion != nullptr ? motion->get_angle_of_motion() : 0.0f;
     float dx = random_range(0.0f, 12.0f) - 6.0f;
-    FrameObject& o = create_action(f, create_Droplet_1, d.x + dx, w.y + 6, layer_Water, on_created_Droplet);
+    FrameObject& o =
+        create_action(f, create_Droplet_1, d.x + dx, w.y + 6, layer_Water, on_created_Droplet);
     sprite_of(o).set_frame(random_choose(2));
     float near = random_range(0.0f, 30.0f);
     float far = random_range(0.0f, 20.0f);
@@ -66,7 +67,8 @@ void droplet(Frames& f, FrameObject& w) {
 void spray_piece(Frames& f, FrameObject& d, FrameObject& w, float spread, const RuntimeString& look,
                  float speed) {
     float dx = random_range(0.0f, 2 * spread) - spread;
-    FrameObject& o = create_action(f, create_Debris_1, d.x + dx, w.y - 5, layer_Water, on_created_Debris);
+    FrameObject& o =
+        create_action(f, create_Debris_1, d.x + dx, w.y - 5, layer_Water, on_created_Debris);
     sprite_of(o).set_animation(look, 0);
     o.set_angle(269.0f + random_range(0.0f, 2.0f));
     float v = speed + random_range(0.0f, 60.0f);
@@ -112,7 +114,8 @@ void skip_sparks(Frames& f, float side) {
 void skip_side(Frames& f, FrameObject& w, float side, float jump_heading, bool splash_mirrored) {
     repeat(f, random_choose(4), [&] { skip_sparks(f, side); });
     Pick armed(f, type_QuimboDrill);
-    if (!armed.where([](FrameObject& d) { return value_of(d, drill_value::SkipJump) == 1; })) return;
+    if (!armed.where([](FrameObject& d) { return value_of(d, drill_value::SkipJump) == 1; }))
+        return;
     armed.each([&](FrameObject& d) { d.set_angle(jump_heading); });
     armed.each([](FrameObject& d) { value_of(d, drill_value::SkipJump) = 0; });
     Pick splashes(f, type_Splash);
@@ -129,7 +132,8 @@ void skip_side(Frames& f, FrameObject& w, float side, float jump_heading, bool s
 void skip_direction(Frames& f, FrameObject& w) {
     {
         Pick right(f, type_QuimboDrill);
-        if (right.where([](FrameObject& d) { return within_degrees(d.get_angle(), 0.0f, 90.0f); })) {
+        if (right.where(
+                [](FrameObject& d) { return within_degrees(d.get_angle(), 0.0f, 90.0f); })) {
             right.each([](FrameObject& d) { d.set_angle(2.0f); });
             each_instance_of(type_Splash, [](FrameObject& s) { sprite_of(s).set_mirrored(false); });
             skip_side(f, w, 1.0f, 320.0f, true);
@@ -137,7 +141,8 @@ void skip_direction(Frames& f, FrameObject& w) {
     }
     {
         Pick left(f, type_QuimboDrill);
-        if (left.where([](FrameObject& d) { return within_degrees(d.get_angle(), 180.0f, 90.0f); })) {
+        if (left.where(
+                [](FrameObject& d) { return within_degrees(d.get_angle(), 180.0f, 90.0f); })) {
             left.each([](FrameObject& d) { d.set_angle(178.0f); });
             each_instance_of(type_Splash, [](FrameObject& s) { sprite_of(s).set_mirrored(true); });
             skip_side(f, w, -1.0f, 220.0f, false);
@@ -148,7 +153,8 @@ void skip_direction(Frames& f, FrameObject& w) {
     Pick prompts(f, type_MashPrompt);
     prompts.none();
     drills.each([&](FrameObject& d) {
-        create_action(f, create_MashPrompt_1, d.x, d.y, drill_layer::Stage, nullptr, with_angle_of(d));
+        create_action(f, create_MashPrompt_1, d.x, d.y, drill_layer::Stage, nullptr,
+                      with_angle_of(d));
     });
     prompts.each([](FrameObject& o) { sprite_of(o).set_animation(text_Charge, 1); });
     prompts.each([](FrameObject& o) {
@@ -162,11 +168,13 @@ void skip_direction(Frames& f, FrameObject& w) {
 void skip(Frames& f, FrameObject& w, int32_t& once) {
     if (!trigger_once(f, once)) return;
     shake_cameras(f, 3, 0.4f);
-    each_instance_of(type_Splash, [](FrameObject& s) { sprite_of(s).set_animation(text_Angled, 1); });
+    each_instance_of(type_Splash,
+                     [](FrameObject& s) { sprite_of(s).set_animation(text_Angled, 1); });
     Pick drills(f, type_QuimboDrill);
     drills.each([&](FrameObject& d) { d.set_y(w.y - 15); });
     drills.each([](FrameObject& d) {
-        if (BulletBehaviour* b = drill_bullet(d)) b->set_speed(std::clamp(b->speed + 30.0f, 0.0f, 500.0f));
+        if (BulletBehaviour* b = drill_bullet(d))
+            b->set_speed(std::clamp(b->speed + 30.0f, 0.0f, 500.0f));
     });
     play_sound(f, text_drillwaterskip, 0, text_Skip);
     set_rate(text_Skip, random_range(0.9f, 1.1f));
@@ -187,7 +195,8 @@ void skip_input(Frames& f, FrameObject& w, int32_t& once) {
 void water_splash(Frames& f, FrameObject& w) {
     {
         Pick steep(f, type_QuimboDrill);
-        if (steep.where([](FrameObject& d) { return within_degrees(d.get_angle(), 90.0f, 40.0f); })) {
+        if (steep.where(
+                [](FrameObject& d) { return within_degrees(d.get_angle(), 90.0f, 40.0f); })) {
             play_sound(f, text_splashenter, 0, text_Splish);
             set_rate(text_Splish, random_range(0.9f, 1.1f));
         }
@@ -207,7 +216,8 @@ void water_entry(Frames& f, FrameObject& w, EntrySlots& slots) {
         Pick drills(f, type_QuimboDrill);
         Pick splashes(f, type_Splash);
         splashes.none();
-        FrameObject& s = create_action(f, create_Splash_1, drills.first().x, w.y, layer_Water, nullptr);
+        FrameObject& s =
+            create_action(f, create_Splash_1, drills.first().x, w.y, layer_Water, nullptr);
         float width = s.get_width();
         s.set_width(random_choose(2) == 0 ? width : -width);
         Pick players(f, type_QuimboPlayer);
@@ -292,5 +302,6 @@ void Global_drill_water_dive(Frames& f) {
         }
         return;
     }
-    if (pick_by_depth(drills, pools, [](double d) { return d >= 12; })) call_cancel_player_action_Water(f);
+    if (pick_by_depth(drills, pools, [](double d) { return d >= 12; }))
+        call_cancel_player_action_Water(f);
 }

@@ -129,7 +129,8 @@ void tick_begin_Global_64(Frames& f) {
     stop_tag(text_FlagUp);
     behind_players(sockets, players);
     uint32_t k = 0;
-    each_instance_of(type_Flag, [&](FrameObject& flag) { flag.move_in_front_of(&sockets.paired(k++)); });
+    each_instance_of(type_Flag,
+                     [&](FrameObject& flag) { flag.move_in_front_of(&sockets.paired(k++)); });
     sockets.each([](FrameObject& s) { value_of(s, 2) = value_of(s, 3); });
     sockets.each([](FrameObject& s) { value_of(s, 1) = 0; });
     players.each([](FrameObject& p) { value_of(p, Mode) = 0; });
@@ -261,14 +262,16 @@ void tick_begin_Global_73(Frames& f) {
 
 void tick_begin_Global_74(Frames& f) {
     Pick bodies(f, type_NarMobileBody);
-    if (bodies.where([](FrameObject& b) { return value_of(b, 1) == 1; }) && pressed(f, text_KbCancel)) {
+    if (bodies.where([](FrameObject& b) { return value_of(b, 1) == 1; }) &&
+        pressed(f, text_KbCancel)) {
         Global_narmobile_leave(f);
     }
 }
 
 void tick_begin_Global_75(Frames& f) {
     Pick bodies(f, type_NarMobileBody);
-    if (bodies.where([](FrameObject& b) { return value_of(b, 1) == 1; }) && pressed(f, text_KbJump)) {
+    if (bodies.where([](FrameObject& b) { return value_of(b, 1) == 1; }) &&
+        pressed(f, text_KbJump)) {
         Global_narmobile_leave(f);
     }
 }

@@ -3,6 +3,8 @@
 // body that calls these groups is a separate piece of work, so a small driver here calls them in
 // the body's order after each tick: breakout, steering window, drill entry (button held), spin,
 // contact, cancels, free point, pull-backs, then the ride.
+#include "outsrc/sheets/global/drill_events.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/sheets/event_helpers.h"
-#include "outsrc/sheets/global/drill_events.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/strings/text_constants.h"
@@ -40,9 +41,9 @@ constexpr int32_t drill_vk = 75;  // K, the default drill key
 
 // Cells of 1-1 (32 pixels): a shaft of earth at columns 56 to 62, rows 72 to 87, open for four
 // rows above it; a ledge of rock at row 81, columns 42 to 54, open at columns 40 and 41.
-constexpr double earth_x = 59 * 32 + 16;   // middle of the earth shaft
-constexpr double earth_top = 72 * 32;      // top of the earth
-constexpr double open_y = 69 * 32 + 16;    // open air above the shaft
+constexpr double earth_x = 59 * 32 + 16;  // middle of the earth shaft
+constexpr double earth_top = 72 * 32;     // top of the earth
+constexpr double open_y = 69 * 32 + 16;   // open air above the shaft
 constexpr double rock_x = 48 * 32 + 16, rock_y = 81 * 32 + 16;
 
 void wait_contact(Frames& f) { Global_drill_contact_after_wait(f); }
@@ -60,7 +61,8 @@ void drive_drill_groups(Frames& f) {
         Pick players(f, type_QuimboPlayer);
         Pick drills(f, type_QuimboDrill);
         if (players.where([](FrameObject& p) { return player_state_of(p) == 1; }) &&
-            drills.where([](FrameObject& d) { return value_of(d, drill_value::SteerWindow) == 1; })) {
+            drills.where(
+                [](FrameObject& d) { return value_of(d, drill_value::SteerWindow) == 1; })) {
             Global_drill_steer(f);
         }
     }
@@ -71,7 +73,8 @@ void drive_drill_groups(Frames& f) {
         Pick ground(f, family_DrillTilemaps);
         Pick breakables(f, family_Breakables);
         if (pick_overlapping_either(drills, ground, breakables)) {
-            static const int32_t keep[] = {type_QuimboDrill, family_Breakables, family_DrillTilemaps, -1};
+            static const int32_t keep[] = {type_QuimboDrill, family_Breakables,
+                                           family_DrillTilemaps, -1};
             wait_then(f, 0.1, wait_contact, keep);
         }
     }
@@ -87,7 +90,8 @@ void drive_drill_groups(Frames& f) {
         Pick players(f, type_QuimboPlayer);
         if (players.where([](FrameObject& p) {
                 double st = player_state_of(p);
-                return st > 0 && st != 6 && st != 666 && value_of(p, player_value::DrillContact) == 0;
+                return st > 0 && st != 6 && st != 666 &&
+                       value_of(p, player_value::DrillContact) == 0;
             })) {
             Global_drill_cancels(f);
         }
@@ -311,7 +315,7 @@ TEST_F(DrillOn11, DiggingTurnsTowardsTheVirtualStick) {
     value_of(player(), player_value::DigSteer) = 1;
     s.FakeLstick = 1;
     s.FakeAnalog = 0;  // right
-    tick();  // stores the target
+    tick();            // stores the target
     float before = drill().get_angle();
     tick();
     float after = drill().get_angle();
@@ -451,10 +455,11 @@ TEST_P(DrillBursts, ThrowTheirCounts) {
     EXPECT_EQ(live(f, type_EffectPuff) - puffs, c.puffs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrillBursts,
-                         ::testing::Values(BurstCase{"dig_in", Global_drill_dig_in_burst, 7, 16, 15},
-                                           BurstCase{"breakout", Global_breakout_burst, 11, 10, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrillBursts,
+    ::testing::Values(BurstCase{"dig_in", Global_drill_dig_in_burst, 7, 16, 15},
+                      BurstCase{"breakout", Global_breakout_burst, 11, 10, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrillOn11, BreakoutStartsTheDustTrailAndThrowsDebrisBehindTheEarth) {
     place(earth_x, earth_top + 100, 270);
@@ -571,9 +576,9 @@ namespace {
 
 struct DiveCase {
     const char* name;
-    double depth;    // drill below the pool's top
-    float heading;   // drill angle
-    bool button;     // drill key held
+    double depth;   // drill below the pool's top
+    float heading;  // drill angle
+    bool button;    // drill key held
     bool ends;
 };
 
@@ -597,13 +602,13 @@ TEST_P(DrillDive, EndsTheRideByDepth) {
     EXPECT_EQ(state() == 0, c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrillDive,
-    ::testing::Values(DiveCase{"at_8", 8, 0, false, false}, DiveCase{"at_10", 10, 0, false, true},
-                      DiveCase{"flat_at_12_no_button", 12, 0, false, false},
-                      DiveCase{"steep_at_12_no_button", 12, 170, false, true},
-                      DiveCase{"flat_at_12_button", 12, 0, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrillDive,
+                         ::testing::Values(DiveCase{"at_8", 8, 0, false, false},
+                                           DiveCase{"at_10", 10, 0, false, true},
+                                           DiveCase{"flat_at_12_no_button", 12, 0, false, false},
+                                           DiveCase{"steep_at_12_no_button", 12, 170, false, true},
+                                           DiveCase{"flat_at_12_button", 12, 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
