@@ -773,3 +773,31 @@ TEST_F(DrillOn11, SameSeedAndInputGiveTheSameDigest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boost in the earth: Boost 30 and a charge prompt per drill, refused while the boost is
+// above 1 or the drill is blocked; the next tick's speed eases towards 200 plus 60 x dt x Boost.
+TEST_F(DrillOn11, BoostInTheEarthSpeedsTheDrill) {
+    place(earth_x, earth_top + 300, 270);
+    value_of(player(), player_value::State) = 1;
+    f.update(dt);
+    value_of(drill(), drill_value::BoostBlocked) = 1;
+    Global_drill_boost_tilemap(f);
+    EXPECT_EQ(value_of(player(), player_value::Boost), 0) << "blocked in tile maps";
+    Global_drill_boost_breakable(f);
+    EXPECT_EQ(value_of(player(), player_value::Boost), 30) << "not blocked in breakables";
+    value_of(drill(), drill_value::BoostBlocked) = 0;
+    int32_t prompts = live(f, type_MashPrompt);
+    Global_drill_boost_tilemap(f);
+    EXPECT_EQ(live(f, type_MashPrompt), prompts) << "boost above 1: no second boost";
+    value_of(player(), player_value::Boost) = 1;
+    Global_drill_boost_tilemap(f);
+    EXPECT_EQ(value_of(player(), player_value::Boost), 30);
+    EXPECT_EQ(live(f, type_MashPrompt), prompts + 1);
+    bullet().set_speed(100);
+    Global_drill_ride(f);
+    EXPECT_NEAR(bullet().speed, 100 + 100 * 12 * dt + 30 * 60 * dt, 1e-3);
+}
+
+}  // namespace
