@@ -148,6 +148,66 @@ void Global_fall_pull_back(Frames& f);
 void Global_ground_stuck(Frames& f);
 void Global_solid_stuck(Frames& f);
 
+// ---- Sub-groups of the drill's events ---------------------------------------------------------
+
+void Global_drill_breakout_once(Frames& f);
+void Global_breakout_launch_water(Frames& f);
+void Global_breakout_launch_water_tiles(Frames& f);
+void Global_breakout_launch_air(Frames& f);
+void Global_breakout_burst(Frames& f);
+void Global_drill_steer_after_wait(Frames& f);
+void Global_dig_in_debris(Frames& f);
+void Global_dig_in_sparks(Frames& f);
+void Global_dig_in_puff(Frames& f);
+void Global_dig_in_puff_trail(Frames& f);
+void Global_breakout_debris(Frames& f);
+void Global_breakout_sparks(Frames& f);
+void Global_breakout_puff(Frames& f);
+void Global_breakout_puff_trail(Frames& f);
+void Global_drill_start_sparks(Frames& f);
+void Global_drilling_spark(Frames& f);
+void Global_dash_box_contacts(Frames& f);
+void Global_box_deflect(Frames& f);
+void Global_box2_deflect(Frames& f);
+void Global_terrain_bounce(Frames& f);
+void Global_solid_bounce(Frames& f);
+void Global_grind_flash_after_wait(Frames& f);
+void Global_earth_cancel(Frames& f);
+void Global_crusher_dust(Frames& f);
+void Global_stone_cancel(Frames& f);
+void Global_stone_cancel_effects(Frames& f);
+void Global_stone_crusher_dust(Frames& f);
+void Global_platform_cancel(Frames& f);
+void Global_ground_stuck_pull_back(Frames& f);
+void Global_solid_stuck_pull_back(Frames& f);
+void Global_drill_ride_events(Frames& f);
+void Global_drill_air_steering_stick(Frames& f);
+void Global_drill_air_steering_virtual(Frames& f);
+void Global_drill_dig_tilemap(Frames& f);
+void Global_drill_dig_breakable(Frames& f);
+void Global_drill_dig_turn(Frames& f);
+void Global_drill_boost_tilemap(Frames& f);
+void Global_drill_boost_breakable(Frames& f);
+void Global_drill_flip(Frames& f);
+void Global_drill_hard_hit(Frames& f);
+void Global_drill_water_surface(Frames& f);  // the chosen WaterBody alone picked
+void Global_drill_water_entry(Frames& f);  // the chosen WaterBody alone picked
+void Global_drill_water_entry_kind0(Frames& f);
+void Global_drill_water_dive(Frames& f);
+void Global_drill_dig_debris(Frames& f);
+void Global_drill_dig_debris_timed(Frames& f);
+
+// ---- Groups run by the socket and carry keys ------------------------------------------------
+
+void Global_flag_release(Frames& f);
+void Global_socket_release_nudge(Frames& f);
+void Global_rocket_launcher_dropped(Frames& f);
+void Global_lockon_drill_dropped(Frames& f);
+void Global_key_dropped(Frames& f);
+void Global_mecha_cancel(Frames& f);
+void Global_mecha_drill(Frames& f);
+void Global_narmobile_leave(Frames& f);
+
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
 void Global_hud(Frames& f);

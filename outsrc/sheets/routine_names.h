@@ -6,6 +6,7 @@
 #include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/function_thunks.h"
+#include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/global/on_foot.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
@@ -59,6 +60,10 @@
     ROUTINE_NAME(tick_begin_Global_crusher, tick_begin_Global_56, "the tick-begin table") \
     ROUTINE_NAME(tick_begin_Global_crusher_water, tick_begin_Global_57, "the tick-begin table") \
     ROUTINE_NAME(tick_begin_Global_water_jump, tick_begin_Global_60, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_boost_terrain, tick_begin_Global_58, "the tick-begin table") \
+    ROUTINE_NAME(tick_begin_Global_boost_breakables, tick_begin_Global_59, "the tick-begin table") \
+    ROUTINE_NAME(Global_player_boost_terrain, Global_drill_boost_tilemap, "the keyboard boost blocks") \
+    ROUTINE_NAME(Global_player_boost_breakables, Global_drill_boost_breakable, "the keyboard boost blocks") \
     ROUTINE_NAME(Global_player_jump, Global_jump_pressed, "the keyboard jump block") \
     ROUTINE_NAME(Global_player_crusher, Global_crusher_start, "the keyboard crusher block") \
     ROUTINE_NAME(Global_player_crusher_water, Global_crusher_start_wet, "the keyboard crusher block") \
@@ -82,6 +87,37 @@
     ROUTINE_NAME(tick_start_Global_copter_throw, anim_finished_Global_CopterSoldier_1, "the animation-finished table") \
     ROUTINE_NAME(tick_start_Global_copter_rifle, anim_finished_Global_CopterSoldier_2, "the animation-finished table") \
     ROUTINE_NAME(tick_start_Global_copter_rifle_idle, anim_finished_Global_CopterSoldier_3, "the animation-finished table") \
+    ROUTINE_NAME(call_vibrate_QuimboDrill, call_vibrate_20, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Breakables_DrillTilemaps, call_vibrate_21, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Water, call_vibrate_22, "the drill events") \
+    ROUTINE_NAME(call_vibrate_WaterTiles_Water, call_vibrate_23, "the drill events") \
+    ROUTINE_NAME(call_vibrate_DrillTilemaps, call_vibrate_24, "the drill events") \
+    ROUTINE_NAME(call_vibrate_Breakables, call_vibrate_25, "the drill events") \
+    ROUTINE_NAME(call_screenshake_QuimboDrill, call_screenshake_40, "the drill events") \
+    ROUTINE_NAME(call_screenshake_TerrainTilemaps, call_screenshake_41, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action, call_drill_recoil_10, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action_TerrainTilemaps, call_drill_recoil_23, "the drill events") \
+    ROUTINE_NAME(call_vibrate_WaterBody, call_vibrate_26, "the drill events") \
+    ROUTINE_NAME(call_cancel_player_action_Water, call_drill_recoil_11, "the drill events") \
+    ROUTINE_NAME(on_function_cancel_player_action, on_function_drill_launch, "the drill events") \
+    ROUTINE_NAME(tick_start_Global_mecha_startup, anim_finished_Global_MechaSuit_1, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_shutdown_run, anim_finished_Global_MechaSuit_2, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_shutdown_turn, anim_finished_Global_MechaSuit_3, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_off, anim_finished_Global_MechaSuit_4, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_crouch, anim_finished_Global_MechaSuit_11, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_start_Global_mecha_on, anim_finished_Global_MechaSuit_12, "the mecha suit's animation chains") \
+    ROUTINE_NAME(tick_begin_Global_socket_flag, tick_begin_Global_64, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_elevator, tick_begin_Global_65, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_wheel, tick_begin_Global_66, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_cart, tick_begin_Global_67, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_socket_pump, tick_begin_Global_68, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_rocket_launcher, tick_begin_Global_69, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_lockon_drill, tick_begin_Global_70, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_mecha_cancel, tick_begin_Global_71, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_mecha_drill, tick_begin_Global_72, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_drop_key, tick_begin_Global_73, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_narmobile_cancel, tick_begin_Global_74, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_narmobile_jump, tick_begin_Global_75, "the dispatcher tables") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -57,23 +57,9 @@ void tick_begin_Global_50(Frames&) {}
 void tick_begin_Global_51(Frames&) {}
 void tick_begin_Global_52(Frames&) {}
 void tick_begin_Global_53(Frames&) {}
-void tick_begin_Global_58(Frames&) {}
-void tick_begin_Global_59(Frames&) {}
 void tick_begin_Global_61(Frames&) {}
 void tick_begin_Global_62(Frames&) {}
 void tick_begin_Global_63(Frames&) {}
-void tick_begin_Global_64(Frames&) {}
-void tick_begin_Global_65(Frames&) {}
-void tick_begin_Global_66(Frames&) {}
-void tick_begin_Global_67(Frames&) {}
-void tick_begin_Global_68(Frames&) {}
-void tick_begin_Global_69(Frames&) {}
-void tick_begin_Global_70(Frames&) {}
-void tick_begin_Global_71(Frames&) {}
-void tick_begin_Global_72(Frames&) {}
-void tick_begin_Global_73(Frames&) {}
-void tick_begin_Global_74(Frames&) {}
-void tick_begin_Global_75(Frames&) {}
 void tick_begin_Global_76(Frames&) {}
 void tick_begin_Global_77(Frames&) {}
 void tick_begin_Global_78(Frames&) {}
@@ -139,8 +125,6 @@ void start_of_layout_Global_falling_blocks(Frames&) {}
 void on_function_bronze_ding_Global(Frames&) {}
 void on_function_bullet_pop_Global(Frames&) {}
 void on_function_completion_unlocks_Global(Frames&) {}
-void on_function_drill_launch_Global(Frames&) {}
-void on_function_screenshake_Global(Frames&) {}
 void on_function_award_sticker_Global(Frames&) {}
 void on_function_gold_ding_Global(Frames&) {}
 void on_function_back_Global(Frames&) {}
@@ -169,23 +153,7 @@ void on_function_pipe_enemy_defeat_Global(Frames&) {}
 void on_function_debris_sound_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
 void on_function_silver_ding_Global(Frames&) {}
-void on_function_vibrate_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_1(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_2(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_3(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_4(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_5(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_6(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_7(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_8(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_9(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_10(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_11(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_12(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_13(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_14(Frames&, SpriteObject&) {}
-void anim_finished_Global_MechaSuit_15(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_3(Frames&, SpriteObject&) {}

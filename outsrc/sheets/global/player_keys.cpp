@@ -1,10 +1,11 @@
 // The player's keyboard moves at the start of a tick (the drop-through hop, the jump, the crusher
-// on land and in water) and the player's animation chains (intro, outro, landing, drill flip and
+// on land and in water, the boost out of ground or a breakable) and the player's animation chains (intro, outro, landing, drill flip and
 // spin), run by the dispatcher tables.
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/sheets/global/on_foot.h"
+#include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/global/player_events.h"
 #include "outsrc/sheets/routine_names.h"
 #include "outsrc/sheets/sheet_blocks.h"
@@ -135,6 +136,28 @@ void tick_begin_Global_60(Frames& f) {
         drills.each([](FrameObject& d) { value(d, drill_value::SkipJump) = 1; });
     }
 }
+
+namespace {
+
+// The keyboard boost out of diggable ground (58) or a breakable (59): a drilling player whose
+// drill overlaps that ground, and who overlaps what the drill does, presses jump.
+void boost_key(Frames& f, int32_t ground_family, void (*boost)(Frames&)) {
+    if (!running()) return;
+    Pick players(f, type_QuimboPlayer);
+    if (!players.where([](FrameObject& p) { return value(p, player_value::State) == player_state::Drilling; }) ||
+        !running()) {
+        return;
+    }
+    Pick drills(f, type_QuimboDrill);
+    Pick ground(f, ground_family);
+    if (!pick_overlapping(drills, ground) || !pick_overlapping(players, ground)) return;
+    if (settings_key_pressed(f, text_KbJump)) boost(f);
+}
+
+}  // namespace
+
+void tick_begin_Global_58(Frames& f) { boost_key(f, family_DrillTilemaps, Global_drill_boost_tilemap); }
+void tick_begin_Global_59(Frames& f) { boost_key(f, family_Breakables, Global_drill_boost_breakable); }
 
 void tick_begin_Global_56(Frames& f) { crusher_key(f, false); }
 void tick_begin_Global_57(Frames& f) { crusher_key(f, true); }

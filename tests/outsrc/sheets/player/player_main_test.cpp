@@ -3,6 +3,7 @@
 // and the aim flag; and the player's animation chains of the intro and the landing.
 #include "tests/outsrc/sheets/player/player_scene.h"
 
+#include "outsrc/sheets/global_groups.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/objects/effect_params.h"
 
@@ -25,14 +26,24 @@ uint32_t live_count(int32_t type) {
 
 bool effect_on(FrameObject& o, int32_t k) { return (o.effect_bits & (uint64_t{1} << (9 + k))) == 0; }
 
+// The main body alone, as the controller runs it each tick: the ride that follows it ends the
+// boost of a player who is not drilling, so the decay is watched on the body by itself.
+void run_main(Frames& f, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        Global_player_main(f);
+        f.commit_instances();
+        f.time_in_frame += the_manager.dt;  // the layout clock, as a tick advances it
+    }
+}
+
 TEST_F(PlayerMain, TheBoostFallsBySixtyASecond) {
     ASSERT_TRUE(settle());
     value(*player, player_value::Boost) = 60;
-    ticks(32);
+    run_main(f, 32);
     EXPECT_DOUBLE_EQ(pvalue(player_value::Boost), 30.0);
-    ticks(32);
+    run_main(f, 32);
     EXPECT_NEAR(pvalue(player_value::Boost), 0.0, 1e-9);
-    ticks(8);
+    run_main(f, 8);
     EXPECT_LE(pvalue(player_value::Boost), 1e-9);  // no further once at or below 0
     EXPECT_GT(pvalue(player_value::Boost), -1.0);
 }
@@ -84,15 +95,17 @@ TEST_F(PlayerMain, TheDustTrailCountsDownAndLeavesAPuffEachTick) {
     ASSERT_TRUE(settle());
     value(*player, player_value::State) = player_state::Drilling;
     value(*player, player_value::DustTrail) = 20;
+    // The body alone: the drill cancels of the same controller would end the drilling state of a
+    // player standing on the floor.
     const uint32_t puffs = live_count(type_EffectPuff);
-    tick();
+    run_main(f, 1);
     EXPECT_EQ(live_count(type_EffectPuff), puffs + 1);
-    tick();
+    run_main(f, 1);
     EXPECT_EQ(live_count(type_EffectPuff), puffs + 2);
     // Every 0.03 s: 20 steps take 0.6 s, 38 to 40 ticks of 1/64 s.
-    ticks(34);
+    run_main(f, 34);
     EXPECT_GT(pvalue(player_value::DustTrail), 0);
-    ticks(8);
+    run_main(f, 8);
     EXPECT_EQ(pvalue(player_value::DustTrail), 0);
     // Leaving the drilling state stops a running trail at once.
     value(*player, player_value::DustTrail) = 20;

@@ -183,10 +183,10 @@ TEST_F(PlayerOnFoot, TheKeyboardCrusherWindsUpLaunchesAndDives) {
     EXPECT_EQ(pvalue(player_value::CrusherPhase), 3);
     EXPECT_EQ(pvalue(player_value::State), player_state::Drilling);
     EXPECT_NEAR(pvalue(player_value::Boost), 40.0, 2.0);
-    EXPECT_EQ(player->get_angle(), 80.0f);
     // The drill points down at 80; the aim events of the same tick already ease it a little
-    // towards his motion.
+    // towards his motion, and the ride holds him at the drill's angle.
     EXPECT_NEAR(drill->get_angle(), 80.0f, 8.0f);
+    EXPECT_NEAR(player->get_angle(), 80.0f, 8.0f);
     release(key_down);
     release(key_drill);
 }

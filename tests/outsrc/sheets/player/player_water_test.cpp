@@ -2,6 +2,7 @@
 // falling player, each trigger once per contact, the speed and kind conditions, and what a splash
 // from above throws.
 #include "tests/outsrc/sheets/player/player_scene.h"
+#include "outsrc/sheets/sheet_blocks.h"
 
 #include "outsrc/objects/kind_configs.h"
 #include "outsrc/objects/sprite_configs.h"
@@ -102,12 +103,16 @@ class WaterJumpWindow : public Level11Player, public ::testing::WithParamInterfa
 TEST_P(WaterJumpWindow, TheJumpKeyArmsTheLeapNearTheSurface) {
     ASSERT_TRUE(settle());
     value(*player, player_value::State) = player_state::Drilling;
+    tick();  // the ride takes him to his drill
     create_action(f, create_strip, player->x - 100, player->y + GetParam().below, layer_id_Water,
                   nullptr);
     f.commit_instances();
-    tick();
     value(*drill, drill_value::SkipJump) = 0;
-    tap(key_jump);
+    // The key block alone: within the same tick the drill's water events act on the mark (the
+    // leap) and clear it.
+    hold(key_jump);
+    tick_begin_Global_60(f);
+    release(key_jump);
     EXPECT_EQ(value(*drill, drill_value::SkipJump), GetParam().armed ? 1 : 0);
 }
 
