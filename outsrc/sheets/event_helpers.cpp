@@ -178,21 +178,51 @@ double settings_number(Frames&, const RuntimeString& key) {
 }
 
 int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code) {
-    double v = settings_number(f, key);
-    if (!(v >= 0.0 && v <= static_cast<double>(max_code)) || v != std::floor(v)) return -1;
+    double v = std::trunc(settings_number(f, key));
+    if (!(v >= 0.0 && v <= static_cast<double>(max_code))) return -1;
     return static_cast<int32_t>(v);
 }
 
+namespace {
+
+// The SDL key of a key binding, or -1 for none (codes outside the key table carry bit 0x100).
+int32_t bound_sdl_key(Frames& f, const RuntimeString& key) {
+    int32_t vk = settings_code(f, key, 0x1FF);
+    if (vk <= 0) return -1;
+    int32_t sdl = vk_to_sdl_key(vk);
+    return sdl > 0 ? sdl : -1;
+}
+
+}  // namespace
+
 bool settings_key_down(Frames& f, const RuntimeString& key) {
-    int32_t vk = settings_code(f, key, 0x1FF);  // codes outside the key table carry bit 0x100
-    if (vk <= 0) return false;
-    return is_key_down(vk_to_sdl_key(vk));
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_down(sdl);
+}
+
+bool settings_key_pressed(Frames& f, const RuntimeString& key) {
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_pressed(sdl);
+}
+
+bool settings_key_released(Frames& f, const RuntimeString& key) {
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_released(sdl);
 }
 
 bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad) {
     int32_t button = settings_code(f, key, 15);
-    if (button < 0) return false;
-    return Gamepad::is_button_down(pad, button);
+    return button >= 0 && Gamepad::is_button_down(pad, button);
+}
+
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_pressed(pad, button);
+}
+
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_released(pad, button);
 }
 
 double sfx_volume(Frames& f, double offset_db) {

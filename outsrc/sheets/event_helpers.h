@@ -109,13 +109,20 @@ DictionaryObject* settings_dictionary();
 // The number stored under `key` in the Settings dictionary (value_to_number); 0 when the key or
 // the dictionary is missing.
 double settings_number(Frames& f, const RuntimeString& key);
-// A settings number used as a code (key, controller button): the whole number when it lies in
-// 0..max_code, else -1 (NaN, negatives, fractions and numbers too large for a code).
+// A settings number used as a code (key, controller button), truncated toward zero: the whole
+// part when it lies in 0..max_code, else -1 (NaN, negatives and numbers too large for a code).
 int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code);
-// The key whose Windows virtual-key code Settings holds under `key` is down.
+// The key whose Windows virtual-key code Settings holds under `key` is down (went down this tick
+// or held) / went down this tick / went up this tick. A code of 0 or less, or one without an SDL
+// key, never tests true.
 bool settings_key_down(Frames& f, const RuntimeString& key);
-// The controller button Settings holds under `key` is down on pad 1..16.
+bool settings_key_pressed(Frames& f, const RuntimeString& key);
+bool settings_key_released(Frames& f, const RuntimeString& key);
+// The controller button (0..15) Settings holds under `key` is down / went down / went up on pad
+// 1..16. A binding outside 0..15 never tests true.
 bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad);
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad);
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad);
 
 // Volume rules in dB: a sound effect plays at its offset - Settings["OptVolSFX"] - MuteSFX, the
 // music at its offset - Settings["OptVolBGM"] - MuteBGM.

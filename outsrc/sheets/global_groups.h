@@ -151,6 +151,19 @@ void Global_solid_stuck(Frames& f);
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
 void Global_hud(Frames& f);
+// Run once per InputGlyph by entry 16, on the glyph picked by its loop.
+void Global_input_glyph(Frames& f);
+// ButtonType from pad 1's controller name (entry 14 and the start-of-layout block).
+void Global_controller_button_type(Frames& f);
+// Called by the key blocks of the Global sheet.
+void Global_fly_warp_start(Frames& f);   // the view to the level's start and earlier checkpoints
+void Global_fly_warp_end(Frames& f);     // the view to the end and later checkpoints
+void Global_rocket_smoke_a(Frames& f);   // one smoke puff of a fired rocket launcher (repeat)
+void Global_rocket_smoke_b(Frames& f);
+void Global_rocket_fired_wait(Frames& f);  // the rumble after the launch
+void Global_mecha_jump(Frames& f);       // the picked suits' charged jump
+void Global_pause_open_wait(Frames& f);  // opens the pause menu (0.001 s after the key)
+void Global_pause_close_timer_text(Frames& f);
 
 // One row of the body: the routine and the group-active flag tested before it (-1: none).
 struct GlobalBodyEntry {

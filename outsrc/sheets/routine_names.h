@@ -6,6 +6,7 @@
 #include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/function_thunks.h"
+#include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/sheets/title_cards_sheet.h"
@@ -53,6 +54,79 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(tick_begin_Global_music_1_1, tick_begin_Global_1, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_2, tick_begin_Global_2, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_3, tick_begin_Global_3, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_A, tick_begin_Global_4, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_1, tick_begin_Global_5, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_2, tick_begin_Global_6, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_3, tick_begin_Global_7, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_4, tick_begin_Global_8, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_A, tick_begin_Global_9, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_1, tick_begin_Global_10, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_2, tick_begin_Global_11, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_2_layer, tick_begin_Global_12, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_3, tick_begin_Global_13, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_4, tick_begin_Global_14, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_A, tick_begin_Global_15, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_1, tick_begin_Global_16, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_2, tick_begin_Global_17, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_3, tick_begin_Global_18, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_A, tick_begin_Global_19, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_last_key_readout, tick_begin_Global_20, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_rebind_capture, tick_begin_Global_21, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fullscreen_key, tick_begin_Global_22, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_reset_save_key, tick_begin_Global_23, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pad_buttons_key, tick_begin_Global_24, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_devhud_key, tick_begin_Global_25, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_devmenu_key, tick_begin_Global_26, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_restart_key, tick_begin_Global_27, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_restart_here_key, tick_begin_Global_28, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_step_key, tick_begin_Global_29, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_freeze_key, tick_begin_Global_30, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_flymode_key, tick_begin_Global_31, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_mecha_key, tick_begin_Global_32, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_exit_key, tick_begin_Global_33, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_back, tick_begin_Global_34, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_next, tick_begin_Global_35, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_down, tick_begin_Global_36, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_up, tick_begin_Global_37, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_health_down_key, tick_begin_Global_38, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_health_up_key, tick_begin_Global_39, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_back_key, tick_begin_Global_40, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_key, tick_begin_Global_41, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_up, tick_begin_Global_42, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_down, tick_begin_Global_43, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_select, tick_begin_Global_44, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_confirm, tick_begin_Global_45, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_cancel, tick_begin_Global_46, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_up, tick_begin_Global_47, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_down, tick_begin_Global_48, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_left, tick_begin_Global_49, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_right, tick_begin_Global_50, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_exit_prompt_cancel, tick_begin_Global_51, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_exit_prompt_accept, tick_begin_Global_52, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_results_skip, tick_begin_Global_53, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_jump_release, tick_begin_Global_76, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_up_tiles, tick_begin_Global_77, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_down_tiles, tick_begin_Global_78, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_left_tiles, tick_begin_Global_79, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_right_tiles, tick_begin_Global_80, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_up_breakables, tick_begin_Global_81, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_down_breakables, tick_begin_Global_82, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_left_breakables, tick_begin_Global_83, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_right_breakables, tick_begin_Global_84, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_rocket_release, tick_begin_Global_85, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_mecha_jump_release, tick_begin_Global_86, "the Global key blocks") \
+    ROUTINE_NAME(global_left_stick_flag, Global_left_stick, "the Global body") \
+    ROUTINE_NAME(global_direction_inputs, Global_direction_bindings, "the Global and Stickerbook bodies") \
+    ROUTINE_NAME(global_input_glyph_refresh, Global_input_glyph, "the Global body") \
+    ROUTINE_NAME(call_cancel_MenuWindow, call_menu_back, "the options keys") \
+    ROUTINE_NAME(call_confirm_MenuWindow, call_menu_confirm_1, "the options keys") \
+    ROUTINE_NAME(call_up_MenuWindow, call_menu_previous, "the options keys") \
+    ROUTINE_NAME(call_down_MenuWindow, call_menu_next, "the options keys") \
+    ROUTINE_NAME(call_left_MenuWindow, call_menu_left, "the options keys") \
+    ROUTINE_NAME(call_right_MenuWindow, call_menu_right, "the options keys") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -2,8 +2,6 @@
 // that writes one defines it and drops its line here.
 #include "outsrc/sheets/global_groups.h"
 
-void Global_left_stick(Frames&) {}
-void Global_direction_bindings(Frames&) {}
 void Global_pad_sets_input_type(Frames&) {}
 void Global_control_tips(Frames&) {}
 void Global_clock_step(Frames&) {}
@@ -137,3 +135,11 @@ void Global_fall_pull_back(Frames&) {}
 void Global_ground_stuck(Frames&) {}
 void Global_solid_stuck(Frames&) {}
 void Global_hud(Frames&) {}
+void Global_fly_warp_start(Frames&) {}
+void Global_fly_warp_end(Frames&) {}
+void Global_rocket_smoke_a(Frames&) {}
+void Global_rocket_smoke_b(Frames&) {}
+void Global_rocket_fired_wait(Frames&) {}
+void Global_mecha_jump(Frames&) {}
+void Global_pause_open_wait(Frames&) {}
+void Global_pause_close_timer_text(Frames&) {}
