@@ -50,6 +50,56 @@ bool string_equals(const RuntimeString& a, const RuntimeString& b) {
 
 bool string_differs(const RuntimeString& a, const RuntimeString& b) { return !string_equals(a, b); }
 
+void text_to_upper(RuntimeString& out, const RuntimeString& text) {
+    std::string_view in = text.view();
+    RuntimeString result;
+    size_t i = 0;
+    while (i < in.size()) {
+        auto byte = [&](size_t k) { return static_cast<uint8_t>(in[k]); };
+        uint32_t cp = byte(i);
+        size_t len = 1;
+        if (cp >= 0xF0 && cp < 0xF8) {
+            len = 4;
+            cp &= 0x07;
+        } else if (cp >= 0xE0 && cp < 0xF0) {
+            len = 3;
+            cp &= 0x0F;
+        } else if (cp >= 0xC0 && cp < 0xE0) {
+            len = 2;
+            cp &= 0x1F;
+        }
+        bool valid = i + len <= in.size();
+        for (size_t k = 1; valid && k < len; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
+        if (!valid) {
+            cp = byte(i);
+            len = 1;
+        } else {
+            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+        }
+        i += len;
+        cp = to_upper_codepoint(cp);
+        char enc[4];
+        uint32_t n = 0;
+        if (cp < 0x80) {
+            enc[n++] = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            enc[n++] = static_cast<char>(0xC0 | (cp >> 6));
+            enc[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            enc[n++] = static_cast<char>(0xE0 | (cp >> 12));
+            enc[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            enc[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp <= 0x10FFFF) {
+            enc[n++] = static_cast<char>(0xF0 | (cp >> 18));
+            enc[n++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            enc[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            enc[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        result.append(enc, n);
+    }
+    out = std::move(result);
+}
+
 bool text_equals_number(const RuntimeString& text, int32_t n) {
     return parse_number_strict(text.data(), text.end()) == static_cast<double>(n);
 }

@@ -26,6 +26,11 @@ double value_to_number(const Value& value);
 RuntimeString& string_concat_moved(RuntimeString& out, const RuntimeString& left,
                                    RuntimeString&& right);
 
+// The upper-cased copy of a UTF-8 text, code point by code point (to_upper_codepoint); code
+// points above 0x10FFFF are dropped. Bytes that begin no valid sequence count as one code point
+// each (their own value).
+void text_to_upper(RuntimeString& out, const RuntimeString& text);
+
 // Same length and same bytes; case matters.
 bool string_equals(const RuntimeString& a, const RuntimeString& b);
 // The lengths or the bytes differ ("the layout is not N").

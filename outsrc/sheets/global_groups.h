@@ -164,6 +164,7 @@ void Global_rocket_fired_wait(Frames& f);  // the rumble after the launch
 void Global_mecha_jump(Frames& f);       // the picked suits' charged jump
 void Global_pause_open_wait(Frames& f);  // opens the pause menu (0.001 s after the key)
 void Global_pause_close_timer_text(Frames& f);
+void Global_options(Frames& f);          // the options page of the pause menu, per tick
 
 // One row of the body: the routine and the group-active flag tested before it (-1: none).
 struct GlobalBodyEntry {

@@ -6,6 +6,7 @@
 #include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/function_thunks.h"
+#include "outsrc/sheets/global/global_core.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
@@ -118,6 +119,17 @@
     ROUTINE_NAME(tick_begin_Global_drill_release_right_breakables, tick_begin_Global_84, "the Global key blocks") \
     ROUTINE_NAME(tick_begin_Global_rocket_release, tick_begin_Global_85, "the Global key blocks") \
     ROUTINE_NAME(tick_begin_Global_mecha_jump_release, tick_begin_Global_86, "the Global key blocks") \
+    ROUTINE_NAME(global_menus, Global_pause_menu, "the Global body") \
+    ROUTINE_NAME(global_pause_toggle, Global_pause_toggle, "the Global body") \
+    ROUTINE_NAME(tick_begin_Global_pause_toggle, Global_pause_toggle, "the pause key block") \
+    ROUTINE_NAME(global_pause_open, Global_pause_open_wait, "the pause toggle") \
+    ROUTINE_NAME(global_pause_timer_hide, Global_pause_close_timer_text, "the pause toggle") \
+    ROUTINE_NAME(tick_begin_Global_pause_select_item, Global_pause_select_item, "the pause select key") \
+    ROUTINE_NAME(on_function_pause_confirm_item, Global_pause_select_item, "the pause confirm function") \
+    ROUTINE_NAME(on_function_pause_confirm_resume_after_1, Global_pause_continue_wait, "the pause confirm function") \
+    ROUTINE_NAME(sheet_Global_hide_timer_text, Global_pause_continue_timer_text, "the pause back function") \
+    ROUTINE_NAME(global_exit_dialog_close, Global_exit_prompt_close, "the pause back function") \
+    ROUTINE_NAME(sheet_Global_pause_confirm_close_reset, Global_exit_prompt_close, "the pause back function") \
     ROUTINE_NAME(global_left_stick_flag, Global_left_stick, "the Global body") \
     ROUTINE_NAME(global_direction_inputs, Global_direction_bindings, "the Global and Stickerbook bodies") \
     ROUTINE_NAME(global_input_glyph_refresh, Global_input_glyph, "the Global body") \

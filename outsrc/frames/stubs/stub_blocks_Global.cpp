@@ -90,8 +90,6 @@ void on_function_knockback_left_Global(Frames&) {}
 void on_function_knockback_right_Global(Frames&) {}
 void on_function_stage_clear_Global(Frames&) {}
 void on_function_boss_stage_clear_Global(Frames&) {}
-void on_function_pause_back_Global(Frames&) {}
-void on_function_pause_confirm_Global(Frames&) {}
 void on_function_menu_down_Global(Frames&) {}
 void on_function_menu_left_Global(Frames&) {}
 void on_function_menu_right_Global(Frames&) {}

@@ -10,7 +10,6 @@ void Global_player_emitter_follows(Frames&) {}
 void Global_player_emitter_hidden(Frames&) {}
 void Global_confirm_prompt_placed(Frames&) {}
 void Global_level_music(Frames&) {}
-void Global_pause_menu(Frames&) {}
 void Global_controller_connected(Frames&) {}
 void Global_controller_disconnected(Frames&) {}
 void Global_for_each_input_glyph(Frames&) {}
@@ -141,5 +140,4 @@ void Global_rocket_smoke_a(Frames&) {}
 void Global_rocket_smoke_b(Frames&) {}
 void Global_rocket_fired_wait(Frames&) {}
 void Global_mecha_jump(Frames&) {}
-void Global_pause_open_wait(Frames&) {}
-void Global_pause_close_timer_text(Frames&) {}
+void Global_options(Frames&) {}

@@ -20,8 +20,12 @@ void Global_restart_wait(Frames& f);
 void Global_restart_here_wait(Frames& f);
 void Global_freeze_wait(Frames& f);
 
-// Pause menu keys: the continue item's continuation and the sub-events the pad's back
-// function shares.
+// Pause menu: the open/close toggle (Start and the pause key), the row choice of a confirm
+// (on the picked MenuFrame instances), the exit's start, the continue row's continuation and
+// the sub-events the pad's back function shares with the keys.
+void Global_pause_toggle(Frames& f);
+void Global_pause_select_item(Frames& f);
+void Global_exit_dialog_accept(Frames& f);
 void Global_pause_continue_wait(Frames& f);
 void Global_pause_continue_timer_text(Frames& f);
 void Global_exit_prompt_close(Frames& f);

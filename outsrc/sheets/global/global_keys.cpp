@@ -200,80 +200,14 @@ void menu_sound(Frames& f, const RuntimeString& name, double base, const Runtime
     g_media.play_by_name(name, false, false, sfx_volume(f, base), tag, 0.0f);
 }
 
-void reset_menu_windows(Frames& f) {
-    Pick windows(f, type_MenuWindow);
-    windows.each([](FrameObject& w) {
-        value(w, menu_window::CursorMoved) = 0;
-        value(w, menu_window::AwaitKey) = 0;
-        value(w, menu_window::Page) = 0;
-        value(w, menu_window::Scroll) = 0;
-        value(w, menu_window::ScrollTarget) = 0;
-    });
-}
-
 void apply_game_speed(Frames& f) {
     the_manager.set_time_scale(static_cast<float>(settings_number(f, text_OptGameSpeed)));
 }
 
-void hide_pause_layers(Frames& f) {
-    for (int32_t layer : {Pause, Controls, Options, OptionsBase}) set_layer_visible(f, layer, false);
-}
-
-void music_filter_off() { g_media.set_effect_param_c2(text_BGM, 0, 0, 0.0f, 1, 0.5f); }
-
-void tick_begin_Global_pause_toggle(Frames& f) {
-    GeneratedFrameState& s = frame_state(f);
-    if (!layer_shown(f, Pause)) {
-        static const int32_t keep[] = {type_QuimboPlayer, type_MenuWindow, type_SaveIndicator, -1};
-        Pick players(f, type_QuimboPlayer);
-        Pick windows(f, type_MenuWindow);
-        Pick icons(f, type_SaveIndicator);
-        if (players.where([](FrameObject& p) {
-                return p.values->numbers[player_value::State] != level_end_state;
-            }) &&
-            windows.where([](FrameObject& w) { return value(w, menu_window::Locked) == 0; }) &&
-            icons.where([](FrameObject& i) { return !instance_visible(i); }) && s.DevHUD != 3) {
-            wait_then(f, 0.001, Global_pause_open_wait, keep);
-        }
-        return;  // the second event sees "Pause" still hidden
-    }
-    if (layer_shown(f, InputConfirm)) return;
-    reset_menu_windows(f);
-    hide_pause_layers(f);
-    apply_game_speed(f);
-    music_filter_off();
-    Global_pause_close_timer_text(f);
-}
-
-// The pause menu's frame is at rest (not opening) while "Pause" shows and "OptionsBase" not.
 bool pause_menu_idle(Frames& f, Pick& frames) {
     return layer_shown(f, Pause) &&
            frames.where([](FrameObject& m) { return !as_sprite(m).is_animation_playing(text_Open2); }) &&
            !layer_shown(f, OptionsBase);
-}
-
-void open_prompt(Frames& f, Pick& frames, double y) {
-    frames.each([&](FrameObject& m) {
-        as_sprite(m).set_animation(text_Open2, 1);
-        m.set_y(y);
-    });
-    menu_sound(f, text_map1, -4, empty_string);
-}
-
-void tick_begin_Global_pause_select_item(Frames& f, Pick& frames) {
-    GeneratedFrameState& s = frame_state(f);
-    if (s.PauseMenu == 0) {
-        static const int32_t keep[] = {type_MenuFrame, -1};
-        reset_menu_windows(f);
-        apply_game_speed(f);
-        wait_then(f, 0.001, Global_pause_continue_wait, keep);
-    }
-    if (s.PauseMenu == 1) open_prompt(f, frames, 169);
-    if (s.PauseMenu == 2) {
-        menu_sound(f, text_map1, -4, empty_string);
-        set_layer_visible(f, OptionsBase, true);
-    }
-    if (s.PauseMenu == 3) open_prompt(f, frames, 229);
 }
 
 // The exit prompt is open: the pause frame plays "Open2" on "Pause" while item 3 is chosen.
@@ -633,7 +567,7 @@ void tick_begin_Global_40(Frames& f) {
 // ---- Bound keys: pause menu, options window, exit prompt, results ---------------------------
 
 void tick_begin_Global_41(Frames& f) {
-    if (settings_key_pressed(f, text_KbPause)) tick_begin_Global_pause_toggle(f);
+    if (settings_key_pressed(f, text_KbPause)) Global_pause_toggle(f);
 }
 
 void tick_begin_Global_42(Frames& f) {
@@ -655,7 +589,7 @@ void tick_begin_Global_44(Frames& f) {
     if (!pause_menu_idle(f, frames) || !settings_key_pressed(f, text_KbJump)) return;
     Layer* pause = layer_of(f, Pause);
     if (frames.where([&](FrameObject& m) { return m.layer == pause; })) {
-        tick_begin_Global_pause_select_item(f, frames);
+        Global_pause_select_item(f);
     }
 }
 
@@ -680,14 +614,7 @@ void tick_begin_Global_52(Frames& f) {
         !settings_key_pressed(f, text_KbJump)) {
         return;
     }
-    Pick curtains(f, type_Curtain);
-    curtains.each([](FrameObject& c) {
-        c.own_time_scale = 1.0f;
-        c.values->numbers[0] = 2;  // closing
-        c.values->numbers[1] = 1;  // the music fades with it
-    });
-    set_layer_opacity(f, Pause, 0.0f);
-    menu_sound(f, text_drillchink, -6, text_Map);
+    Global_exit_dialog_accept(f);
 }
 
 void tick_begin_Global_53(Frames& f) {
@@ -801,30 +728,4 @@ void Global_restart_here_wait(Frames& f) {
 void Global_freeze_wait(Frames& f) {
     the_manager.set_time_scale(0.0f);
     frame_state(f).Gamespeed = 0;
-}
-
-void Global_pause_continue_wait(Frames& f) {
-    hide_pause_layers(f);
-    music_filter_off();
-    Global_pause_continue_timer_text(f);
-}
-
-void Global_pause_continue_timer_text(Frames& f) {
-    Pick texts(f, type_MenuText);
-    if (texts.where([](FrameObject& t) { return string_equals(t.values->texts[0], text_Timer); }) &&
-        frame_state(f).TimeAttack == 0) {
-        texts.each([](FrameObject& t) { t.flags &= ~flag_visible; });
-    }
-}
-
-void Global_exit_prompt_close(Frames& f) {
-    Pick curtains(f, type_Curtain);
-    if (!curtains.where([](FrameObject& c) { return c.values->numbers[1] == 0; })) return;
-    Pick frames(f, type_MenuFrame);
-    if (!frames.where([](FrameObject& m) { return as_sprite(m).frame > 5; })) return;
-    frames.each([](FrameObject& m) { as_sprite(m).set_animation(text_Close2, 1); });
-    Pick windows(f, type_MenuWindow);
-    windows.each([](FrameObject& w) { value(w, menu_window::Scroll) = 0; });
-    windows.each([](FrameObject& w) { value(w, menu_window::ScrollTarget) = 0; });
-    menu_sound(f, text_map2, -6, empty_string);
 }

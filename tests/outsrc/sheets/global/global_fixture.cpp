@@ -18,6 +18,7 @@ void GlobalLevelTest::SetUp() {
     the_manager.frames = &f;
     the_manager.restart_count = 7;  // the next layout start is a run's first
     the_manager.dt = dt;
+    the_manager.frame_timer.frame_duration = dt;  // own time scales (menus while paused) run on it
     the_manager.keys = InputTable{};
     the_manager.set_time_scale(1.0f);
     s.restart_generation = 0;
