@@ -154,6 +154,19 @@ bool layer_shown(Frames& f, int32_t layer_id) {
     return layer != nullptr && layer->visible != 0;
 }
 
+void pin_with(FrameObject& o, int32_t nth_pin, FrameObject& target, int32_t mode) {
+    if (target.is_null()) return;
+    int32_t seen = 0;
+    for (Behaviour* b : o.behaviours) {
+        auto* pin = dynamic_cast<PinBehaviour*>(b);
+        if (pin == nullptr) continue;
+        if (seen++ == nth_pin) {
+            pin->pin_to(&target, mode);
+            return;
+        }
+    }
+}
+
 bool game_running() { return the_manager.time_scale != 0.0f; }
 
 Layer* layer_of(Frames& f, int32_t layer_id) {

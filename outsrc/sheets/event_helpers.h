@@ -77,6 +77,10 @@ void set_layer_visible(Frames& f, int32_t layer_id, bool visible);
 void set_layer_opacity(Frames& f, int32_t layer_id, float opacity);
 // A visible instance: its own visible bit and its layer's.
 bool instance_visible(const FrameObject& o);
+// Pins `o` with its n-th Pin behaviour (0: the first) to `target` in a PinBehaviour mode (1
+// position only, 0 position and angle, 2 angle only). No such behaviour, or a null instance as
+// the target (no instance of a type): nothing happens.
+void pin_with(FrameObject& o, int32_t nth_pin, FrameObject& target, int32_t mode);
 // A sprite-kind instance seen as the sprite it is.
 SpriteObject& as_sprite(FrameObject& o);
 

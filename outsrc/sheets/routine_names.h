@@ -119,6 +119,15 @@
     ROUTINE_NAME(tick_begin_Global_drill_release_right_breakables, tick_begin_Global_84, "the Global key blocks") \
     ROUTINE_NAME(tick_begin_Global_rocket_release, tick_begin_Global_85, "the Global key blocks") \
     ROUTINE_NAME(tick_begin_Global_mecha_jump_release, tick_begin_Global_86, "the Global key blocks") \
+    ROUTINE_NAME(global_music_cues, Global_level_music, "the Global body") \
+    ROUTINE_NAME(global_play_timers, Global_play_timers, "the Global body") \
+    ROUTINE_NAME(global_level_timer, Global_level_timer, "the play timers") \
+    ROUTINE_NAME(global_timer_text, Global_timer_text, "the Global body") \
+    ROUTINE_NAME(global_player_entrance, Global_player_entrance, "the Global body") \
+    ROUTINE_NAME(global_curtain_open, Global_curtain_open, "the Global body") \
+    ROUTINE_NAME(global_curtain_close, Global_curtain_close, "the Global body") \
+    ROUTINE_NAME(global_hud, Global_hud, "the Global body") \
+    ROUTINE_NAME(global_checkpoints, Global_checkpoints, "the Global body") \
     ROUTINE_NAME(global_menus, Global_pause_menu, "the Global body") \
     ROUTINE_NAME(global_pause_toggle, Global_pause_toggle, "the Global body") \
     ROUTINE_NAME(tick_begin_Global_pause_toggle, Global_pause_toggle, "the pause key block") \

@@ -100,15 +100,11 @@ void on_function_start_throw_Global(Frames&) {}
 void on_function_narmobile_hop_Global(Frames&) {}
 void on_function_nar_plane_shot_Global(Frames&) {}
 void on_function_bullet_function_Global(Frames&) {}
-void on_function_refresh_bindings_Global(Frames&) {}
 void on_function_load_language_Global(Frames&) {}
 void on_function_pipe_enemy_deflect_Global(Frames&) {}
 void on_function_pipe_enemy_flash_Global(Frames&) {}
 void on_function_pipe_enemy_defeat_Global(Frames&) {}
-void on_function_debris_sound_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
-void on_function_silver_ding_Global(Frames&) {}
-void on_function_vibrate_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}

@@ -9,7 +9,6 @@ void Global_debug_overlay(Frames&) {}
 void Global_player_emitter_follows(Frames&) {}
 void Global_player_emitter_hidden(Frames&) {}
 void Global_confirm_prompt_placed(Frames&) {}
-void Global_level_music(Frames&) {}
 void Global_controller_connected(Frames&) {}
 void Global_controller_disconnected(Frames&) {}
 void Global_for_each_input_glyph(Frames&) {}
@@ -22,7 +21,6 @@ void Global_speed_timer_toggle(Frames&) {}
 void Global_speed_timer_wrap(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_every_tick_layout(Frames&) {}
-void Global_checkpoints(Frames&) {}
 void Global_hits_death_and_results(Frames&) {}
 void Global_camera(Frames&) {}
 void Global_drill_meter(Frames&) {}
@@ -133,7 +131,6 @@ void Global_dash_in_ground(Frames&) {}
 void Global_fall_pull_back(Frames&) {}
 void Global_ground_stuck(Frames&) {}
 void Global_solid_stuck(Frames&) {}
-void Global_hud(Frames&) {}
 void Global_fly_warp_start(Frames&) {}
 void Global_fly_warp_end(Frames&) {}
 void Global_rocket_smoke_a(Frames&) {}
@@ -141,3 +138,4 @@ void Global_rocket_smoke_b(Frames&) {}
 void Global_rocket_fired_wait(Frames&) {}
 void Global_mecha_jump(Frames&) {}
 void Global_options(Frames&) {}
+void Global_start_group_flags(Frames&) {}

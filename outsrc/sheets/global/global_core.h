@@ -29,3 +29,24 @@ void Global_exit_dialog_accept(Frames& f);
 void Global_pause_continue_wait(Frames& f);
 void Global_pause_continue_timer_text(Frames& f);
 void Global_exit_prompt_close(Frames& f);
+
+// Start of layout: the sub-blocks of the main block run for one instance each (the Credits and
+// Sticker-book sheets run some of them too), the curtain waits, and the continuation of the
+// developer position restore.
+void start_of_layout_Global_menutext_spacing(Frames& f);
+void start_of_layout_Global_pin_glyph(Frames& f);
+void start_of_layout_Global_pin_menu_text(Frames& f);
+void start_of_layout_Global_scenery_prop_pin(Frames& f);
+void start_of_layout_Global_breakable_pins(Frames& f);
+void start_of_layout_Global_fissure_wall(Frames& f);
+void curtain_left_ready(Frames& f);
+void curtain_ui_ready(Frames& f);
+void debug_restore_drill_wait(Frames& f);
+
+// The start-of-layout events of the Global sheet that are built and not yet in the dispatcher's
+// table, in the order it is to run them: event 1 (the developer position restore in development
+// builds), events 2 to 16 (timer, sounds, menu pages, game speed, outfit), then the main block.
+void start_of_layout_Global_restore_event(Frames& f);
+void start_of_layout_Global_debug_restore(Frames& f);
+void start_of_layout_Global_level_reset(Frames& f);
+void start_of_layout_Global_main(Frames& f);

@@ -9,6 +9,8 @@
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/global_layers.h"
 #include "outsrc/sheets/global_groups.h"
+#include "outsrc/sheets/on_functions.h"
+#include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
 #include "platform/input/controllers.h"
@@ -157,4 +159,74 @@ void Global_input_glyph(Frames& f) {
             if (role == glyph_role_back) show_pad_binding(glyph, f, text_GpCancel);
         }
     });
+}
+
+// ---- Functions -------------------------------------------------------------------------------
+
+namespace {
+
+// One glyph of the controls page per binding: the glyph code and the Settings entry.
+struct BindingGlyphRow {
+    double code;
+    const RuntimeString* key;
+    bool pad;
+};
+const BindingGlyphRow binding_glyph_rows[] = {
+    {501, &text_GpUp, true},    {502, &text_GpDown, true},    {503, &text_GpLeft, true},
+    {504, &text_GpRight, true}, {505, &text_GpJump, true},    {506, &text_GpDrill, true},
+    {507, &text_GpGrapple, true}, {508, &text_GpCancel, true}, {601, &text_KbUp, false},
+    {602, &text_KbDown, false}, {603, &text_KbLeft, false},   {604, &text_KbRight, false},
+    {605, &text_KbJump, false}, {606, &text_KbDrill, false},  {607, &text_KbGrapple, false},
+    {608, &text_KbCancel, false},
+};
+static_assert(std::size(binding_glyph_rows) == 16);
+
+}  // namespace
+
+// The controls page's glyphs show the bindings Settings holds now (while the pause menu's
+// options page is open).
+void on_function_refresh_bindings_Global(Frames& f) {
+    GeneratedFrameState& s = frame_state(f);
+    Pick windows(f, type_MenuWindow);
+    Layer* base = layer_of(f, global_layer::OptionsBase);
+    if (!layer_shown(f, global_layer::Pause) || s.PauseMenu != 2 ||
+        !layer_shown(f, global_layer::OptionsBase) ||
+        !windows.where([&](FrameObject& w) { return w.layer == base; }) ||
+        !layer_shown(f, global_layer::OptionsBase)) {
+        return;
+    }
+    for (const BindingGlyphRow& row : binding_glyph_rows) {
+        Pick glyphs(f, type_InputGlyph);
+        if (!glyphs.where([&](FrameObject& g) { return g.values->numbers[0] == row.code; })) continue;
+        DictionaryObject* settings = settings_dictionary();
+        glyphs.each([&](FrameObject& g) {
+            const Value* v = settings != nullptr ? settings->get(*row.key) : nullptr;
+            RuntimeString number;
+            if (v != nullptr && v->is_text()) {
+                number = v->text();
+            } else {
+                number_to_text(number, v != nullptr ? v->number() : 0.0);
+            }
+            RuntimeString name;
+            string_concat_moved(name, row.pad ? text_g : text_k, std::move(number));
+            as_sprite(g).set_animation(name, 1);
+        });
+        if (row.pad) {
+            if (string_equals(f.Platform, text_nx)) glyphs.each([](FrameObject& g) { as_sprite(g).set_frame(1); });
+        } else {
+            if (string_equals(f.Platform, text_pc)) glyphs.each([](FrameObject& g) { g.flags |= flag_visible; });
+            if (string_equals(f.Platform, text_nx)) glyphs.each([](FrameObject& g) { g.flags &= ~flag_visible; });
+        }
+    }
+}
+
+// Controller rumble while the pad is the device in use: controller, milliseconds, high and low
+// motor strengths as fractions.
+void on_function_vibrate_Global(Frames& f) {
+    if (frame_state(f).InputType != 0) return;
+    int32_t controller = static_cast<int32_t>(std::trunc(function_param_number(f, 0)));
+    float duration = static_cast<float>(function_param_number(f, 1));
+    float high = static_cast<float>(function_param_number(f, 2) * 100);
+    float low = static_cast<float>(function_param_number(f, 3) * 100);
+    Gamepad::vibrate(controller, duration, high, low);
 }

@@ -11,3 +11,9 @@ constexpr int32_t Controls = 28;
 constexpr int32_t InputConfirm = 29;  // a confirmation prompt over the menus
 constexpr int32_t Pause = 44;
 }  // namespace global_layer
+
+namespace global_layer {
+constexpr int32_t Earth = 10;
+constexpr int32_t UI = 43;
+constexpr int32_t Overlay = 54;
+}  // namespace global_layer

@@ -9,10 +9,19 @@
 #include "platform/window/platform.h"
 #include "runtime/layers/layer.h"
 #include "runtime/objects/instance_list.h"
+#include "runtime/manager/platform_seams.h"
 #include "runtime/support/test_scene.h"
 #include "services/dictionary/dictionary_object.h"
 
 GlobalLevelTest::GlobalLevelTest() : f(make_scene(0)), s(frame_state(f)) {}
+
+void GlobalLevelTest::SetUpTestSuite() {
+    // The storage never reads or writes the player's preference folder here.
+    static char program[] = "test";
+    static char flag[] = "--resetls";
+    static char* argv[] = {program, flag, nullptr};
+    keep_command_line(2, argv);
+}
 
 void GlobalLevelTest::SetUp() {
     the_manager.frames = &f;

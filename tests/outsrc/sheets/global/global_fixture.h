@@ -27,6 +27,7 @@ struct GlobalLevelTest : ::testing::Test {
     SDL_Joystick* pad = nullptr;
 
     GlobalLevelTest();
+    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -12,6 +12,8 @@
 #include "outsrc/sheets/global/global_core.h"
 #include "outsrc/sheets/global/global_layers.h"
 #include "outsrc/sheets/global_groups.h"
+#include "outsrc/sheets/function_thunks.h"
+#include "runtime/objects/instance_list.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
 #include "platform/input/controllers.h"
@@ -219,6 +221,35 @@ TEST_F(InputTest, PromptGlyphsShowThePadBindingsAndTheFamilyFrame) {
         Global_input_glyph(f);
     }
     EXPECT_EQ(g.frame, 1);
+}
+
+TEST_F(InputTest, TheControlsPageShowsTheBindingsAfterARefresh) {
+    set_setting("KbUp", 38);
+    set_setting("GpJump", 3);
+    auto glyph_with = [](double code) -> SpriteObject* {
+        InstanceList& glyphs = instance_lists[type_InputGlyph];
+        for (uint32_t i = 1; i < glyphs.current_count; ++i) {
+            if (glyphs.current[i].instance->values->numbers[0] == code) {
+                return static_cast<SpriteObject*>(glyphs.current[i].instance);
+            }
+        }
+        return nullptr;
+    };
+    SpriteObject* up_key = glyph_with(601);
+    SpriteObject* jump_button = glyph_with(505);
+    ASSERT_NE(up_key, nullptr);
+    ASSERT_NE(jump_button, nullptr);
+    RuntimeString k38, g3;
+    concat_number(k38, text_k, 38);
+    concat_number(g3, text_g, 3);
+    call_refresh_bindings(f);
+    EXPECT_FALSE(up_key->is_animation_playing(k38)) << "the options page is closed";
+    s.PauseMenu = 2;
+    set_layer_visible(f, global_layer::Pause, true);
+    set_layer_visible(f, global_layer::OptionsBase, true);
+    call_refresh_bindings(f);
+    EXPECT_TRUE(up_key->is_animation_playing(k38));
+    EXPECT_TRUE(jump_button->is_animation_playing(g3));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ struct PauseTest : GlobalLevelTest {
     void SetUp() override {
         GlobalLevelTest::SetUp();
         set_setting("OptGameSpeed", 1);
+        // In play: the entrance holds the pause lock while the player is coming in.
+        first(type_QuimboPlayer).values->numbers[player_value::State] = 0;
     }
     SpriteObject& menu_frame() { return static_cast<SpriteObject&>(first(type_MenuFrame)); }
     FrameObject& text_labelled(const RuntimeString& label) {
@@ -156,8 +158,12 @@ TEST_F(PauseTest, CancelClosesTheExitDialogAndConfirmStartsTheCurtains) {
 
     tick_pressing(SDLK_SPACE);  // the list again: choose Exit stage anew
     until_dialog_open();
-    tick_pressing(SDLK_SPACE);
     InstanceList& curtains = instance_lists[type_Curtain];
+    for (uint32_t i = 1; i < curtains.current_count; ++i) {
+        curtains.current[i].instance->set_x(-2000);  // opened off the screen
+    }
+    tick_pressing(SDLK_SPACE);
+    EXPECT_EQ(f.requested_frame, -1) << "the curtains have yet to come in";
     for (uint32_t i = 1; i < curtains.current_count; ++i) {
         FrameObject* c = curtains.current[i].instance;
         EXPECT_EQ(c->values->numbers[0], 2) << "closing";
@@ -168,7 +174,7 @@ TEST_F(PauseTest, CancelClosesTheExitDialogAndConfirmStartsTheCurtains) {
     s.Health = 1;
     curtains.current[1].instance->set_x(320);
     tick();
-    EXPECT_EQ(f.requested_frame, 2);
+    EXPECT_EQ(f.requested_frame, 2) << "the world map";
     EXPECT_EQ(s.Health, 4);
 }
 
@@ -218,6 +224,7 @@ struct DevKeysTest : GlobalLevelTest {
     void SetUp() override {
         GlobalLevelTest::SetUp();
         f.BuildType = text_Debug;  // a development build
+        first(type_QuimboPlayer).values->numbers[player_value::State] = 0;  // in play
     }
     void shift_pressing(int32_t key) {
         press(SDLK_LSHIFT);
