@@ -50,6 +50,8 @@ bool string_equals(const RuntimeString& a, const RuntimeString& b) {
 
 bool string_differs(const RuntimeString& a, const RuntimeString& b) { return !string_equals(a, b); }
 
+void text_to_upper(RuntimeString& out, const RuntimeString& text) { out = string_uppercase(text); }
+
 bool text_equals_number(const RuntimeString& text, int32_t n) {
     return parse_number_strict(text.data(), text.end()) == static_cast<double>(n);
 }
@@ -102,6 +104,19 @@ bool sol_any_picked(const InstanceList& list) { return list.has_selection(); }
 bool layer_shown(Frames& f, int32_t layer_id) {
     Layer* layer = f.layer_at(f.get_layer_index(layer_id, missing_layer_index));
     return layer != nullptr && layer->visible != 0;
+}
+
+void pin_with(FrameObject& o, int32_t nth_pin, FrameObject& target, int32_t mode) {
+    if (target.is_null()) return;
+    int32_t seen = 0;
+    for (Behaviour* b : o.behaviours) {
+        auto* pin = dynamic_cast<PinBehaviour*>(b);
+        if (pin == nullptr) continue;
+        if (seen++ == nth_pin) {
+            pin->pin_to(&target, mode);
+            return;
+        }
+    }
 }
 
 bool game_running() { return the_manager.time_scale != 0.0f; }
@@ -178,21 +193,51 @@ double settings_number(Frames&, const RuntimeString& key) {
 }
 
 int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code) {
-    double v = settings_number(f, key);
-    if (!(v >= 0.0 && v <= static_cast<double>(max_code)) || v != std::floor(v)) return -1;
+    double v = std::trunc(settings_number(f, key));
+    if (!(v >= 0.0 && v <= static_cast<double>(max_code))) return -1;
     return static_cast<int32_t>(v);
 }
 
+namespace {
+
+// The SDL key of a key binding, or -1 for none (codes outside the key table carry bit 0x100).
+int32_t bound_sdl_key(Frames& f, const RuntimeString& key) {
+    int32_t vk = settings_code(f, key, 0x1FF);
+    if (vk <= 0) return -1;
+    int32_t sdl = vk_to_sdl_key(vk);
+    return sdl > 0 ? sdl : -1;
+}
+
+}  // namespace
+
 bool settings_key_down(Frames& f, const RuntimeString& key) {
-    int32_t vk = settings_code(f, key, 0x1FF);  // codes outside the key table carry bit 0x100
-    if (vk <= 0) return false;
-    return is_key_down(vk_to_sdl_key(vk));
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_down(sdl);
+}
+
+bool settings_key_pressed(Frames& f, const RuntimeString& key) {
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_pressed(sdl);
+}
+
+bool settings_key_released(Frames& f, const RuntimeString& key) {
+    int32_t sdl = bound_sdl_key(f, key);
+    return sdl > 0 && is_key_released(sdl);
 }
 
 bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad) {
     int32_t button = settings_code(f, key, 15);
-    if (button < 0) return false;
-    return Gamepad::is_button_down(pad, button);
+    return button >= 0 && Gamepad::is_button_down(pad, button);
+}
+
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_pressed(pad, button);
+}
+
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad) {
+    int32_t button = settings_code(f, key, 15);
+    return button >= 0 && Gamepad::is_button_released(pad, button);
 }
 
 double sfx_volume(Frames& f, double offset_db) {
@@ -232,24 +277,6 @@ void rumble(Frames& f, int32_t controller, double milliseconds, double low_facto
 
 bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types) {
     return f.schedule_wait(continuation, seconds, -1, keep_types, false) != nullptr;
-}
-
-// ---- Input edges of bound controls -----------------------------------------------------------
-
-bool settings_key_pressed(Frames& f, const RuntimeString& key) {
-    int32_t vk = settings_code(f, key, 0x1FF);
-    if (vk <= 0) return false;
-    return is_key_pressed(vk_to_sdl_key(vk));
-}
-
-bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad) {
-    int32_t button = settings_code(f, key, 15);
-    return button >= 0 && Gamepad::is_button_pressed(pad, button);
-}
-
-bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad) {
-    int32_t button = settings_code(f, key, 15);
-    return button >= 0 && Gamepad::is_button_released(pad, button);
 }
 
 // ---- Comparisons with values, upper case, container members -------------------------------

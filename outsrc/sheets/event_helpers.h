@@ -26,6 +26,10 @@ double value_to_number(const Value& value);
 RuntimeString& string_concat_moved(RuntimeString& out, const RuntimeString& left,
                                    RuntimeString&& right);
 
+// The upper-cased copy of a UTF-8 text into `out`: string_uppercase under the name the pause
+// menu's events use.
+void text_to_upper(RuntimeString& out, const RuntimeString& text);
+
 // Same length and same bytes; case matters.
 bool string_equals(const RuntimeString& a, const RuntimeString& b);
 // The lengths or the bytes differ ("the layout is not N").
@@ -72,6 +76,10 @@ void set_layer_visible(Frames& f, int32_t layer_id, bool visible);
 void set_layer_opacity(Frames& f, int32_t layer_id, float opacity);
 // A visible instance: its own visible bit and its layer's.
 bool instance_visible(const FrameObject& o);
+// Pins `o` with its n-th Pin behaviour (0: the first) to `target` in a PinBehaviour mode (1
+// position only, 0 position and angle, 2 angle only). No such behaviour, or a null instance as
+// the target (no instance of a type): nothing happens.
+void pin_with(FrameObject& o, int32_t nth_pin, FrameObject& target, int32_t mode);
 // A sprite-kind instance seen as the sprite it is.
 SpriteObject& as_sprite(FrameObject& o);
 
@@ -109,13 +117,20 @@ DictionaryObject* settings_dictionary();
 // The number stored under `key` in the Settings dictionary (value_to_number); 0 when the key or
 // the dictionary is missing.
 double settings_number(Frames& f, const RuntimeString& key);
-// A settings number used as a code (key, controller button): the whole number when it lies in
-// 0..max_code, else -1 (NaN, negatives, fractions and numbers too large for a code).
+// A settings number used as a code (key, controller button), truncated toward zero: the whole
+// part when it lies in 0..max_code, else -1 (NaN, negatives and numbers too large for a code).
 int32_t settings_code(Frames& f, const RuntimeString& key, int32_t max_code);
-// The key whose Windows virtual-key code Settings holds under `key` is down.
+// The key whose Windows virtual-key code Settings holds under `key` is down (went down this tick
+// or held) / went down this tick / went up this tick. A code of 0 or less, or one without an SDL
+// key, never tests true.
 bool settings_key_down(Frames& f, const RuntimeString& key);
-// The controller button Settings holds under `key` is down on pad 1..16.
+bool settings_key_pressed(Frames& f, const RuntimeString& key);
+bool settings_key_released(Frames& f, const RuntimeString& key);
+// The controller button (0..15) Settings holds under `key` is down / went down / went up on pad
+// 1..16. A binding outside 0..15 never tests true.
 bool settings_button_down(Frames& f, const RuntimeString& key, int32_t pad);
+bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad);
+bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad);
 
 // Volume rules in dB: a sound effect plays at its offset - Settings["OptVolSFX"] - MuteSFX, the
 // music at its offset - Settings["OptVolBGM"] - MuteBGM.
@@ -143,14 +158,6 @@ void rumble(Frames& f, int32_t controller, double milliseconds, double low_facto
 // A Wait action: `continuation` runs after `seconds` with the selections of the types in
 // `keep_types` (a static list ending with -1, or null) as they are now.
 bool wait_then(Frames& f, double seconds, WaitFunction continuation, const int32_t* keep_types);
-
-// ---- Input edges of bound controls -----------------------------------------------------------
-
-// The key whose Windows virtual-key code Settings holds under `key` went down this tick.
-bool settings_key_pressed(Frames& f, const RuntimeString& key);
-// The controller button Settings holds under `key` went down / up this tick on pad 1..16.
-bool settings_button_pressed(Frames& f, const RuntimeString& key, int32_t pad);
-bool settings_button_released(Frames& f, const RuntimeString& key, int32_t pad);
 
 // ---- Comparisons with values, upper case, container members -------------------------------
 

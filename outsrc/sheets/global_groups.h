@@ -211,6 +211,33 @@ void Global_narmobile_leave(Frames& f);
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
 void Global_hud(Frames& f);
+// Run once per InputGlyph by entry 16, on the glyph picked by its loop.
+void Global_input_glyph(Frames& f);
+// ButtonType from pad 1's controller name (entry 14 and the start-of-layout block).
+void Global_controller_button_type(Frames& f);
+// Called by the key blocks of the Global sheet.
+void Global_fly_warp_start(Frames& f);   // the view to the level's start and earlier checkpoints
+void Global_fly_warp_end(Frames& f);     // the view to the end and later checkpoints
+void Global_rocket_smoke_a(Frames& f);   // one smoke puff of a fired rocket launcher (repeat)
+void Global_rocket_smoke_b(Frames& f);
+void Global_rocket_fired_wait(Frames& f);  // the rumble after the launch
+void Global_mecha_jump(Frames& f);       // the picked suits' charged jump
+void Global_pause_open_wait(Frames& f);  // opens the pause menu (0.001 s after the key)
+void Global_pause_close_timer_text(Frames& f);
+void Global_options(Frames& f);
+// The player's entrance, built for entry 24 (Global_level_start) and not yet run there.
+void Global_player_entrance(Frames& f);
+// The curtain panels picked by entries 17 (opening, on screen) and 18 (closing) move.
+void Global_curtain_open(Frames& f);
+void Global_curtain_close(Frames& f);
+// The play clocks (GameTime and the level Timer), and the level-time labels picked by the
+// caller: written every tick, shown or hidden by the timer mode.
+void Global_play_timers(Frames& f);
+void Global_level_timer(Frames& f);
+void Global_timer_text(Frames& f);
+void Global_speed_timer_visibility(Frames& f);
+// The group-active flags from the object types the new layout holds (start of layout).
+void Global_start_group_flags(Frames& f);          // the options page of the pause menu, per tick
 
 // One row of the body: the routine and the group-active flag tested before it (-1: none).
 struct GlobalBodyEntry {

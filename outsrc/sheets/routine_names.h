@@ -8,6 +8,7 @@
 #include "outsrc/sheets/function_thunks.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/global/on_foot.h"
+#include "outsrc/sheets/global/global_core.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/sheets/title_cards_sheet.h"
@@ -118,6 +119,99 @@
     ROUTINE_NAME(tick_begin_Global_drop_key, tick_begin_Global_73, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_Global_narmobile_cancel, tick_begin_Global_74, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_Global_narmobile_jump, tick_begin_Global_75, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_Global_music_1_1, tick_begin_Global_1, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_2, tick_begin_Global_2, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_3, tick_begin_Global_3, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_1_A, tick_begin_Global_4, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_1, tick_begin_Global_5, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_2, tick_begin_Global_6, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_3, tick_begin_Global_7, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_4, tick_begin_Global_8, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_2_A, tick_begin_Global_9, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_1, tick_begin_Global_10, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_2, tick_begin_Global_11, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_2_layer, tick_begin_Global_12, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_3, tick_begin_Global_13, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_4, tick_begin_Global_14, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_3_A, tick_begin_Global_15, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_1, tick_begin_Global_16, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_2, tick_begin_Global_17, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_3, tick_begin_Global_18, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_music_4_A, tick_begin_Global_19, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_last_key_readout, tick_begin_Global_20, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_rebind_capture, tick_begin_Global_21, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fullscreen_key, tick_begin_Global_22, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_reset_save_key, tick_begin_Global_23, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pad_buttons_key, tick_begin_Global_24, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_devhud_key, tick_begin_Global_25, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_devmenu_key, tick_begin_Global_26, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_restart_key, tick_begin_Global_27, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_restart_here_key, tick_begin_Global_28, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_step_key, tick_begin_Global_29, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_freeze_key, tick_begin_Global_30, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_flymode_key, tick_begin_Global_31, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_mecha_key, tick_begin_Global_32, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_exit_key, tick_begin_Global_33, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_back, tick_begin_Global_34, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_next, tick_begin_Global_35, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_down, tick_begin_Global_36, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_fly_warp_up, tick_begin_Global_37, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_health_down_key, tick_begin_Global_38, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_health_up_key, tick_begin_Global_39, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_back_key, tick_begin_Global_40, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_key, tick_begin_Global_41, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_up, tick_begin_Global_42, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_down, tick_begin_Global_43, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_pause_select, tick_begin_Global_44, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_confirm, tick_begin_Global_45, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_cancel, tick_begin_Global_46, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_up, tick_begin_Global_47, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_down, tick_begin_Global_48, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_left, tick_begin_Global_49, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_options_right, tick_begin_Global_50, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_exit_prompt_cancel, tick_begin_Global_51, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_exit_prompt_accept, tick_begin_Global_52, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_results_skip, tick_begin_Global_53, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_jump_release, tick_begin_Global_76, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_up_tiles, tick_begin_Global_77, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_down_tiles, tick_begin_Global_78, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_left_tiles, tick_begin_Global_79, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_right_tiles, tick_begin_Global_80, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_up_breakables, tick_begin_Global_81, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_down_breakables, tick_begin_Global_82, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_left_breakables, tick_begin_Global_83, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_drill_release_right_breakables, tick_begin_Global_84, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_rocket_release, tick_begin_Global_85, "the Global key blocks") \
+    ROUTINE_NAME(tick_begin_Global_mecha_jump_release, tick_begin_Global_86, "the Global key blocks") \
+    ROUTINE_NAME(global_music_cues, Global_level_music, "the Global body") \
+    ROUTINE_NAME(global_play_timers, Global_play_timers, "the Global body") \
+    ROUTINE_NAME(global_level_timer, Global_level_timer, "the play timers") \
+    ROUTINE_NAME(global_timer_text, Global_timer_text, "the Global body") \
+    ROUTINE_NAME(global_player_entrance, Global_player_entrance, "the Global body") \
+    ROUTINE_NAME(global_curtain_open, Global_curtain_open, "the Global body") \
+    ROUTINE_NAME(global_curtain_close, Global_curtain_close, "the Global body") \
+    ROUTINE_NAME(global_hud, Global_hud, "the Global body") \
+    ROUTINE_NAME(global_checkpoints, Global_checkpoints, "the Global body") \
+    ROUTINE_NAME(global_menus, Global_pause_menu, "the Global body") \
+    ROUTINE_NAME(global_pause_toggle, Global_pause_toggle, "the Global body") \
+    ROUTINE_NAME(tick_begin_Global_pause_toggle, Global_pause_toggle, "the pause key block") \
+    ROUTINE_NAME(global_pause_open, Global_pause_open_wait, "the pause toggle") \
+    ROUTINE_NAME(global_pause_timer_hide, Global_pause_close_timer_text, "the pause toggle") \
+    ROUTINE_NAME(tick_begin_Global_pause_select_item, Global_pause_select_item, "the pause select key") \
+    ROUTINE_NAME(on_function_pause_confirm_item, Global_pause_select_item, "the pause confirm function") \
+    ROUTINE_NAME(on_function_pause_confirm_resume_after_1, Global_pause_continue_wait, "the pause confirm function") \
+    ROUTINE_NAME(sheet_Global_hide_timer_text, Global_pause_continue_timer_text, "the pause back function") \
+    ROUTINE_NAME(global_exit_dialog_close, Global_exit_prompt_close, "the pause back function") \
+    ROUTINE_NAME(sheet_Global_pause_confirm_close_reset, Global_exit_prompt_close, "the pause back function") \
+    ROUTINE_NAME(global_left_stick_flag, Global_left_stick, "the Global body") \
+    ROUTINE_NAME(global_direction_inputs, Global_direction_bindings, "the Global and Stickerbook bodies") \
+    ROUTINE_NAME(global_input_glyph_refresh, Global_input_glyph, "the Global body") \
+    ROUTINE_NAME(call_cancel_MenuWindow, call_menu_back, "the options keys") \
+    ROUTINE_NAME(call_confirm_MenuWindow, call_menu_confirm_1, "the options keys") \
+    ROUTINE_NAME(call_up_MenuWindow, call_menu_previous, "the options keys") \
+    ROUTINE_NAME(call_down_MenuWindow, call_menu_next, "the options keys") \
+    ROUTINE_NAME(call_left_MenuWindow, call_menu_left, "the options keys") \
+    ROUTINE_NAME(call_right_MenuWindow, call_menu_right, "the options keys") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -4,73 +4,9 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/sheets/sheet_runs.h"
 
-void tick_begin_Global_1(Frames&) {}
-void tick_begin_Global_2(Frames&) {}
-void tick_begin_Global_3(Frames&) {}
-void tick_begin_Global_4(Frames&) {}
-void tick_begin_Global_5(Frames&) {}
-void tick_begin_Global_6(Frames&) {}
-void tick_begin_Global_7(Frames&) {}
-void tick_begin_Global_8(Frames&) {}
-void tick_begin_Global_9(Frames&) {}
-void tick_begin_Global_10(Frames&) {}
-void tick_begin_Global_11(Frames&) {}
-void tick_begin_Global_12(Frames&) {}
-void tick_begin_Global_13(Frames&) {}
-void tick_begin_Global_14(Frames&) {}
-void tick_begin_Global_15(Frames&) {}
-void tick_begin_Global_16(Frames&) {}
-void tick_begin_Global_17(Frames&) {}
-void tick_begin_Global_18(Frames&) {}
-void tick_begin_Global_19(Frames&) {}
-void tick_begin_Global_20(Frames&) {}
-void tick_begin_Global_21(Frames&) {}
-void tick_begin_Global_22(Frames&) {}
-void tick_begin_Global_23(Frames&) {}
-void tick_begin_Global_24(Frames&) {}
-void tick_begin_Global_25(Frames&) {}
-void tick_begin_Global_26(Frames&) {}
-void tick_begin_Global_27(Frames&) {}
-void tick_begin_Global_28(Frames&) {}
-void tick_begin_Global_29(Frames&) {}
-void tick_begin_Global_30(Frames&) {}
-void tick_begin_Global_31(Frames&) {}
-void tick_begin_Global_32(Frames&) {}
-void tick_begin_Global_33(Frames&) {}
-void tick_begin_Global_34(Frames&) {}
-void tick_begin_Global_35(Frames&) {}
-void tick_begin_Global_36(Frames&) {}
-void tick_begin_Global_37(Frames&) {}
-void tick_begin_Global_38(Frames&) {}
-void tick_begin_Global_39(Frames&) {}
-void tick_begin_Global_40(Frames&) {}
-void tick_begin_Global_41(Frames&) {}
-void tick_begin_Global_42(Frames&) {}
-void tick_begin_Global_43(Frames&) {}
-void tick_begin_Global_44(Frames&) {}
-void tick_begin_Global_45(Frames&) {}
-void tick_begin_Global_46(Frames&) {}
-void tick_begin_Global_47(Frames&) {}
-void tick_begin_Global_48(Frames&) {}
-void tick_begin_Global_49(Frames&) {}
-void tick_begin_Global_50(Frames&) {}
-void tick_begin_Global_51(Frames&) {}
-void tick_begin_Global_52(Frames&) {}
-void tick_begin_Global_53(Frames&) {}
 void tick_begin_Global_61(Frames&) {}
 void tick_begin_Global_62(Frames&) {}
 void tick_begin_Global_63(Frames&) {}
-void tick_begin_Global_76(Frames&) {}
-void tick_begin_Global_77(Frames&) {}
-void tick_begin_Global_78(Frames&) {}
-void tick_begin_Global_79(Frames&) {}
-void tick_begin_Global_80(Frames&) {}
-void tick_begin_Global_81(Frames&) {}
-void tick_begin_Global_82(Frames&) {}
-void tick_begin_Global_83(Frames&) {}
-void tick_begin_Global_84(Frames&) {}
-void tick_begin_Global_85(Frames&) {}
-void tick_begin_Global_86(Frames&) {}
 void tick_Global_1(Frames&) {}
 void tick_Global_2(Frames&) {}
 void tick_Global_3(Frames&) {}
@@ -133,8 +69,6 @@ void on_function_knockback_left_Global(Frames&) {}
 void on_function_knockback_right_Global(Frames&) {}
 void on_function_stage_clear_Global(Frames&) {}
 void on_function_boss_stage_clear_Global(Frames&) {}
-void on_function_pause_back_Global(Frames&) {}
-void on_function_pause_confirm_Global(Frames&) {}
 void on_function_menu_down_Global(Frames&) {}
 void on_function_menu_left_Global(Frames&) {}
 void on_function_menu_right_Global(Frames&) {}
@@ -145,14 +79,11 @@ void on_function_start_throw_Global(Frames&) {}
 void on_function_narmobile_hop_Global(Frames&) {}
 void on_function_nar_plane_shot_Global(Frames&) {}
 void on_function_bullet_function_Global(Frames&) {}
-void on_function_refresh_bindings_Global(Frames&) {}
 void on_function_load_language_Global(Frames&) {}
 void on_function_pipe_enemy_deflect_Global(Frames&) {}
 void on_function_pipe_enemy_flash_Global(Frames&) {}
 void on_function_pipe_enemy_defeat_Global(Frames&) {}
-void on_function_debris_sound_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
-void on_function_silver_ding_Global(Frames&) {}
 void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_2(Frames&, SpriteObject&) {}

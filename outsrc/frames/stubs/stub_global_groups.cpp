@@ -2,8 +2,6 @@
 // that writes one defines it and drops its line here.
 #include "outsrc/sheets/global_groups.h"
 
-void Global_left_stick(Frames&) {}
-void Global_direction_bindings(Frames&) {}
 void Global_pad_sets_input_type(Frames&) {}
 void Global_control_tips(Frames&) {}
 void Global_clock_step(Frames&) {}
@@ -11,8 +9,6 @@ void Global_debug_overlay(Frames&) {}
 void Global_player_emitter_follows(Frames&) {}
 void Global_player_emitter_hidden(Frames&) {}
 void Global_confirm_prompt_placed(Frames&) {}
-void Global_level_music(Frames&) {}
-void Global_pause_menu(Frames&) {}
 void Global_controller_connected(Frames&) {}
 void Global_controller_disconnected(Frames&) {}
 void Global_for_each_input_glyph(Frames&) {}
@@ -25,7 +21,6 @@ void Global_speed_timer_toggle(Frames&) {}
 void Global_speed_timer_wrap(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_every_tick_layout(Frames&) {}
-void Global_checkpoints(Frames&) {}
 void Global_hits_death_and_results(Frames&) {}
 void Global_camera(Frames&) {}
 void Global_drill_meter(Frames&) {}
@@ -111,7 +106,6 @@ void Global_birds(Frames&) {}
 void Global_ropes_and_lamps(Frames&) {}
 void Global_nests(Frames&) {}
 void Global_copter_sound(Frames&) {}
-void Global_hud(Frames&) {}
 void Global_flag_release(Frames&) {}
 void Global_rocket_launcher_dropped(Frames&) {}
 void Global_lockon_drill_dropped(Frames&) {}
@@ -119,3 +113,11 @@ void Global_key_dropped(Frames&) {}
 void Global_mecha_cancel(Frames&) {}
 void Global_mecha_drill(Frames&) {}
 void Global_narmobile_leave(Frames&) {}
+void Global_fly_warp_start(Frames&) {}
+void Global_fly_warp_end(Frames&) {}
+void Global_rocket_smoke_a(Frames&) {}
+void Global_rocket_smoke_b(Frames&) {}
+void Global_rocket_fired_wait(Frames&) {}
+void Global_mecha_jump(Frames&) {}
+void Global_options(Frames&) {}
+void Global_start_group_flags(Frames&) {}

@@ -20,25 +20,11 @@ namespace {
 
 constexpr int32_t hit_pause_ready = 24;  // player value: 1 while a hit pause may start
 
-// Strength 0..1 to whole percent, clamped.
-float motor_percent(double strength) {
-    return static_cast<float>(std::clamp(strength * 100.0, 0.0, 100.0));
-}
-
 void hit_pause_over(Frames& f) {
     the_manager.set_time_scale(static_cast<float>(settings_number(f, text_OptGameSpeed)));
 }
 
 }  // namespace
-
-// Vibrate(pad, duration ms, a, b): only while a controller is the input in use.
-void on_function_vibrate_Global(Frames& f) {
-    if (frame_state(f).InputType != 0) return;
-    Gamepad::vibrate(static_cast<int32_t>(function_param_number(f, 0)),
-                     static_cast<float>(function_param_number(f, 1)),
-                     motor_percent(function_param_number(f, 3)),
-                     motor_percent(function_param_number(f, 2)));
-}
 
 // Hit pause for `seconds` of game time: the game slows to 0.04 while the players and cameras
 // keep their own pace, then the game-speed option comes back.

@@ -21,6 +21,7 @@ constexpr int32_t CameraLead = 23;    // camera lead in the drill's direction (p
 constexpr int32_t Launched = 25;      // 1 while flying after a machine launched him
 constexpr int32_t CrusherPhase = 26;  // 0 none, 1 wind-up, 2 launch, 3 diving
 constexpr int32_t HazardHit = 28;     // 1 after a bramble hit
+constexpr int32_t WarpIndex = 20;     // room number: number 0 of the nearest WarpPoint
 constexpr int32_t MusicRate = 29;     // music rate while Health <= 0
 constexpr int32_t GhostTime = 32;     // drill-afterimage time, 0 to 1
 constexpr int32_t GhostStart = 33;    // GhostTime at which afterimages are made

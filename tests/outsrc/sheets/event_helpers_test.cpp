@@ -233,14 +233,14 @@ TEST_F(SettingsTest, VolumesSubtractTheOptionAndTheMute) {
     EXPECT_EQ(music_volume(*f, -8), -111.0) << "a text option is parsed, not reinterpreted";
 }
 
-TEST_F(SettingsTest, CodesAreWholeNumbersInRangeOrNone) {
+TEST_F(SettingsTest, CodesAreTruncatedNumbersInRangeOrNone) {
     struct Case {
         Value stored;
         int32_t expected;
     };
     const Case cases[] = {
         {Value(3.0), 3},     {Value(15.0), 15},       {Value(16.0), -1},
-        {Value(-1.0), -1},   {Value(2.5), -1},        {Value(text("7")), 7},
+        {Value(-1.0), -1},   {Value(2.5), 2},        {Value(text("7")), 7},     {Value(15.9), 15},  {Value(-0.5), 0},
         {Value(text("nan")), -1}, {Value(text("1e300")), -1}, {Value(text("down")), 0},
     };
     for (const Case& c : cases) {

@@ -230,9 +230,11 @@ TEST_F(DrillOn11, DiggingTurnsTowardsTheVirtualStick) {
     tick();
     ASSERT_EQ(state(), 1);
     value_of(player(), player_value::DigSteer) = 1;
-    s.FakeLstick = 1;
-    s.FakeAnalog = 0;  // right
-    tick();            // stores the target
+    // The bound "right" key: the direction bindings make the virtual stick point at 0.
+    the_manager.add_key(vk_to_sdl_key(static_cast<int32_t>(settings_number(f, text_KbRight))), true);
+    tick();  // stores the target
+    ASSERT_EQ(s.FakeLstick, 1);
+    ASSERT_EQ(s.FakeAnalog, 0);
     float before = drill().get_angle();
     tick();
     float after = drill().get_angle();

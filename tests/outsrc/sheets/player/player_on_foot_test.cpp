@@ -67,7 +67,9 @@ TEST_F(PlayerOnFoot, JumpsRisesFallsAndLandsWithItsPoses) {
     ticks(64);
     const double y0 = player->y;
     const uint32_t puffs = live_count(type_DustPuff);
-    tap(key_jump);
+    // Jump held for the whole jump (letting go early cuts it short).
+    hold(key_jump);
+    tick();
     EXPECT_LT(platform().get_vector_y(), 0.0f);
     tick();
     EXPECT_GT(live_count(type_DustPuff), puffs);  // the jump puff
@@ -79,6 +81,7 @@ TEST_F(PlayerOnFoot, JumpsRisesFallsAndLandsWithItsPoses) {
         top = std::min(top, player->y);
         if (platform().get_vector_y() > 0) fell = fell || playing("Fall");
     }
+    release(key_jump);
     EXPECT_TRUE(fell);
     ASSERT_TRUE(on_floor());
     // Jump strength 300 against gravity 1000: about 45 pixels.
