@@ -64,7 +64,7 @@ void Global_respawn_zones_marked(Frames& f);  // entry 53, inline event
 void Global_pit_zones(Frames& f);  // entry 54, inline event
 void Global_crush_zones_hurt(Frames& f);  // entry 55, inline event
 void Global_active_crush_zones(Frames& f);  // entry 56, inline event
-void Global_bramble_hit(Frames& f);  // entry 57, inline event
+void Global_brambles_hurt_player(Frames& f);  // entry 57, inline event
 void Global_brambles_on_screen(Frames& f);  // entry 58, inline event
 void Global_for_each_bramble(Frames& f);  // entry 59, inline event
 void Global_brambles_in_fly_mode(Frames& f);  // entry 60, inline event
@@ -150,7 +150,30 @@ void Global_solid_stuck(Frames& f);
 
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
+class FrameObject;
+
 void Global_hud(Frames& f);
+void Global_controller_button_type(Frames& f);  // sets ButtonType from pad 1's name
+void Global_input_glyph(Frames& f, FrameObject& glyph);  // one glyph of the for-each of entry 16
+void Global_curtain_open(Frames& f);
+void Global_curtain_close(Frames& f);
+void Global_timer_text(Frames& f);
+void Global_speed_timer_visibility(Frames& f);
+void Global_player_landed(Frames& f);
+void Global_respawn_zone_marks(Frames& f);
+void Global_pit_fall(Frames& f);
+void Global_crush(Frames& f);
+void Global_crush_zone_check(Frames& f);
+void Global_bramble_hit(Frames& f);  // the bounce after entry 57's hit
+void Global_bramble_sound(Frames& f);
+void Global_bramble_wave_off(Frames& f, FrameObject& bramble);  // one Bramble of entry 59
+void Global_critters(Frames& f);
+
+// ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
+
+// Sets the eight group-active flags from the instances the starting layout holds (other names:
+// see routine_names.h).
+void start_of_layout_Global_group_flags(Frames& f);
 
 // One row of the body: the routine and the group-active flag tested before it (-1: none).
 struct GlobalBodyEntry {

@@ -4,27 +4,12 @@
 
 void Global_left_stick(Frames&) {}
 void Global_direction_bindings(Frames&) {}
-void Global_pad_sets_input_type(Frames&) {}
 void Global_control_tips(Frames&) {}
-void Global_clock_step(Frames&) {}
 void Global_debug_overlay(Frames&) {}
-void Global_player_emitter_follows(Frames&) {}
-void Global_player_emitter_hidden(Frames&) {}
-void Global_confirm_prompt_placed(Frames&) {}
 void Global_level_music(Frames&) {}
 void Global_pause_menu(Frames&) {}
-void Global_controller_connected(Frames&) {}
-void Global_controller_disconnected(Frames&) {}
-void Global_for_each_input_glyph(Frames&) {}
-void Global_curtain_phase_open(Frames&) {}
-void Global_curtain_phase_close(Frames&) {}
 void Global_boss_intro_outro(Frames&) {}
-void Global_timer_text_event(Frames&) {}
-void Global_speed_timer_text_event(Frames&) {}
-void Global_speed_timer_toggle(Frames&) {}
-void Global_speed_timer_wrap(Frames&) {}
 void Global_level_start(Frames&) {}
-void Global_every_tick_layout(Frames&) {}
 void Global_checkpoints(Frames&) {}
 void Global_hits_death_and_results(Frames&) {}
 void Global_camera(Frames&) {}
@@ -33,13 +18,8 @@ void Global_ground_material(Frames&) {}
 void Global_gibs(Frames&) {}
 void Global_drop_through_ride(Frames&) {}
 void Global_dust_puffs(Frames&) {}
-void Global_player_controller_gate(Frames&) {}
-void Global_cannons_end(Frames&) {}
-void Global_safe_position_stored(Frames&) {}
-void Global_safe_position_restored(Frames&) {}
 void Global_dirt_chunks(Frames&) {}
 void Global_grapple(Frames&) {}
-void Global_launched_player_lands(Frames&) {}
 void Global_flags(Frames&) {}
 void Global_elevators(Frames&) {}
 void Global_axis_cannons(Frames&) {}
@@ -52,14 +32,6 @@ void Global_lockon_drill(Frames&) {}
 void Global_mecha_suit(Frames&) {}
 void Global_doors_and_keys(Frames&) {}
 void Global_debris(Frames&) {}
-void Global_respawn_zones_marked(Frames&) {}
-void Global_pit_zones(Frames&) {}
-void Global_crush_zones_hurt(Frames&) {}
-void Global_active_crush_zones(Frames&) {}
-void Global_bramble_hit(Frames&) {}
-void Global_brambles_on_screen(Frames&) {}
-void Global_for_each_bramble(Frames&) {}
-void Global_brambles_in_fly_mode(Frames&) {}
 void Global_lava_and_steam(Frames&) {}
 void Global_bullets(Frames&) {}
 void Global_beetles(Frames&) {}
@@ -108,7 +80,6 @@ void Global_flames(Frames&) {}
 void Global_wheel_bits(Frames&) {}
 void Global_airships(Frames&) {}
 void Global_fissures_and_falling_blocks(Frames&) {}
-void Global_critters_on_screen(Frames&) {}
 void Global_birds(Frames&) {}
 void Global_ropes_and_lamps(Frames&) {}
 void Global_nests(Frames&) {}
@@ -137,3 +108,18 @@ void Global_fall_pull_back(Frames&) {}
 void Global_ground_stuck(Frames&) {}
 void Global_solid_stuck(Frames&) {}
 void Global_hud(Frames&) {}
+void Global_controller_button_type(Frames&) {}
+void Global_input_glyph(Frames&, FrameObject&) {}
+void Global_curtain_open(Frames&) {}
+void Global_curtain_close(Frames&) {}
+void Global_timer_text(Frames&) {}
+void Global_speed_timer_visibility(Frames&) {}
+void Global_player_landed(Frames&) {}
+void Global_respawn_zone_marks(Frames&) {}
+void Global_pit_fall(Frames&) {}
+void Global_crush(Frames&) {}
+void Global_crush_zone_check(Frames&) {}
+void Global_bramble_hit(Frames&) {}
+void Global_bramble_sound(Frames&) {}
+void Global_bramble_wave_off(Frames&, FrameObject&) {}
+void Global_critters(Frames&) {}
