@@ -29,7 +29,7 @@ struct BodyEvents {
 SheetState<BodyEvents> body_events(sheet_Global);
 
 constexpr int32_t button_right_stick = 11;  // pad button numbering of the controller layer
-constexpr int32_t image_point_hair = 3;
+constexpr int32_t image_point_hair = 3;  // image-point id "hair"
 constexpr int32_t curtain_phase = 0;  // Curtain value slot
 constexpr int32_t menu_text_label = 0;  // MenuText text slot
 
@@ -75,7 +75,7 @@ void Global_player_emitter_follows(Frames& f) {
         FrameObject& p = players.paired(n++);
         if (p.is_null()) return;
         double px, py;
-        as_sprite(p).get_image_point_at(image_point_hair, px, py);
+        as_sprite(p).get_image_point(image_point_hair, px, py);
         e.set_position_raw(px, py);
     });
     emitters.each([](FrameObject& e) { set_visible(e, true); });
