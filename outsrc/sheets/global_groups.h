@@ -169,7 +169,8 @@ void Global_bramble_sound(Frames& f);
 void Global_bramble_wave_off(Frames& f, FrameObject& bramble);  // one Bramble of entry 59
 void Global_critters(Frames& f);
 void Global_camera_in_zone(Frames& f);  // entry 28 with the nearest camera zone picked
-void Global_camera_free(Frames& f);     // entry 28 for the players outside every zone
+void Global_camera_free(Frames& f);
+void Global_drill_meter_running(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
 
 // ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
 

@@ -12,8 +12,6 @@ void Global_boss_intro_outro(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_checkpoints(Frames&) {}
 void Global_hits_death_and_results(Frames&) {}
-void Global_drill_meter(Frames&) {}
-void Global_ground_material(Frames&) {}
 void Global_gibs(Frames&) {}
 void Global_drop_through_ride(Frames&) {}
 void Global_dust_puffs(Frames&) {}
