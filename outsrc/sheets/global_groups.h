@@ -170,7 +170,20 @@ void Global_bramble_wave_off(Frames& f, FrameObject& bramble);  // one Bramble o
 void Global_critters(Frames& f);
 void Global_camera_in_zone(Frames& f);  // entry 28 with the nearest camera zone picked
 void Global_camera_free(Frames& f);
-void Global_drill_meter_running(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
+void Global_drill_meter_running(Frames& f);
+void Global_time_attack_results(Frames& f);
+void Global_tally_panels(Frames& f);
+void Global_outro_idle(Frames& f);
+void Global_drill_ghost(Frames& f);
+void Global_player_death(Frames& f);
+void Global_death_curtain(Frames& f);
+void Global_death_restart(Frames& f);
+void Global_player_hurt(Frames& f);
+// Wait continuations of the death sequence and the hurt blink.
+void Global_player_death_after_wait(Frames& f);
+void Global_death_curtain_after_wait(Frames& f);
+void Global_hurt_flash_after_wait(Frames& f);
+void Global_hurt_flash_end_after_wait(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
 
 // ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
 

@@ -11,7 +11,6 @@ void Global_pause_menu(Frames&) {}
 void Global_boss_intro_outro(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_checkpoints(Frames&) {}
-void Global_hits_death_and_results(Frames&) {}
 void Global_gibs(Frames&) {}
 void Global_drop_through_ride(Frames&) {}
 void Global_dust_puffs(Frames&) {}
@@ -120,3 +119,5 @@ void Global_bramble_hit(Frames&) {}
 void Global_bramble_sound(Frames&) {}
 void Global_bramble_wave_off(Frames&, FrameObject&) {}
 void Global_critters(Frames&) {}
+void Global_time_attack_results(Frames&) {}
+void Global_tally_panels(Frames&) {}
