@@ -173,6 +173,12 @@ void Global_camera_free(Frames& f);
 void Global_drill_meter_running(Frames& f);
 void Global_time_attack_results(Frames& f);
 void Global_tally_panels(Frames& f);
+void Global_tally_top_panel(Frames& f);
+void Global_tally_gold_counter(Frames& f);
+void Global_tally_gold_count_up(Frames& f);
+void Global_tally_skip(Frames& f);
+void Global_tally_bottom_panel(Frames& f);
+void Global_skull_counter_decrement(Frames& f);
 void Global_outro_idle(Frames& f);
 void Global_drill_ghost(Frames& f);
 void Global_player_death(Frames& f);
@@ -183,7 +189,8 @@ void Global_player_hurt(Frames& f);
 void Global_player_death_after_wait(Frames& f);
 void Global_death_curtain_after_wait(Frames& f);
 void Global_hurt_flash_after_wait(Frames& f);
-void Global_hurt_flash_end_after_wait(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
+void Global_hurt_flash_end_after_wait(Frames& f);
+void Global_skull_socket_after_wait(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
 
 // ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
 

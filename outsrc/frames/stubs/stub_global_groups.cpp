@@ -119,5 +119,3 @@ void Global_bramble_hit(Frames&) {}
 void Global_bramble_sound(Frames&) {}
 void Global_bramble_wave_off(Frames&, FrameObject&) {}
 void Global_critters(Frames&) {}
-void Global_time_attack_results(Frames&) {}
-void Global_tally_panels(Frames&) {}

@@ -8,6 +8,7 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/core_layers.h"
+#include "outsrc/sheets/global/zone_checks.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/sheet_includes.h"
 #include "outsrc/sheets/trigger_core.h"
@@ -43,7 +44,7 @@ void set_visible(FrameObject& o, bool visible) {
 
 int64_t whole(double v) { return static_cast<int64_t>(std::trunc(v)); }
 
-bool type_exists(int32_t type_id) { return instance_lists[type_id].instance_count > 0; }
+bool type_exists(int32_t type_id) { return any_instance_of(type_id); }
 
 }  // namespace
 

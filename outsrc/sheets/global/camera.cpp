@@ -212,7 +212,7 @@ void in_zone_mecha(Frames& f, const Zone& z) {
         decay_lead(focus);
         anchor_y(focus) = z.offset_y + p.y;
     });
-    bool follow_player = instance_lists[type_MechaSuit].instance_count == 0;
+    bool follow_player = !any_instance_of(type_MechaSuit);
     if (!follow_player) {
         Pick suits(f, type_MechaSuit);
         follow_player = suits.where([](FrameObject& m) { return value(m, mecha_mode) == 0; });

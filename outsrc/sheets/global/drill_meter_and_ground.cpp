@@ -9,6 +9,7 @@
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/global/core_layers.h"
 #include "outsrc/sheets/global/player_values.h"
+#include "outsrc/sheets/global/zone_checks.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
@@ -123,7 +124,7 @@ void ground_material_event(Frames& f, const MaterialRow& row) {
 // Entry 29.
 void Global_drill_meter(Frames& f) {
     {
-        bool idle = instance_lists[type_QuimboPlayer].instance_count == 0;
+        bool idle = !any_instance_of(type_QuimboPlayer);
         if (!idle) {
             Pick drills(f, type_QuimboDrill);
             idle = drills.where([](FrameObject& d) {

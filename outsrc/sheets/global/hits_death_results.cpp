@@ -11,6 +11,7 @@
 #include "outsrc/sheets/function_thunks.h"
 #include "outsrc/sheets/global/core_layers.h"
 #include "outsrc/sheets/global/player_values.h"
+#include "outsrc/sheets/global/zone_checks.h"
 #include "outsrc/sheets/global_groups.h"
 #include "outsrc/sheets/sheet_includes.h"
 #include "outsrc/sheets/trigger_core.h"
@@ -482,7 +483,7 @@ void Global_death_curtain_after_wait(Frames& f) {
 void Global_death_restart(Frames& f) {
     GeneratedFrameState& s = frame_state(f);
     {
-        bool from_start = instance_lists[type_CheckpointTrigger].instance_count == 0;
+        bool from_start = !any_instance_of(type_CheckpointTrigger);
         Pick checkpoints(f, type_CheckpointTrigger);
         if (!from_start) {
             from_start = checkpoints.where([](FrameObject& c) { return num(c, checkpoint_reached) == 0; });

@@ -41,3 +41,5 @@ bool overlaps_solid_ground(FrameObject& o) {
     }
     return false;
 }
+
+bool any_instance_of(int32_t type_id) { return instance_lists[type_id].instance_count > 1; }

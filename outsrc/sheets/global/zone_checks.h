@@ -15,3 +15,6 @@ bool overlaps_any_of(Frames& f, FrameObject& o, int32_t id);
 bool inside_solid_ground(Frames& f, FrameObject& o);
 // The same for committed instances only (the test of a spot that is not clear).
 bool overlaps_solid_ground(FrameObject& o);
+// At least one instance of the type is in its instance list (the list's count holds its head
+// entry too).
+bool any_instance_of(int32_t type_id);

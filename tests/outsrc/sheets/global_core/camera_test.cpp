@@ -26,7 +26,7 @@ struct Camera : GlobalScene {
 
     static FrameObject& first(int32_t type) {
         InstanceList& list = instance_lists[type];
-        EXPECT_GT(list.instance_count, 0);
+        EXPECT_GT(list.instance_count, 1);
         return *list.storage[1].instance;
     }
     void set_state(double state) { p_->values->numbers[player_value::State] = state; }

@@ -20,7 +20,7 @@ struct DrillMeter : GlobalScene {
     FrameObject* p = nullptr;
     void SetUp() override {
         GlobalScene::SetUp();
-        ASSERT_GT(instance_lists[type_DrillMeter].instance_count, 0);
+        ASSERT_GT(instance_lists[type_DrillMeter].instance_count, 1);
         meter = &as_sprite(*instance_lists[type_DrillMeter].storage[1].instance);
         drill = &as_sprite(*instance_lists[type_QuimboDrill].storage[1].instance);
         bullet = dynamic_cast<BulletBehaviour*>(drill->behaviours[0]);

@@ -112,7 +112,8 @@ TEST_F(GlobalBody, SpeedTimerWrapsBackToHiddenInTheSameTick) {
 }
 
 // The group flags follow what the starting layout holds.
-bool exists(int32_t type) { return instance_lists[type].instance_count > 0; }
+// The count of a list holds its head entry too.
+bool exists(int32_t type) { return instance_lists[type].instance_count > 1; }
 
 TEST_F(GlobalBody, GroupFlagsFollowTheObjectsOfTheStartingLayout) {
     for (int32_t frame : {frame_1_1, frame_4_1}) {

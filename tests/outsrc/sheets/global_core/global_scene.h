@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/objects/object_types.h"
@@ -30,6 +32,10 @@ struct GlobalScene : ::testing::Test {
     void SetUp() override {
         the_manager.frames = &f;
         the_manager.dt = dt;
+        // The next layout start is a run's first: the globals and the kept dictionaries are made
+        // afresh for every test.
+        s.restart_generation = 0;
+        std::fill(std::begin(s.dictionary_generations), std::end(s.dictionary_generations), 0);
         enter(frame_1_1);
     }
     void TearDown() override {
@@ -49,7 +55,7 @@ struct GlobalScene : ::testing::Test {
     }
     FrameObject& player() {
         InstanceList& list = instance_lists[type_QuimboPlayer];
-        EXPECT_GT(list.instance_count, 0);
+        EXPECT_GT(list.instance_count, 1);
         return *list.storage[1].instance;
     }
     FrameObject& place(Creator make, double x, double y, int32_t layer_id) {
