@@ -179,6 +179,12 @@ void Global_tally_gold_count_up(Frames& f);
 void Global_tally_skip(Frames& f);
 void Global_tally_bottom_panel(Frames& f);
 void Global_skull_counter_decrement(Frames& f);
+void Global_drop_through_jump_off(Frames& f);  // the picked players leave their seat
+// Run by the checkpoint group: a mecha suit starts to touch a checkpoint trigger.
+void Global_checkpoint_mecha(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_mecha_reached(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_mecha_flag_swing(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_glow(Frames& f);  // the reached checkpoint triggers picked
 void Global_outro_idle(Frames& f);
 void Global_drill_ghost(Frames& f);
 void Global_player_death(Frames& f);
@@ -190,7 +196,8 @@ void Global_player_death_after_wait(Frames& f);
 void Global_death_curtain_after_wait(Frames& f);
 void Global_hurt_flash_after_wait(Frames& f);
 void Global_hurt_flash_end_after_wait(Frames& f);
-void Global_skull_socket_after_wait(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
+void Global_skull_socket_after_wait(Frames& f);
+void Global_save_icon_hide_after_wait(Frames& f);  // entry 29 while the drill is not idle     // entry 28 for the players outside every zone
 
 // ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
 

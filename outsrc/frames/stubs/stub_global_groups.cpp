@@ -12,8 +12,6 @@ void Global_boss_intro_outro(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_checkpoints(Frames&) {}
 void Global_gibs(Frames&) {}
-void Global_drop_through_ride(Frames&) {}
-void Global_dust_puffs(Frames&) {}
 void Global_dirt_chunks(Frames&) {}
 void Global_grapple(Frames&) {}
 void Global_flags(Frames&) {}
@@ -119,3 +117,4 @@ void Global_bramble_hit(Frames&) {}
 void Global_bramble_sound(Frames&) {}
 void Global_bramble_wave_off(Frames&, FrameObject&) {}
 void Global_critters(Frames&) {}
+void Global_save_icon_hide_after_wait(Frames&) {}

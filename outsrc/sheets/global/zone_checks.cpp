@@ -1,6 +1,8 @@
 // Overlap questions the core events of the "Global" sheet ask of one instance.
 #include "outsrc/sheets/global/zone_checks.h"
 
+#include "outsrc/sheets/global/collision_marks.h"
+
 #include "outsrc/objects/object_types.h"
 #include "runtime/collision/collision_tests.h"
 #include "runtime/frames/frames.h"
@@ -43,3 +45,8 @@ bool overlaps_solid_ground(FrameObject& o) {
 }
 
 bool any_instance_of(int32_t type_id) { return instance_lists[type_id].instance_count > 1; }
+
+bool instances_touch(FrameObject& a, FrameObject& b) {
+    if (&a == &b) return false;
+    return a.last_solid_contact == &b || b.last_solid_contact == &a || FrameObject::overlaps(&a, &b);
+}
