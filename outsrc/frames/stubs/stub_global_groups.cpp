@@ -11,7 +11,6 @@ void Global_pause_menu(Frames&) {}
 void Global_boss_intro_outro(Frames&) {}
 void Global_level_start(Frames&) {}
 void Global_checkpoints(Frames&) {}
-void Global_gibs(Frames&) {}
 void Global_dirt_chunks(Frames&) {}
 void Global_grapple(Frames&) {}
 void Global_flags(Frames&) {}
