@@ -54,6 +54,9 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(tick_start_Global_stop_when_done, anim_finished_Global_WobbleBlock_1, "the one-shot effect blocks") \
+    ROUTINE_NAME(tick_start_Global_cannon_end, anim_finished_Global_Cannon_1, "the one-shot effect blocks") \
+    ROUTINE_NAME(tick_start_Global_keylock_open, anim_finished_Global_KeyLock_1, "the one-shot effect blocks") \
     ROUTINE_NAME(Global_start_group_flags, start_of_layout_Global_group_flags, "the Global sheet body") \
     ROUTINE_NAME(on_function_cancel_player_action, on_function_drill_launch, "the hazard events of the Global body") \
     ROUTINE_NAME(start_of_layout_Global_sections, start_of_layout_Global_group_flags, "the start-of-layout order") \

@@ -175,7 +175,6 @@ void on_function_debris_sound_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
 void on_function_silver_ding_Global(Frames&) {}
 void on_function_vibrate_Global(Frames&) {}
-void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_CopterSoldier_3(Frames&, SpriteObject&) {}
@@ -187,7 +186,6 @@ void anim_finished_Global_QuimboPlayer_3(Frames&, SpriteObject&) {}
 void anim_finished_Global_QuimboPlayer_4(Frames&, SpriteObject&) {}
 void anim_finished_Global_QuimboPlayer_5(Frames&, SpriteObject&) {}
 void anim_finished_Global_QuimboPlayer_6(Frames&, SpriteObject&) {}
-void anim_finished_Global_Cannon_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_GoalFlag_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_AxisCannon_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_RocketLauncher_1(Frames&, SpriteObject&) {}
@@ -208,7 +206,6 @@ void anim_finished_Global_MechaSuit_12(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_13(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_14(Frames&, SpriteObject&) {}
 void anim_finished_Global_MechaSuit_15(Frames&, SpriteObject&) {}
-void anim_finished_Global_KeyLock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Bullet_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Bullet_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
