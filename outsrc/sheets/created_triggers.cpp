@@ -142,8 +142,9 @@ void dirtchunk_Global(Frames& f, FrameObject& n) {
     if (auto* fade = dynamic_cast<FadeBehaviour*>(n.behaviours[0])) fade->wait = random_range(0.4f, 0.8f);
     if (draw_bit()) mirror(n);
     n.set_angle(static_cast<float>(90 * draw_whole(4)));
-    // dirtchunk_created_pin: a later prop of the list replaces an earlier pin.
-    for (int32_t type : {type_Nest, type_Boss4Breakable}) {
+    // dirtchunk_created_pin: a later prop of the list replaces an earlier pin. The heavy block is
+    // the shatter block; falling breakables and hanging cargo have no registered type.
+    for (int32_t type : {type_ShatterBlock, type_Nest, type_Boss4Breakable}) {
         Pick props(f, type);
         if (pick_overlapped_by(&n, props.list())) {
             if (auto* pin = dynamic_cast<PinBehaviour*>(n.behaviours[1])) pin->pin_to(&props.first(), 0);
