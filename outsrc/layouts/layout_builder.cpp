@@ -8,6 +8,7 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/frames/layout_setup.h"
+#include "outsrc/sheets/trigger_core.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
 #include "runtime/objects/effect_params.h"
@@ -197,6 +198,7 @@ void run_created_triggers(Frames& f, const std::vector<BuiltInstance>& built) {
     for (const BuiltInstance& b : built) {
         if (b.on_created == nullptr) continue;
         s.trigger_instance = b.instance;
+        if (created_trigger_observer != nullptr) created_trigger_observer(b.on_created, b.instance);
         b.on_created(f);
     }
 }

@@ -3,10 +3,8 @@
 #include "outsrc/objects/triggers_149_207.h"
 
 void on_animation_frame_Lava(Frames*, SpriteObject*) {}
-void on_destroyed_SecretWall(Frames&) {}
 void on_animation_frame_IceBlock(Frames*, SpriteObject*) {}
 void on_frame_change_Townsfolk(Frames*, SpriteObject*) {}
-void on_destroyed_BreakableHouse(Frames&) {}
 void on_animation_frame_BossHand(Frames*, SpriteObject*) {}
 void on_animation_frame_CyclopsWalker(Frames*, SpriteObject*) {}
 void on_frame_change_WormHead(Frames*, SpriteObject*) {}

@@ -7,10 +7,8 @@ void on_frame_changed_WaitingNarling(Frames&, FrameObject&) {}
 void on_frame_changed_PanicNarling(Frames&, FrameObject&) {}
 void on_frame_changed_PalaceCook(Frames&, FrameObject&) {}
 void on_landed_PanicNarling(Frames&, FrameObject&) {}
-void on_destroyed_Chain(Frames&) {}
 void on_jump_NarMobile(Frames&, FrameObject&) {}
 void on_landed_NarMobile(Frames&, FrameObject&) {}
-void on_destroyed_MechaSwitch(Frames&) {}
 void on_frame_changed_CyclopsHead(Frames&, FrameObject&) {}
 void frame_callback_Naro(Frames&, FrameObject&) {}
 void frame_callback_GrabHand(Frames&, FrameObject&) {}

@@ -4,5 +4,3 @@
 
 void on_frame_changed_CopterSoldier(Frames&, FrameObject&) {}
 void on_frame_MapLock(Frames&, FrameObject&) {}
-void on_destroyed_WoodenPost(Frames&) {}
-void on_destroyed_Grappleables(Frames&) {}

@@ -9,4 +9,3 @@ void on_landed_Mint(Frames&, FrameObject&) {}
 void on_frame_changed_Bullet(Frames&, FrameObject&) {}
 void on_frame_changed_NarMobileBody(Frames&, FrameObject&) {}
 void on_frame_changed_Explosion(Frames&, FrameObject&) {}
-void on_destroyed_ShatterBlock(Frames&) {}

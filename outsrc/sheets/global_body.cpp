@@ -62,7 +62,7 @@ const GlobalBodyEntry global_body_entries[111] = {
     {54, Global_pit_zones, -1},
     {55, Global_crush_zones_hurt, -1},
     {56, Global_active_crush_zones, -1},
-    {57, Global_bramble_hit, -1},
+    {57, Global_brambles_hurt_player, -1},
     {58, Global_brambles_on_screen, -1},
     {59, Global_for_each_bramble, -1},
     {60, Global_brambles_in_fly_mode, -1},

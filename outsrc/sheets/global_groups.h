@@ -64,7 +64,7 @@ void Global_respawn_zones_marked(Frames& f);  // entry 53, inline event
 void Global_pit_zones(Frames& f);  // entry 54, inline event
 void Global_crush_zones_hurt(Frames& f);  // entry 55, inline event
 void Global_active_crush_zones(Frames& f);  // entry 56, inline event
-void Global_bramble_hit(Frames& f);  // entry 57, inline event
+void Global_brambles_hurt_player(Frames& f);  // entry 57, inline event
 void Global_brambles_on_screen(Frames& f);  // entry 58, inline event
 void Global_for_each_bramble(Frames& f);  // entry 59, inline event
 void Global_brambles_in_fly_mode(Frames& f);  // entry 60, inline event
@@ -210,6 +210,8 @@ void Global_narmobile_leave(Frames& f);
 
 // ---- Sub-groups run from the entries above ----------------------------------------------------
 
+class FrameObject;
+
 void Global_hud(Frames& f);
 // Run once per InputGlyph by entry 16, on the glyph picked by its loop.
 void Global_input_glyph(Frames& f);
@@ -236,8 +238,53 @@ void Global_play_timers(Frames& f);
 void Global_level_timer(Frames& f);
 void Global_timer_text(Frames& f);
 void Global_speed_timer_visibility(Frames& f);
-// The group-active flags from the object types the new layout holds (start of layout).
-void Global_start_group_flags(Frames& f);          // the options page of the pause menu, per tick
+// Callees of the body's inline events and of the core groups (camera, drill meter, results,
+// tally, checkpoints, death and hurt).
+void Global_player_landed(Frames& f);
+void Global_respawn_zone_marks(Frames& f);
+void Global_pit_fall(Frames& f);
+void Global_crush(Frames& f);
+void Global_crush_zone_check(Frames& f);
+void Global_bramble_hit(Frames& f);  // the bounce after entry 57's hit
+void Global_bramble_sound(Frames& f);
+void Global_bramble_wave_off(Frames& f, FrameObject& bramble);  // one Bramble of entry 59
+void Global_critters(Frames& f);
+void Global_camera_in_zone(Frames& f);  // entry 28 with the nearest camera zone picked
+void Global_camera_free(Frames& f);        // entry 28 for the players outside every zone
+void Global_drill_meter_running(Frames& f);  // entry 29 while the drill is not idle
+void Global_time_attack_results(Frames& f);
+void Global_tally_panels(Frames& f);
+void Global_tally_top_panel(Frames& f);
+void Global_tally_gold_counter(Frames& f);
+void Global_tally_gold_count_up(Frames& f);
+void Global_tally_skip(Frames& f);
+void Global_tally_bottom_panel(Frames& f);
+void Global_skull_counter_decrement(Frames& f);
+void Global_drop_through_jump_off(Frames& f);  // the picked players leave their seat
+// Run by the checkpoint group: a mecha suit starts to touch a checkpoint trigger.
+void Global_checkpoint_mecha(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_mecha_reached(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_mecha_flag_swing(Frames& f, FrameObject& trigger, FrameObject& suit);
+void Global_checkpoint_glow(Frames& f);  // the reached checkpoint triggers picked
+void Global_outro_idle(Frames& f);
+void Global_drill_ghost(Frames& f);
+void Global_player_death(Frames& f);
+void Global_death_curtain(Frames& f);
+void Global_death_restart(Frames& f);
+void Global_player_hurt(Frames& f);
+// Wait continuations of the death sequence and the hurt blink.
+void Global_player_death_after_wait(Frames& f);
+void Global_death_curtain_after_wait(Frames& f);
+void Global_hurt_flash_after_wait(Frames& f);
+void Global_hurt_flash_end_after_wait(Frames& f);
+void Global_skull_socket_after_wait(Frames& f);
+void Global_save_icon_hide_after_wait(Frames& f);
+
+// ---- Start-of-layout blocks of this share, run from the Global start-of-layout main block ----
+
+// Sets the eight group-active flags from the instances the starting layout holds (other names:
+// see routine_names.h).
+void start_of_layout_Global_group_flags(Frames& f);
 
 // One row of the body: the routine and the group-active flag tested before it (-1: none).
 struct GlobalBodyEntry {

@@ -53,6 +53,7 @@ bool pick_not_overlapping(Frames& f, Pick& xs, int32_t y_id, int32_t dx, int32_t
 }
 
 bool instances_touch(FrameObject& a, FrameObject& b) {
+    if (&a == &b) return false;
     return a.last_solid_contact == &b || b.last_solid_contact == &a || FrameObject::overlaps(&a, &b);
 }
 

@@ -22,7 +22,8 @@ bool pick_not_overlapping(Frames& f, Pick& xs, int32_t y_id, int32_t dx = 0, int
 
 // ---- On collision ------------------------------------------------------------------------------
 
-// Two instances touch when they overlap or when either is the other's last solid contact.
+// Two different instances touch when they overlap or when either is the other's last solid
+// contact.
 bool instances_touch(FrameObject& a, FrameObject& b);
 // Collision-trigger memory bits 0 to 23 of an instance.
 bool collision_bit(const FrameObject& o, int32_t bit);

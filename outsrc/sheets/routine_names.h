@@ -212,6 +212,9 @@
     ROUTINE_NAME(call_down_MenuWindow, call_menu_next, "the options keys") \
     ROUTINE_NAME(call_left_MenuWindow, call_menu_left, "the options keys") \
     ROUTINE_NAME(call_right_MenuWindow, call_menu_right, "the options keys") \
+    ROUTINE_NAME(tick_start_Global_stop_when_done, anim_finished_Global_WobbleBlock_1, "the one-shot effect blocks") \
+    ROUTINE_NAME(Global_start_group_flags, start_of_layout_Global_group_flags, "the Global sheet body") \
+    ROUTINE_NAME(start_of_layout_Global_sections, start_of_layout_Global_group_flags, "the start-of-layout order") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -35,8 +35,11 @@ bool TriggerScope::sheet(int32_t sheet_id) {
     return frame_state(f_).is_sheet_included(sheet_id);
 }
 
+CreatedTriggerObserver created_trigger_observer = nullptr;
+
 void run_created_trigger(Frames& f, FrameObject* instance, CreatedTrigger on_created) {
     if (on_created == nullptr) return;
+    if (created_trigger_observer != nullptr) created_trigger_observer(on_created, instance);
     TriggerFrameState& s = frame_state(f);
     FrameObject* saved = s.trigger_instance;
     s.trigger_instance = instance;

@@ -71,6 +71,10 @@ inline FrameObject& trigger_instance(Frames& f) {
 // layout initialisers for each placed instance (no held types there).
 using CreatedTrigger = void (*)(Frames&);
 void run_created_trigger(Frames& f, FrameObject* instance, CreatedTrigger on_created);
+// Told of every trigger run_created_trigger runs, before it runs; null tells nobody. Tests use
+// it to see which triggers a layout ran and in what order.
+using CreatedTriggerObserver = void (*)(CreatedTrigger trigger, FrameObject* instance);
+extern CreatedTriggerObserver created_trigger_observer;
 
 // ---- Destroy hooks -----------------------------------------------------------------------------
 

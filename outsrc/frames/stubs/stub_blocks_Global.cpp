@@ -84,7 +84,6 @@ void on_function_pipe_enemy_deflect_Global(Frames&) {}
 void on_function_pipe_enemy_flash_Global(Frames&) {}
 void on_function_pipe_enemy_defeat_Global(Frames&) {}
 void on_function_apply_hair_Global(Frames&) {}
-void anim_finished_Global_WobbleBlock_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_1(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_2(Frames&, SpriteObject&) {}
 void anim_finished_Global_Beetle_3(Frames&, SpriteObject&) {}

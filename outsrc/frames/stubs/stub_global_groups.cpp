@@ -2,37 +2,11 @@
 // that writes one defines it and drops its line here.
 #include "outsrc/sheets/global_groups.h"
 
-void Global_pad_sets_input_type(Frames&) {}
 void Global_control_tips(Frames&) {}
-void Global_clock_step(Frames&) {}
 void Global_debug_overlay(Frames&) {}
-void Global_player_emitter_follows(Frames&) {}
-void Global_player_emitter_hidden(Frames&) {}
-void Global_confirm_prompt_placed(Frames&) {}
-void Global_controller_connected(Frames&) {}
-void Global_controller_disconnected(Frames&) {}
-void Global_for_each_input_glyph(Frames&) {}
-void Global_curtain_phase_open(Frames&) {}
-void Global_curtain_phase_close(Frames&) {}
 void Global_boss_intro_outro(Frames&) {}
-void Global_timer_text_event(Frames&) {}
-void Global_speed_timer_text_event(Frames&) {}
-void Global_speed_timer_toggle(Frames&) {}
-void Global_speed_timer_wrap(Frames&) {}
 void Global_level_start(Frames&) {}
-void Global_every_tick_layout(Frames&) {}
-void Global_hits_death_and_results(Frames&) {}
-void Global_camera(Frames&) {}
-void Global_drill_meter(Frames&) {}
-void Global_ground_material(Frames&) {}
-void Global_gibs(Frames&) {}
-void Global_drop_through_ride(Frames&) {}
-void Global_dust_puffs(Frames&) {}
-void Global_cannons_end(Frames&) {}
-void Global_safe_position_stored(Frames&) {}
-void Global_safe_position_restored(Frames&) {}
 void Global_grapple(Frames&) {}
-void Global_launched_player_lands(Frames&) {}
 void Global_flags(Frames&) {}
 void Global_elevators(Frames&) {}
 void Global_axis_cannons(Frames&) {}
@@ -45,14 +19,6 @@ void Global_lockon_drill(Frames&) {}
 void Global_mecha_suit(Frames&) {}
 void Global_doors_and_keys(Frames&) {}
 void Global_debris(Frames&) {}
-void Global_respawn_zones_marked(Frames&) {}
-void Global_pit_zones(Frames&) {}
-void Global_crush_zones_hurt(Frames&) {}
-void Global_active_crush_zones(Frames&) {}
-void Global_bramble_hit(Frames&) {}
-void Global_brambles_on_screen(Frames&) {}
-void Global_for_each_bramble(Frames&) {}
-void Global_brambles_in_fly_mode(Frames&) {}
 void Global_lava_and_steam(Frames&) {}
 void Global_bullets(Frames&) {}
 void Global_beetles(Frames&) {}
@@ -101,7 +67,6 @@ void Global_flames(Frames&) {}
 void Global_wheel_bits(Frames&) {}
 void Global_airships(Frames&) {}
 void Global_fissures_and_falling_blocks(Frames&) {}
-void Global_critters_on_screen(Frames&) {}
 void Global_birds(Frames&) {}
 void Global_ropes_and_lamps(Frames&) {}
 void Global_nests(Frames&) {}
@@ -120,4 +85,13 @@ void Global_rocket_smoke_b(Frames&) {}
 void Global_rocket_fired_wait(Frames&) {}
 void Global_mecha_jump(Frames&) {}
 void Global_options(Frames&) {}
-void Global_start_group_flags(Frames&) {}
+void Global_player_landed(Frames&) {}
+void Global_respawn_zone_marks(Frames&) {}
+void Global_pit_fall(Frames&) {}
+void Global_crush(Frames&) {}
+void Global_crush_zone_check(Frames&) {}
+void Global_bramble_hit(Frames&) {}
+void Global_bramble_sound(Frames&) {}
+void Global_bramble_wave_off(Frames&, FrameObject&) {}
+void Global_critters(Frames&) {}
+void Global_save_icon_hide_after_wait(Frames&) {}

@@ -397,7 +397,7 @@ void start_of_layout_Global_main(Frames& f) {
     for_each_of(f, type_MenuText, [&](FrameObject&) { start_of_layout_Global_pin_menu_text(f); });
     for_each_of(f, type_UiIcon, [&](FrameObject& icon) { pin_icon(f, icon); });
     pin_skull_sockets(f);
-    Global_start_group_flags(f);
+    start_of_layout_Global_group_flags(f);  // also named Global_start_group_flags
     mask_decals_in_front_of_terrain(f);
     mark_skull_breakables(f);
     for_each_of(f, type_Scenery, [&](FrameObject&) { start_of_layout_Global_scenery_prop_pin(f); });

@@ -41,6 +41,8 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frames.h"
+#include "runtime/frames/frame.h"
+#include "runtime/manager/manager.h"
 #include "runtime/support/test_scene.h"
 
 namespace {
@@ -693,9 +695,13 @@ protected:
         f.set_frame(0);
         make_scene(0);
     }
+    // The layout as placed: entered without a tick, whose events move the player's companions
+    // and the particles that follow the view.
     void enter() {
-        f.requested_frame = GetParam().frame;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(GetParam().frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, GetParam().frame);
     }
     // The frame settings an entry sets up: title, size, grid bounds, scrolling, the sheets the
@@ -777,7 +783,13 @@ TEST_P(LevelContainers, MembersHoldTheirWholeGroupInSlotOrder) {
         std::vector<std::vector<FrameObject*>> by_member;
         bool complete = true;
         for (int32_t type : members) {
+            // Groups in the order they were made: a trigger may have moved a member elsewhere in
+            // the drawing order (3-4's eye backs go to the back of their layer).
             by_member.push_back(of_type(all, type));
+            std::stable_sort(by_member.back().begin(), by_member.back().end(),
+                             [](const FrameObject* a, const FrameObject* b) {
+                                 return a->creation_number < b->creation_number;
+                             });
             EXPECT_EQ(by_member.back().size(), groups) << "container " << k << ", type " << type;
             complete = complete && by_member.back().size() == groups;
         }

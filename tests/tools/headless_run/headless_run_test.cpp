@@ -150,6 +150,8 @@ TEST(HeadlessRun, ALevelLoadedFromItsSnapshotRunsOnAsTheSavedRunDid) {
     // A platform mover saves no state: the player, falling through this level's empty ground,
     // and the level's Narlings fall on from rest after the load.
     level.parts.skipped_types = {type_QuimboPlayer, type_Narling};
+    // The player's marker stands where the player stands, every tick.
+    level.parts.skipped_types.push_back(type_SpeedTimerEnd);
     ASSERT_TRUE(level.runner.start()) << level.out.str();
     level.ticks(45);
     // The checkpoint at the end of a tick, and the 300 ticks that follow it.

@@ -20,6 +20,8 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frames.h"
+#include "runtime/frames/frame.h"
+#include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
 #include "outsrc/layouts/support/layout_checks.h"
@@ -485,10 +487,13 @@ struct World2LayoutTest : ::testing::TestWithParam<LayoutCase> {
         f.set_frame(0);
         make_scene(0);
     }
-    // Enters the layout through the frame switch of one tick.
+    // Enters the layout as the frame switch does, without the tick's events (which move the
+    // player's companions and the particles that follow the view): the layout as placed.
     void enter(int32_t frame) {
-        f.requested_frame = frame;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(frame));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, frame);
     }
     // Every instance on the layouts's layers, in layer order and placement order.

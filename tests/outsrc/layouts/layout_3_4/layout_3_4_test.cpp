@@ -18,7 +18,9 @@
 #include "outsrc/layouts/level_overlay.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frame.h"
 #include "runtime/frames/frames.h"
+#include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
 #include "outsrc/layouts/support/layout_checks.h"
@@ -58,8 +60,12 @@ struct Layout34Test : ::testing::Test {
         make_scene(0);
     }
     void enter() {
-        f.requested_frame = 25;
-        f.update(1.0 / 60.0);
+        // The layout as placed: entered without a tick, whose events move the player's
+        // companions and the particles that follow the view.
+        ASSERT_TRUE(the_manager.set_frame(25));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, 25);
     }
     std::vector<FrameObject*> all_in_order() {
@@ -186,6 +192,8 @@ TEST_F(Layout34Test, ContainerTailAndEyeBacksStandAtTheirPlaces) {
     // eyes and on "Stage" or, once their trigger has moved them, "StageBG".
     std::vector<FrameObject*> backs = of_type(in_z_order(f.layer(stage_bg_layer)),
                                               type_CyclopsEyeBack);
+    // Each trigger also puts its back at the back of "StageBG", so the last made stands first.
+    std::reverse(backs.begin(), backs.end());
     if (backs.empty()) backs = of_type(in_z_order(f.layer(stage_layer)), type_CyclopsEyeBack);
     ASSERT_EQ(backs.size(), 3u);
     const double eyes[3][2] = {{3354, 1736}, {4222, 1736}, {15171, 1217}};

@@ -18,7 +18,9 @@
 #include "outsrc/layouts/support/layout_checks.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
+#include "runtime/frames/frame.h"
 #include "runtime/frames/frames.h"
+#include "runtime/manager/manager.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
 
@@ -40,8 +42,12 @@ struct Layout44Test : ::testing::Test {
         make_scene(0);
     }
     void enter() {
-        f.requested_frame = 32;
-        f.update(1.0 / 60.0);
+        // The layout as placed: entered without a tick, whose events move the player's
+        // companions and the particles that follow the view.
+        ASSERT_TRUE(the_manager.set_frame(32));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, 32);
     }
     std::vector<FrameObject*> all_in_order() {

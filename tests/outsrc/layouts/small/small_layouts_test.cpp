@@ -13,6 +13,8 @@
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frames.h"
+#include "runtime/frames/frame.h"
+#include "runtime/manager/manager.h"
 #include "runtime/layers/layer.h"
 #include "runtime/objects/effect_params.h"
 #include "runtime/support/test_scene.h"
@@ -93,10 +95,13 @@ struct SmallLayoutsTest : ::testing::Test {
     }
     void TearDown() override { make_scene(0); }
 
-    // Requests the frame and runs one tick, which carries out the switch.
+    // Enters the frame as the switch does, without the tick's events (which move the player's
+    // companions and the particles that follow the view): the layout as placed.
     void enter(int32_t index) {
-        f.requested_frame = index;
-        f.update(1.0 / 60.0);
+        ASSERT_TRUE(the_manager.set_frame(index));
+        f.current_frame->on_start(f);
+        f.current_frame->on_started(f);
+        f.commit_instances();
         ASSERT_EQ(f.frame_index, index);
     }
     std::vector<FrameObject*> on(const char* layer_name) {

@@ -11,6 +11,8 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/stubs/stand_in.h"
 #include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/created_triggers.h"
+#include "outsrc/sheets/trigger_core.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
 #include "runtime/manager/manager.h"
@@ -21,6 +23,18 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// The On created triggers the layout ran, by name, in the order they ran.
+Calls& created_triggers_run() {
+    static Calls calls;
+    return calls;
+}
+void record_created_trigger(CreatedTrigger trigger, FrameObject*) {
+#define TRIGGER_NAME(name) \
+    if (trigger == on_created_##name) created_triggers_run().push_back("on_created_" #name);
+    CREATED_TRIGGER_TABLE(TRIGGER_NAME)
+#undef TRIGGER_NAME
+}
 
 // The layout's own instances of a layer, back to front (the kept dictionary instances that the
 // first layout of a run creates on layer 0 are left out).
@@ -47,6 +61,7 @@ struct WorldMapTest : ::testing::Test {
         enter();
     }
     void TearDown() override {
+        created_trigger_observer = nullptr;
         the_manager = saved_manager;
         make_scene(0);
     }
@@ -56,6 +71,8 @@ struct WorldMapTest : ::testing::Test {
     // the checks see the layout as built, before the sheet's first tick moves the shadows.
     void enter() {
         stand_in_calls().clear();
+        created_triggers_run().clear();
+        created_trigger_observer = record_created_trigger;
         ASSERT_TRUE(the_manager.set_frame(2));
         f.current_frame->on_start(f);
         f.current_frame->on_started(f);
@@ -386,10 +403,7 @@ TEST_F(WorldMapTest, ThePlayerGroupAndTheStickerPairsAreCompletedInTheTail) {
 }
 
 TEST_F(WorldMapTest, TriggersRunInPlacementOrderAfterTheLinksAndTheMarkerIsLast) {
-    Calls triggers;
-    for (const std::string& c : stand_in_calls()) {
-        if (c.rfind("on_created_", 0) == 0) triggers.push_back(c);
-    }
+    const Calls& triggers = created_triggers_run();
     EXPECT_EQ(triggers, (Calls{"on_created_InputGlyph", "on_created_InputGlyph",
                                "on_created_InputGlyph", "on_created_InputGlyph",
                                "on_created_InputGlyph", "on_created_QuimboDrill",
@@ -433,7 +447,7 @@ TEST_F(WorldMapTest, ReenteringRebuildsTheLayoutAndItsLinks) {
     EXPECT_EQ(shadows[185]->children[0], nodes[185]);
     // Creation numbers count from 0 again on every entry.
     EXPECT_EQ(nodes[0]->creation_number, 0);
-    EXPECT_EQ(std::count(stand_in_calls().begin(), stand_in_calls().end(),
+    EXPECT_EQ(std::count(created_triggers_run().begin(), created_triggers_run().end(),
                          "on_created_MapClearMarker"),
               1);
 }

@@ -58,11 +58,8 @@ TEST_F(HudTest, CollectedGoldCountsUpElevenThenOneAtATime) {
     gold->values->numbers[0] = 100;
     gold->values->numbers[1] = 0;
     player.values->numbers[14] = 40;
-    // The display runs once per tick (from the body's every-tick event, run here by hand).
-    auto hud_tick = [&] {
-        tick();
-        Global_hud(f);
-    };
+    // The display runs once per tick, from the body's every-tick event.
+    auto hud_tick = [&] { tick(); };
     hud_tick();  // the first step comes at once
     EXPECT_EQ(player.values->numbers[14], 29);
     EXPECT_EQ(gold->values->numbers[0], 111);

@@ -141,9 +141,11 @@ TEST_F(InputTest, PadDirectionsFollowTheirOwnOrder) {
 
 TEST_F(InputTest, AHeldPadDirectionKeepsTheFlagWhileTheKeyboardIsInUse) {
     attach_pad();
+    set_pad_button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    tick();  // the press makes the pad the device in use
+    // Then a key makes the keyboard the device in use while the pad button stays held.
     s.InputType = 1;
     s.FakeAnalog = 45;
-    set_pad_button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     s.FakeLstick = 1;
     ticks(2);
     EXPECT_EQ(s.FakeLstick, 1) << "the release test sees the held button";
