@@ -6,3 +6,6 @@ void on_frame_changed_CopterSoldier(Frames&, FrameObject&) {}
 void on_frame_MapLock(Frames&, FrameObject&) {}
 void on_destroyed_WoodenPost(Frames&) {}
 void on_destroyed_Grappleables(Frames&) {}
+void on_frame_EffectPuff(Frames&, FrameObject&) {}
+void frame_callback_MechaSuit(Frames&, FrameObject&) {}
+void landed_callback_MechaSuit(Frames&, FrameObject&) {}

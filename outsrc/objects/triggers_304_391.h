@@ -13,3 +13,9 @@ void on_frame_MapLock(Frames& f, FrameObject& t);
 void on_destroyed_WoodenPost(Frames& f);
 // GrappleAnchor and GrapplePoint: the On destroyed trigger of the Grappleables family.
 void on_destroyed_Grappleables(Frames& f);
+// EffectPuff: raises the fire loop's volume while an on-screen "Fire1" puff shows frames 0-7.
+void on_frame_EffectPuff(Frames& f, FrameObject& t);
+// MechaSuit: the step sounds and dust puffs of the mecha handlers on frame changes.
+void frame_callback_MechaSuit(Frames& f, FrameObject& t);
+// MechaSuit: the landing handlers (splash, "Land", shake and rumble).
+void landed_callback_MechaSuit(Frames& f, FrameObject& t);
