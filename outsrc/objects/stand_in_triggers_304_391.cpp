@@ -9,3 +9,5 @@ void on_destroyed_Grappleables(Frames&) {}
 void on_frame_EffectPuff(Frames&, FrameObject&) {}
 void frame_callback_MechaSuit(Frames&, FrameObject&) {}
 void landed_callback_MechaSuit(Frames&, FrameObject&) {}
+void frame_callback_ShopWinder(Frames&, FrameObject&) {}
+void frame_callback_DrillRocket(Frames&, FrameObject&) {}

@@ -19,3 +19,7 @@ void on_frame_EffectPuff(Frames& f, FrameObject& t);
 void frame_callback_MechaSuit(Frames& f, FrameObject& t);
 // MechaSuit: the landing handlers (splash, "Land", shake and rumble).
 void landed_callback_MechaSuit(Frames& f, FrameObject& t);
+// ShopWinder: counts frames and shakes the sticker displays while a shop elevator runs.
+void frame_callback_ShopWinder(Frames& f, FrameObject& t);
+// DrillRocket: hands number 2 to the Global sheet when "Destroy" reaches frame 2.
+void frame_callback_DrillRocket(Frames& f, FrameObject& t);

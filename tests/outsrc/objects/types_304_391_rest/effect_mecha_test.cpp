@@ -14,6 +14,7 @@
 #include "outsrc/objects/stub_creators.h"
 #include "outsrc/objects/triggers_304_391.h"
 #include "platform/images/image_bank.h"
+#include "runtime/behaviours/link_behaviours.h"
 #include "runtime/behaviours/movement_behaviours.h"
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
@@ -324,6 +325,133 @@ TEST(EffectAndMechaFailure, AFailedConstructionGivesItsSlotBack) {
 
         TestImages images;
         for (uint16_t id : {8270, 7801, 2638, 8895, 2380}) images.add(id, 20, 10, 10, 5);
+        FrameObject* next = c(0, 0);
+        EXPECT_EQ(next, probe);
+        next->release();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class TreasuresWindersRockets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const SpriteTypeInfo* t : {&SecretTreasure_type_info, &ShopWinder_type_info, &DrillRocket_type_info})
+            for (uint32_t a = 0; a < t->animation_count; ++a)
+                for (uint32_t f = 0; f < t->animations[a].frame_count; ++f)
+                    images.add(t->animations[a].frames[f].image_id, 20, 10, 10, 5, {{10, 0}, {10, 10}});
+        saved_seed = random_seed;
+        random_seed = 0xC0FFEEu;
+    }
+    void TearDown() override {
+        for (FrameObject* o : made) o->release();
+        random_seed = saved_seed;
+    }
+    SpriteObject& make(Creator creator) {
+        made.push_back(creator(0, 0));
+        return *static_cast<SpriteObject*>(made.back());
+    }
+    TestImages images;
+    std::vector<FrameObject*> made;
+    uint32_t saved_seed = 0;
+};
+
+TEST_F(TreasuresWindersRockets, TreasuresSwingAboutTheirAngleAndHoldTheirCoin) {
+    EXPECT_EQ(SecretTreasure_config_count, 9u);
+    const struct {
+        Creator create;
+        const char* shown;
+        uint16_t frame;
+        float width, height, angle;
+        double coin;
+        double offset;  // seconds
+    } rows[] = {
+        {create_SecretTreasure_1, "SkullCoin", 0, -28, 59, -25, 3, 0},
+        {create_SecretTreasure_2, "SkullCoin", 0, -28, 59, -25, 5, 0},
+        {create_SecretTreasure_4, "Misc", 1, 20, 51, 0, 0, 0},
+        {create_SecretTreasure_6, "Misc", 1, 20, 51, 30, 0, 0.2},
+        {create_SecretTreasure_8, "SkullCoin", 0, 28, 59, 30, 1, 0},
+        {create_SecretTreasure_9, "HeartRoot", 0, 30, 50, 30, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shown);
+        const uint32_t s2 = lcg(lcg(random_seed)), s3 = lcg(s2);
+        SpriteObject& t = make(r.create);
+        EXPECT_EQ(random_seed, s3);
+        EXPECT_EQ(name_of(t), r.shown);
+        EXPECT_EQ(t.frame, r.frame);
+        EXPECT_EQ(t.width, r.width);
+        EXPECT_EQ(t.height, r.height);
+        EXPECT_EQ(t.values->numbers[0], r.coin);
+        auto* pin = dynamic_cast<PinBehaviour*>(t.behaviours[0]);
+        auto* wave = dynamic_cast<WaveBehaviour*>(t.behaviours[1]);
+        ASSERT_TRUE(pin && wave);
+        EXPECT_EQ(pin->target, nullptr);
+        EXPECT_EQ(wave->movement, WaveBehaviour::angle);
+        EXPECT_EQ(wave->period, 1.0f);
+        EXPECT_EQ(wave->magnitude, 4.0f);
+        EXPECT_FLOAT_EQ(wave->phase, float(r.offset * 2 * pi + double(draw_of(s2)) * 4 * 2 * pi));
+    }
+    // "Misc" is still: the treasure stops on the frame it was given.
+    EXPECT_TRUE(make(create_SecretTreasure_5).animation_flags & animation_stopped);
+}
+
+TEST_F(TreasuresWindersRockets, WindersShowTheirSideAndRocketsFlyAlongTheirAngle) {
+    const uint32_t before = random_seed;
+    SpriteObject& back = make(create_ShopWinder_1);
+    SpriteObject& front = make(create_ShopWinder_2);
+    EXPECT_EQ(random_seed, before);
+    EXPECT_EQ(name_of(back), "Back");
+    EXPECT_EQ(name_of(front), "FrontWind");
+    EXPECT_EQ(back.values->numbers[0], 0.0);
+    EXPECT_EQ(front.values->numbers[0], 1.0);
+    EXPECT_EQ(front.width, 89);
+    EXPECT_EQ(front.height, 113);
+    EXPECT_NE(front.on_frame_changed, nullptr);
+    const AnimationEntry& unwind = ShopWinder_type_info.animations[1];
+    ASSERT_EQ(unwind.frame_count, 12u);
+    EXPECT_EQ(unwind.frames[0].image_id, 2511);
+    EXPECT_EQ(unwind.frames[1].image_id, 2511);
+    EXPECT_EQ(unwind.frames[10].image_id, 2500);
+    EXPECT_EQ(unwind.frames[11].image_id, 2511);
+
+    const uint32_t s3 = lcg(lcg(lcg(random_seed)));
+    SpriteObject& rocket = make(create_DrillRocket_1);
+    EXPECT_EQ(random_seed, s3);
+    EXPECT_EQ(name_of(rocket), "Startup");
+    EXPECT_EQ(rocket.families[0], family_Actors);
+    EXPECT_EQ(rocket.effect_bits, 0xb0u);
+    EXPECT_EQ(rocket.width, 31);
+    EXPECT_EQ(std::string(rocket.values->texts[0].data(), rocket.values->texts[0].size()), "Dirt");
+    auto* flight = dynamic_cast<BulletBehaviour*>(rocket.behaviours[0]);
+    auto* wave = dynamic_cast<WaveBehaviour*>(rocket.behaviours[1]);
+    ASSERT_TRUE(flight && wave);
+    EXPECT_EQ(flight->speed, 160.0f);
+    EXPECT_EQ(flight->set_angle, 1);
+    EXPECT_EQ(flight->enabled, 1);
+    EXPECT_EQ(wave->movement, WaveBehaviour::value_only);
+    EXPECT_EQ(wave->period, 0.5f);
+    EXPECT_EQ(wave->magnitude, 6.0f);
+    // "Destroy" lasts 2, 2, 1, 1 and shows no image point.
+    const AnimationEntry& destroy = DrillRocket_type_info.animations[2];
+    EXPECT_STREQ(destroy.name, "Destroy");
+    EXPECT_EQ(destroy.frames[0].duration, 2.0f);
+    EXPECT_EQ(destroy.frames[2].duration, 1.0f);
+    for (uint32_t f = 0; f < destroy.frame_count; ++f) EXPECT_EQ(destroy.frames[f].image_point_count, 0);
+    EXPECT_EQ(DrillRocket_type_info.animations[1].frames[4].image_id, 378);
+}
+
+TEST(TreasureWinderRocketFailure, AFailedConstructionGivesItsSlotBack) {
+    for (Creator c : {create_SecretTreasure_1, create_ShopWinder_1, create_DrillRocket_1}) {
+        FrameObject* probe = create_stub_instance(type_Gib, 0, 0);
+        probe->release();
+        set_sprite_image_lookup(&failing_lookup);
+        EXPECT_THROW(c(0, 0), std::bad_alloc);
+        set_sprite_image_lookup(nullptr);
+        TestImages images;
+        for (uint16_t id : {9544, 2520, 374}) images.add(id, 20, 10, 10, 5);
         FrameObject* next = c(0, 0);
         EXPECT_EQ(next, probe);
         next->release();
