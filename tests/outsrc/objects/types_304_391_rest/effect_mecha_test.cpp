@@ -129,7 +129,9 @@ TEST(EffectAndMechaTables, QuotedEntriesAndCounts) {
         const AnimationEntry& e = EffectPuff_type_info.animations[a];
         EXPECT_EQ(e.frame_count, puff_frames[a]) << e.name;
         for (uint32_t f = 0; f < e.frame_count; ++f) EXPECT_EQ(e.frames[f].polygon_floats, 6) << e.name;
-        if (a != 5 && a != 6) EXPECT_EQ(e.frames[e.frame_count - 1].image_id, 8289) << e.name;
+        if (a != 5 && a != 6) {
+            EXPECT_EQ(e.frames[e.frame_count - 1].image_id, 8289) << e.name;
+        }
     }
     EXPECT_EQ(EffectPuff_type_info.animations[6].frames[18].image_id, 8381);  // "Poison" ends on 8381
     const uint32_t mecha_frames[] = {16, 4, 16, 11, 11, 6, 3, 6, 10, 5, 9, 11, 7, 14};
