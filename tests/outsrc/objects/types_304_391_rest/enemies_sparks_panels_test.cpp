@@ -15,6 +15,7 @@
 #include "runtime/behaviours/movement_behaviours.h"
 #include "runtime/behaviours/platform_behaviour.h"
 #include "runtime/behaviours/value_behaviours.h"
+#include "runtime/kinds/particles/particles.h"
 #include "runtime/kinds/quads/quad_kinds.h"
 #include "runtime/kinds/sprite/sprite_fixture.h"
 #include "runtime/manager/manager.h"
@@ -164,6 +165,34 @@ TEST(EnemiesSparksFailure, AFailedConstructionGivesItsSlotBack) {
         EXPECT_EQ(next, probe);
         next->release();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boss4ParticlesRows, NumberedOneToNineAndPaddedByTheirRandomisers) {
+    const uint32_t before = random_seed;
+    FrameObject* (*const creators[])(double, double) = {
+        create_Boss4Particles_1, create_Boss4Particles_2, create_Boss4Particles_3,
+        create_Boss4Particles_4, create_Boss4Particles_5, create_Boss4Particles_6,
+        create_Boss4Particles_7, create_Boss4Particles_8, create_Boss4Particles_9};
+    for (int k = 1; k <= 9; ++k) {
+        FrameObject* o = creators[k - 1](50.9, -7.5);
+        auto& p = static_cast<Particles&>(*o);
+        EXPECT_EQ(p.type_id, type_Boss4Particles) << k;
+        EXPECT_EQ(p.values->numbers[0], double(k));
+        EXPECT_EQ(p.x, 50.0);
+        EXPECT_EQ(p.y, -7.0);
+        EXPECT_EQ(p.rate, 50.0f);
+        EXPECT_EQ(p.gravity, -600.0f);
+        EXPECT_EQ(p.speed_wander, 800.0f);
+        EXPECT_FLOAT_EQ(p.get_width(), 324.0f);
+        EXPECT_FLOAT_EQ(p.get_height(), 308.0f);
+        EXPECT_FLOAT_EQ(p.get_angle(), -90.0f);
+        o->release();
+    }
+    EXPECT_EQ(random_seed, before);  // emitters draw only when they spawn
 }
 
 }  // namespace
