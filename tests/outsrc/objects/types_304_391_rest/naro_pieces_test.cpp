@@ -131,3 +131,25 @@ TEST_F(NaroPieces, TheCarrierBreathesAndSwellsWithSixDraws) {
 }
 
 }  // namespace
+
+#include "outsrc/frames/layout_setup.h"
+#include "services/dictionary/dictionary_object.h"
+
+namespace {
+
+TEST(SettingsDictionary, IsTruncatedKeptEmptyAndGivesItsSlotBack) {
+    FrameObject* o = create_Settings_1(0.9, -0.9);
+    auto* d = dynamic_cast<DictionaryObject*>(o);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->get_type_id(), type_Settings);
+    EXPECT_EQ(d->x, 0.0);
+    EXPECT_EQ(d->y, 0.0);
+    EXPECT_NE(d->flags & flag_global, 0u);
+    EXPECT_TRUE(d->is_empty());
+    d->release();
+    FrameObject* next = create_Settings_1(0, 0);
+    EXPECT_EQ(next, o);
+    next->release();
+}
+
+}  // namespace
