@@ -62,9 +62,10 @@ FrameObject* construct_chain(void* slot, double x, double y, const ChainRow& row
 }
 
 #define CHAIN_CREATOR(k)                                                          \
-    static_assert((k) >= 1 && (k) <= chain_row_count_1_117, "no chain row " #k); \
+    static_assert((k) >= 1 && (k) <= chain_row_count_1_117 + chain_row_count_118_207, \
+                  "no chain row " #k);                                            \
     FrameObject* construct_Chain_##k(void* slot, double x, double y) {            \
-        return construct_chain(slot, x, y, chain_rows_1_117[(k) - 1]);             \
+        return construct_chain(slot, x, y, chain_row(k));                          \
     }                                                                             \
     FrameObject* create_Chain_##k(double x, double y) {                           \
         void* slot = tiled_background_pool().take();                              \

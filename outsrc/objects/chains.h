@@ -23,6 +23,13 @@ FrameObject* construct_chain(void* slot, double x, double y, const ChainRow& row
 constexpr uint32_t chain_row_count_1_117 = 117;
 // Row k - 1 is configuration k.
 extern const ChainRow chain_rows_1_117[chain_row_count_1_117];
+constexpr uint32_t chain_row_count_118_207 = 90;
+// Row k - 118 is configuration k.
+extern const ChainRow chain_rows_118_207[chain_row_count_118_207];
+// Configuration k's row, k from 1 to 207.
+inline const ChainRow& chain_row(uint32_t k) {
+    return k <= chain_row_count_1_117 ? chain_rows_1_117[k - 1] : chain_rows_118_207[k - 118];
+}
 
 // construct_Chain_<k> (slot, x, y); create_Chain_<k> is declared in built_creators.h.
 #define CHAIN_CREATOR(k) FrameObject* construct_Chain_##k(void* slot, double x, double y);

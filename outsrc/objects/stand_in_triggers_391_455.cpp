@@ -8,3 +8,5 @@ void on_frame_changed_WorldMapScenery(Frames&, FrameObject&) {}
 void on_frame_changed_AxisCannon(Frames&, FrameObject&) {}
 void on_landed_Key(Frames&, FrameObject&) {}
 void on_frame_changed_NpcCharacter(Frames&, FrameObject&) {}
+void on_frame_changed_Burrower(Frames&, FrameObject&) {}
+void on_frame_changed_NarlingGunner(Frames&, FrameObject&) {}

@@ -16,3 +16,7 @@ void on_frame_changed_AxisCannon(Frames& f, FrameObject& t);
 void on_landed_Key(Frames& f, FrameObject& t);
 // NpcCharacter: the Shop and 3-A sheets' turn at the end of "ShopTurn" and "Turn2".
 void on_frame_changed_NpcCharacter(Frames& f, FrameObject& t);
+// Burrower: the Global sheet's burrower handlers on frame changes (image point 3 of "Idle").
+void on_frame_changed_Burrower(Frames& f, FrameObject& t);
+// NarlingGunner: on "Fire" frame 2, the shot from image point 1 and its dust.
+void on_frame_changed_NarlingGunner(Frames& f, FrameObject& t);

@@ -154,10 +154,10 @@ TEST(CreatorNames, EveryCalledCreatorExistsForItsType) {
         EXPECT_TRUE(creators.emplace(chain_creators[i].name, chain_creators[i].type_id).second)
             << chain_creators[i].name;
     }
-    // Four dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
+    // Three dictionary configurations have stand-ins of their own (outsrc/frames/stubs), which
     // keep their instances between frames.
     const std::set<std::string> dictionary_stand_ins = {
-        "create_Settings_1", "create_TextDictionary_1",
+        "create_TextDictionary_1",
         "create_UnusedDictionaryA_1", "create_UnusedDictionaryB_1"};
     std::set<std::string> unresolved;
     for (const std::string& t : read_lines("unresolved_creator_types.txt")) unresolved.insert(t);

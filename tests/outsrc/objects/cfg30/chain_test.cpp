@@ -1,4 +1,4 @@
-// Hanging chains 1 to 117: a strip hanging from its position, a wave, a pin and the type's hook.
+// Hanging chains 1 to 207: a strip hanging from its position, a wave, a pin and the type's hook.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +52,11 @@ TEST_F(Chains, AChainHangsFromItsPositionAndSways) {
         {create_Chain_61, 70, 0, 0, 0, 1, true, WaveBehaviour::angle, 2},
         {create_Chain_110, 115, 0, 5046, 0, 0, true, WaveBehaviour::angle, 8},
         {create_Chain_117, 120, 1, 7736, 0, 0, true, WaveBehaviour::value_only, -1},
+        {create_Chain_118, 123, 1, 2000, 0, 0, true, WaveBehaviour::value_only, -1},
+        {create_Chain_139, 161.23096f, 0, 5046, 4799, 0, true, WaveBehaviour::angle, 2},
+        {create_Chain_164, 204, 0, 0, 0, 2, true, WaveBehaviour::angle, 2},
+        {create_Chain_198, 340, 3, 999999999, -176, 116, true, WaveBehaviour::horizontal, 0.5f},
+        {create_Chain_207, 1448, 0, 0, 0, 0, false, WaveBehaviour::vertical, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
@@ -105,9 +110,30 @@ TEST_F(Chains, EveryChainSharesTheTypesHookAndTheLengthsRise) {
     TiledBackground& a = make(create_Chain_3);
     TiledBackground& b = make(create_Chain_90);
     EXPECT_EQ(a.destroy_hooks, b.destroy_hooks);
-    for (uint32_t k = 1; k < chain_row_count_1_117; ++k)
-        EXPECT_LE(chain_rows_1_117[k - 1].height, chain_rows_1_117[k].height) << k + 1;
-    EXPECT_EQ(chain_creator_count, 117u);
+    for (uint32_t k = 2; k <= 207; ++k) EXPECT_LE(chain_row(k - 1).height, chain_row(k).height) << k;
+    EXPECT_EQ(chain_creator_count, 207u);
+}
+
+// The door-carried chains (role 3): always x target 0, 180 pixels a second, a y target and a door.
+TEST_F(Chains, DoorCarriedChainsHoldTheirTargetsAndDoor) {
+    int carried = 0;
+    for (uint32_t k = 1; k <= 207; ++k) {
+        const double* v = chain_row(k).numbers;
+        if (v[0] != 3) continue;
+        ++carried;
+        EXPECT_GE(k, 118u);
+        EXPECT_EQ(v[3], 0) << k;
+        EXPECT_EQ(v[5], 180) << k;
+        EXPECT_NE(v[4], 0) << k;
+        EXPECT_NE(v[6], 0) << k;
+    }
+    EXPECT_EQ(carried, 10);
+    TiledBackground& t = make(create_Chain_124);
+    EXPECT_EQ(t.values->numbers[4], 2253);
+    EXPECT_EQ(t.values->numbers[6], 113);
+    // Value-only waves come exactly with number 0 = 1.
+    for (uint32_t k = 1; k <= 207; ++k)
+        EXPECT_EQ(chain_row(k).numbers[0] == 1, chain_row(k).wave->movement == WaveBehaviour::value_only) << k;
 }
 
 }  // namespace
