@@ -58,3 +58,7 @@ FrameObject* create_CommonTilemap_7(double x, double y);
 FrameObject* create_GroundW1_8(double x, double y);
 FrameObject* create_CommonTilemap_8(double x, double y);
 FrameObject* create_GroundW1_1(double x, double y);
+FrameObject* create_CommonTilemap_15(double x, double y);
+FrameObject* create_GroundW1_12(double x, double y);
+FrameObject* create_CommonTilemap_17(double x, double y);
+FrameObject* create_GroundW1_16(double x, double y);

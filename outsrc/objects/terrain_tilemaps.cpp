@@ -52,6 +52,10 @@ enum TerrainRow : uint32_t {
     level_1_shop_earth,
     main_menu_rock,
     main_menu_earth,
+    level_1_2_rock,
+    level_1_2_earth,
+    level_1_a_rock,
+    level_1_a_earth,
     terrain_row_count
 };
 
@@ -72,6 +76,12 @@ const TerrainTilemapConfig terrain_tilemap_configs[] = {
     {"create_CommonTilemap_8", type_CommonTilemap, &compiled_CommonTilemap_8, rock_tileset, 1760, 384,
      terrain_tilemaps},
     {"create_GroundW1_1", type_GroundW1, &compiled_GroundW1_1, earth_tileset, 640, 384, drill_tilemaps},
+    {"create_CommonTilemap_15", type_CommonTilemap, &compiled_CommonTilemap_15, rock_tileset, 13000, 3008,
+     terrain_tilemaps},
+    {"create_GroundW1_12", type_GroundW1, &compiled_GroundW1_12, earth_tileset, 13000, 3008, drill_tilemaps},
+    {"create_CommonTilemap_17", type_CommonTilemap, &compiled_CommonTilemap_17, rock_tileset, 17984, 1856,
+     terrain_tilemaps},
+    {"create_GroundW1_16", type_GroundW1, &compiled_GroundW1_16, earth_tileset, 17984, 1856, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
 static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
@@ -138,6 +148,18 @@ FrameObject* create_CommonTilemap_8(double x, double y) {
 FrameObject* create_GroundW1_1(double x, double y) {
     return create_terrain_tilemap(terrain_tilemap_configs[main_menu_earth], x, y);
 }
+FrameObject* create_CommonTilemap_15(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_2_rock], x, y);
+}
+FrameObject* create_GroundW1_12(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_2_earth], x, y);
+}
+FrameObject* create_CommonTilemap_17(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_a_rock], x, y);
+}
+FrameObject* create_GroundW1_16(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_a_earth], x, y);
+}
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
@@ -149,5 +171,9 @@ const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_GroundW1_8", create_GroundW1_8, type_GroundW1},
     {"create_CommonTilemap_8", create_CommonTilemap_8, type_CommonTilemap},
     {"create_GroundW1_1", create_GroundW1_1, type_GroundW1},
+    {"create_CommonTilemap_15", create_CommonTilemap_15, type_CommonTilemap},
+    {"create_GroundW1_12", create_GroundW1_12, type_GroundW1},
+    {"create_CommonTilemap_17", create_CommonTilemap_17, type_CommonTilemap},
+    {"create_GroundW1_16", create_GroundW1_16, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

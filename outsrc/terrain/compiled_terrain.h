@@ -33,3 +33,7 @@ extern const CompiledTilemap compiled_CommonTilemap_7;
 extern const CompiledTilemap compiled_GroundW1_8;
 extern const CompiledTilemap compiled_CommonTilemap_8;
 extern const CompiledTilemap compiled_GroundW1_1;
+extern const CompiledTilemap compiled_CommonTilemap_15;
+extern const CompiledTilemap compiled_GroundW1_12;
+extern const CompiledTilemap compiled_CommonTilemap_17;
+extern const CompiledTilemap compiled_GroundW1_16;

@@ -27,7 +27,7 @@ struct Stated {
     uint32_t image;
     int32_t columns, rows;
     float width, height;
-    uint32_t filled;
+    int32_t filled;    // -1: not stated
     int32_t distinct;  // -1: not stated
     uint32_t shapes;
     int32_t oriented;  // -1: not stated
@@ -65,6 +65,14 @@ const Stated maps[] = {
      384, 173, 28, 57, 120, {}, {}, {}},
     {"Main Menu earth", create_GroundW1_1, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 640, 384, 41, -1,
      24, -1, {}, {}, {}},
+    {"1-2 rock", create_CommonTilemap_15, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94, 13000,
+     3008, -1, -1, 55, -1, {}, {}, {}},
+    {"1-2 earth", create_GroundW1_12, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008, -1, -1,
+     24, -1, {}, {}, {}},
+    {"1-A rock", create_CommonTilemap_17, type_CommonTilemap, family_TerrainTilemaps, 7790, 563, 94, 17984,
+     1856, 3335, 53, 57, -1, {7, 57}, {0, 561}, {}},
+    {"1-A earth", create_GroundW1_16, type_GroundW1, family_DrillTilemaps, 7791, 562, 94, 17984, 1856, 313, 19,
+     24, -1, {12, 54}, {48, 525}, {}},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
@@ -121,7 +129,11 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
             cols.last = std::max(cols.last, c);
         }
     }
-    EXPECT_EQ(filled, s.filled) << s.name;
+    if (s.filled >= 0) {
+        EXPECT_EQ(filled, static_cast<uint32_t>(s.filled)) << s.name;
+    } else {
+        EXPECT_GT(filled, 0u) << s.name;
+    }
     if (s.distinct >= 0) {
         EXPECT_EQ(tiles.size(), static_cast<size_t>(s.distinct)) << s.name;
     }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -175,7 +176,7 @@ struct RoutePoint {
 
 struct LevelCase {
     const char* layout;
-    const char* rows_file;
+    const char* rows_files;  // the layout's placement files, separated by spaces
     const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
     const CompiledTilemap* rock;
     const CompiledTilemap* earth;
@@ -186,7 +187,11 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
 class LevelTerrain : public ::testing::TestWithParam<LevelCase> {
 protected:
     void SetUp() override {
-        placements_ = read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/" + GetParam().rows_file);
+        std::istringstream files(GetParam().rows_files);
+        for (std::string f; files >> f;) {
+            for (Placement& p : read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/" + f))
+                placements_.push_back(std::move(p));
+        }
         ASSERT_FALSE(placements_.empty());
     }
     std::vector<Placement> of(const std::string& type) const {
@@ -207,7 +212,9 @@ protected:
         };
         for (const Placement& p : of("QuimboPlayer")) add(p);
         std::vector<Placement> warps = of("WarpPoint");
-        std::sort(warps.begin(), warps.end(), [](const auto& a, const auto& b) { return a.k < b.k; });
+        // By number; two markers of one number in the order they are met going east.
+        std::stable_sort(warps.begin(), warps.end(),
+                  [](const auto& a, const auto& b) { return a.k != b.k ? a.k < b.k : a.x < b.x; });
         for (const Placement& p : warps) add(p);
         for (const Placement& p : of(GetParam().end)) add(p);
         return out;
@@ -237,9 +244,11 @@ TEST_P(LevelTerrain, BuriedCollectiblesLieInEarth) {
     const Terrain t(*GetParam().rock, GetParam().earth);
     int buried = 0;
     for (const Placement& p : of("Collectible")) {
-        if (p.layer != "earth") continue;
+        if (p.layer.rfind("earth", 0) != 0) continue;  // "earth" or "earth_run"
         ++buried;
-        EXPECT_TRUE(t.earth(static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell))
+        // In earth, or resting on its top (a collectible placed above the earth's stated rows).
+        const int c = static_cast<int>(p.x) / kCell, r = static_cast<int>(p.y) / kCell;
+        EXPECT_TRUE(t.earth(c, r) || (!t.rock(c, r) && t.earth(c, r + 1)))
             << "create_Collectible_" << p.k << " at (" << p.x << ", " << p.y << ") is not in earth";
     }
     EXPECT_GT(buried, 0);
@@ -272,6 +281,10 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
 const LevelCase levels[] = {
     {"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16, &compiled_GroundW1_14},
     {"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13, &compiled_GroundW1_15},
+    {"1-2", "layout_1_2_playfield.inc layout_1_2_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_15,
+     &compiled_GroundW1_12},
+    {"1-A", "layout_1_a_playfield.inc layout_1_a_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_17,
+     &compiled_GroundW1_16},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](const auto& info) {
