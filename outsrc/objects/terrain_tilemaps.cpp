@@ -56,6 +56,10 @@ enum TerrainRow : uint32_t {
     level_1_2_earth,
     level_1_a_rock,
     level_1_a_earth,
+    level_1_4old_rock,
+    level_1_4old_earth,
+    level_1_3_rock,
+    level_1_3_earth,
     terrain_row_count
 };
 
@@ -82,6 +86,12 @@ const TerrainTilemapConfig terrain_tilemap_configs[] = {
     {"create_CommonTilemap_17", type_CommonTilemap, &compiled_CommonTilemap_17, rock_tileset, 17984, 1856,
      terrain_tilemaps},
     {"create_GroundW1_16", type_GroundW1, &compiled_GroundW1_16, earth_tileset, 17984, 1856, drill_tilemaps},
+    {"create_CommonTilemap_11", type_CommonTilemap, &compiled_CommonTilemap_11, rock_tileset, 7432, 2528,
+     terrain_tilemaps},
+    {"create_GroundW1_10", type_GroundW1, &compiled_GroundW1_10, earth_tileset, 7432, 2528, drill_tilemaps},
+    {"create_CommonTilemap_9", type_CommonTilemap, &compiled_CommonTilemap_9, rock_tileset, 3000, 12992,
+     terrain_tilemaps},
+    {"create_GroundW1_7", type_GroundW1, &compiled_GroundW1_7, earth_tileset, 3000, 12992, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
 static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
@@ -160,6 +170,18 @@ FrameObject* create_CommonTilemap_17(double x, double y) {
 FrameObject* create_GroundW1_16(double x, double y) {
     return create_terrain_tilemap(terrain_tilemap_configs[level_1_a_earth], x, y);
 }
+FrameObject* create_CommonTilemap_11(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_4old_rock], x, y);
+}
+FrameObject* create_GroundW1_10(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_4old_earth], x, y);
+}
+FrameObject* create_CommonTilemap_9(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_3_rock], x, y);
+}
+FrameObject* create_GroundW1_7(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_3_earth], x, y);
+}
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
@@ -175,5 +197,9 @@ const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_GroundW1_12", create_GroundW1_12, type_GroundW1},
     {"create_CommonTilemap_17", create_CommonTilemap_17, type_CommonTilemap},
     {"create_GroundW1_16", create_GroundW1_16, type_GroundW1},
+    {"create_CommonTilemap_11", create_CommonTilemap_11, type_CommonTilemap},
+    {"create_GroundW1_10", create_GroundW1_10, type_GroundW1},
+    {"create_CommonTilemap_9", create_CommonTilemap_9, type_CommonTilemap},
+    {"create_GroundW1_7", create_GroundW1_7, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

@@ -37,3 +37,7 @@ extern const CompiledTilemap compiled_CommonTilemap_15;
 extern const CompiledTilemap compiled_GroundW1_12;
 extern const CompiledTilemap compiled_CommonTilemap_17;
 extern const CompiledTilemap compiled_GroundW1_16;
+extern const CompiledTilemap compiled_CommonTilemap_11;
+extern const CompiledTilemap compiled_GroundW1_10;
+extern const CompiledTilemap compiled_CommonTilemap_9;
+extern const CompiledTilemap compiled_GroundW1_7;

@@ -3,6 +3,7 @@
 // outlines follow the orientation rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -34,6 +35,7 @@ struct Stated {
     Range rows_used, columns_used;
     std::set<int> tiles;  // the tile indices used, when stated
     int32_t unturned = -1, turned_min = -1, turned_max = -1;  // orientation histogram, when stated
+    int32_t counted_tile = -1, counted_cells = -1;  // cells of one tile, when stated
 };
 
 std::set<int> span(int a, int b) {
@@ -73,6 +75,14 @@ const Stated maps[] = {
      1856, 3335, 53, 57, -1, {7, 57}, {0, 561}, {}},
     {"1-A earth", create_GroundW1_16, type_GroundW1, family_DrillTilemaps, 7791, 562, 94, 17984, 1856, 313, 19,
      24, -1, {12, 54}, {48, 525}, {}},
+    {"1-4Old rock", create_CommonTilemap_11, type_CommonTilemap, family_TerrainTilemaps, 7790, 232, 79, 7432,
+     2528, 5793, 46, 48, -1, {}, {}, {}},
+    {"1-4Old earth", create_GroundW1_10, type_GroundW1, family_DrillTilemaps, 7791, 232, 79, 7432, 2528, -1,
+     -1, 24, -1, {}, {}, {}},
+    {"1-3 rock", create_CommonTilemap_9, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 406, 3000,
+     12992, 5964, 55, 57, 2410, {115, 405}, {16, 64}, join(span(0, 11), span(14, 56)), -1, -1, -1, 53, 3383},
+    {"1-3 earth", create_GroundW1_7, type_GroundW1, family_DrillTilemaps, 7791, 406, 406, 3000, 12992, 1217, 23,
+     24, 944, {123, 404}, {33, 57}, join({0}, span(2, 23)), 273, 1, 944},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
@@ -155,6 +165,11 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
         for (int o = 0; o < 8; ++o) {
             EXPECT_GE(histogram[o], s.turned_min) << s.name << " orientation " << o;
         }
+    }
+    if (s.counted_tile >= 0) {
+        EXPECT_EQ(std::count(g.tiles, g.tiles + static_cast<size_t>(g.columns) * g.rows, s.counted_tile),
+                  s.counted_cells)
+            << s.name << " tile " << s.counted_tile;
     }
     if (s.unturned >= 0) {
         EXPECT_EQ(histogram[0], s.unturned) << s.name;
