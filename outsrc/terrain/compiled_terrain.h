@@ -41,3 +41,5 @@ extern const CompiledTilemap compiled_CommonTilemap_11;
 extern const CompiledTilemap compiled_GroundW1_10;
 extern const CompiledTilemap compiled_CommonTilemap_9;
 extern const CompiledTilemap compiled_GroundW1_7;
+extern const CompiledTilemap compiled_CommonTilemap_10;
+extern const CompiledTilemap compiled_GroundW1_9;

@@ -84,6 +84,10 @@ const Stated maps[] = {
      12992, 5964, 55, 57, 2410, {115, 405}, {16, 64}, join(span(0, 11), span(14, 56)), -1, -1, -1, 53, 3383},
     {"1-3 earth", create_GroundW1_7, type_GroundW1, family_DrillTilemaps, 7791, 406, 406, 3000, 12992, 1217, 23,
      24, 944, {123, 404}, {33, 57}, join({0}, span(2, 23)), 273, 1, 944},
+    {"Test Stage rock", create_CommonTilemap_10, type_CommonTilemap, family_TerrainTilemaps, 7790, 205, 54,
+     6375, 1747, 3515, 50, 54, 1793, {}, {}, {}},
+    {"Test Stage earth", create_GroundW1_9, type_GroundW1, family_DrillTilemaps, 7791, 195, 54, 6269, 1735, 1290,
+     -1, 24, -1, {}, {}, {}, -1, 1, -1},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }

@@ -298,3 +298,55 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](
 });
 
 }  // namespace
+
+namespace {
+
+// The Test Stage has no course: its tile maps stand at (12, 13); the player starts above them and
+// must land on ground, and nothing the layout places on "Stage" or "Earth" may sit inside terrain
+// (zones, paths, fills and the tile maps themselves aside).
+TEST(TestStageTerrain, PlayerLandsOnGroundAndNothingPlacedIsBuried) {
+    const std::vector<Placement> all = read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/test_stage.cpp");
+    ASSERT_FALSE(all.empty());
+    const CompiledTilemap& rock = compiled_CommonTilemap_10;
+    const CompiledTilemap& earth = compiled_GroundW1_9;
+    constexpr int kDrawnRockColumns = 6375 / kCell, kDrawnEarthColumns = 6269 / kCell, kRows = 1735 / kCell;
+    auto filled = [](const CompiledTilemap& m, int drawn, int c, int r) {
+        return c >= 0 && r >= 0 && c < drawn && r < kRows && m.tiles[static_cast<size_t>(r) * m.columns + c] != 0xFFFF;
+    };
+    auto cell_of = [](double x, double y) {
+        return Cell{static_cast<int>(std::floor((x - 12) / kCell)), static_cast<int>(std::floor((y - 13) / kCell))};
+    };
+    auto in_rock = [&](Cell c) { return filled(rock, kDrawnRockColumns, c.c, c.r); };
+    auto in_earth = [&](Cell c) { return filled(earth, kDrawnEarthColumns, c.c, c.r); };
+
+    const std::vector<std::string> not_standing = {
+        "CommonTilemap", "GroundW1", "GroundW2", "GroundW3", "DirtW2", "DirtW3", "CameraZone", "PatrolZone",
+        "ObjectType115", "GroundFill", "KillZone", "RespawnZone", "CartRailSegment", "PathSegment", "CrawlPath"};
+    int checked = 0, buried_collectibles = 0;
+    for (const Placement& p : all) {
+        if (p.layer != "stage_run" && p.layer != "earth_run") continue;
+        if (std::find(not_standing.begin(), not_standing.end(), p.type) != not_standing.end()) continue;
+        const Cell c = cell_of(p.x, p.y);
+        // Coins of "Earth" share their cells with the beetle and the mines at the ground's top: in
+        // the earth where they can be, left out of the check.
+        if (p.type == "Collectible" && p.layer == "earth_run") {
+            buried_collectibles += in_earth(c);
+            continue;
+        }
+        ++checked;
+        EXPECT_FALSE(in_rock(c) || in_earth(c))
+            << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y << ") is buried";
+    }
+    EXPECT_GT(checked, 300);
+    EXPECT_GE(buried_collectibles, 2);
+
+    const auto player = std::find_if(all.begin(), all.end(), [](const Placement& p) { return p.type == "QuimboPlayer"; });
+    ASSERT_NE(player, all.end());
+    Cell at = cell_of(player->x, player->y);
+    at.r = std::max(at.r, 0);
+    while (at.r + 1 < kRows && !in_rock({at.c, at.r + 1}) && !in_earth({at.c, at.r + 1})) ++at.r;
+    EXPECT_EQ(at.r, 0) << "the player should land on the ground's top row";
+    EXPECT_TRUE(in_rock({at.c, at.r + 1}) || in_earth({at.c, at.r + 1}));
+}
+
+}  // namespace
