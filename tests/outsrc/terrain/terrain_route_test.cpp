@@ -180,6 +180,7 @@ struct LevelCase {
     const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
     const CompiledTilemap* rock;
     const CompiledTilemap* earth;
+    bool respawns = true;  // whether the respawn points are checked yet
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
@@ -278,15 +279,34 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
     }
 }
 
+// Every respawn point stands (open, at most two cells above ground) and leads on to the level's end.
+TEST_P(LevelTerrain, RespawnPointsStandAndLeadOnToTheEnd) {
+    if (!GetParam().respawns) GTEST_SKIP() << "respawn points not fitted yet";
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    const Graph g(t, of("Lift"));
+    const std::vector<Placement> ends = of(GetParam().end);
+    ASSERT_FALSE(ends.empty());
+    Cell end{static_cast<int>(ends.front().x) / kCell, static_cast<int>(ends.front().y) / kCell};
+    ASSERT_TRUE(settle(t, end));
+    for (const Placement& p : of("RespawnPoint")) {
+        const Cell c{static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell};
+        Cell rest = c;
+        ASSERT_TRUE(settle(t, rest)) << "respawn point at (" << p.x << ", " << p.y << ") is buried or has no ground";
+        EXPECT_LE(rest.r - c.r, 2) << "respawn point at (" << p.x << ", " << p.y << ") floats";
+        EXPECT_TRUE(g.reach(rest)[g.index(end)]) << "respawn point at (" << p.x << ", " << p.y
+                                                 << ") does not lead on to the end";
+    }
+}
+
 const LevelCase levels[] = {
     {"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16, &compiled_GroundW1_14},
     {"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13, &compiled_GroundW1_15},
     {"1-2", "layout_1_2_playfield.inc layout_1_2_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_15,
      &compiled_GroundW1_12},
     {"1-A", "layout_1_a_playfield.inc layout_1_a_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_17,
-     &compiled_GroundW1_16},
-    {"1-4Old", "layout_1_4old_playfield.inc layout_1_4old_stage_bg.inc layout_1_4old_front.inc", "GoalFlag", &compiled_CommonTilemap_11,
-     &compiled_GroundW1_10},
+     &compiled_GroundW1_16, false},
+    {"1-4Old", "layout_1_4old_playfield.inc layout_1_4old_stage_bg.inc layout_1_4old_front.inc", "GoalFlag",
+     &compiled_CommonTilemap_11, &compiled_GroundW1_10},
     {"1-3", "layout_1_3_playfield.inc layout_1_3_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_9,
      &compiled_GroundW1_7},
 };
