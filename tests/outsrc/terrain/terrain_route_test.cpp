@@ -15,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <cstdlib>
 #include <string>
@@ -276,6 +277,27 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
         }
         FAIL() << "first unreachable point: " << points[i + 1].name << " from " << points[i].name
                << "; nearest cell reached: (" << near.c << ", " << near.r << ")";
+    }
+}
+
+// Each lift's shaft is free over its width (72 pixels about its x) from its resting place up to
+// its travel and a player's height above that. Travel and resting place by configuration: the lift
+// rises `travel` pixels above its resting y, which is its placed y unless the configuration fixes it.
+TEST_P(LevelTerrain, LiftShaftsAreFreeForTheirTravel) {
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    const std::map<int, double> travel = {{1, 160}, {2, 160}, {3, 402}, {4, 160},
+                                          {5, 236}, {6, 300}, {7, 514}, {8, 660}};
+    const std::map<int, double> resting = {{2, 7224}, {3, 7224}};
+    for (const Placement& p : of("Lift")) {
+        ASSERT_EQ(travel.count(p.k), 1u) << "create_Lift_" << p.k;
+        const double rest = resting.count(p.k) != 0 ? resting.at(p.k) : p.y;
+        const int top = static_cast<int>(std::floor((rest - travel.at(p.k) - 64) / kCell));
+        for (int c = static_cast<int>(std::floor((p.x - 36) / kCell)); c <= static_cast<int>((p.x + 35) / kCell); ++c) {
+            for (int r = top; r <= static_cast<int>(rest) / kCell; ++r) {
+                EXPECT_FALSE(t.rock(c, r) || t.earth(c, r)) << "create_Lift_" << p.k << " at (" << p.x << ", " << p.y
+                                                           << ") meets terrain in cell (" << c << ", " << r << ")";
+            }
+        }
     }
 }
 
