@@ -382,7 +382,8 @@ TEST(TestStageTerrain, PlayerLandsOnGroundAndNothingPlacedIsBuried) {
     EXPECT_GT(checked, 300);
     EXPECT_GE(buried_collectibles, 2);
 
-    const auto player = std::find_if(all.begin(), all.end(), [](const Placement& p) { return p.type == "QuimboPlayer"; });
+    const auto player =
+        std::find_if(all.begin(), all.end(), [](const Placement& p) { return p.type == "QuimboPlayer"; });
     ASSERT_NE(player, all.end());
     Cell at = cell_of(player->x, player->y);
     at.r = std::max(at.r, 0);
