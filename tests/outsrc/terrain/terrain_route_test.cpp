@@ -326,7 +326,7 @@ const LevelCase levels[] = {
     {"1-2", "layout_1_2_playfield.inc layout_1_2_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_15,
      &compiled_GroundW1_12},
     {"1-A", "layout_1_a_playfield.inc layout_1_a_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_17,
-     &compiled_GroundW1_16, false},
+     &compiled_GroundW1_16},
     {"1-4Old", "layout_1_4old_playfield.inc layout_1_4old_stage_bg.inc layout_1_4old_front.inc", "GoalFlag",
      &compiled_CommonTilemap_11, &compiled_GroundW1_10},
     {"1-3", "layout_1_3_playfield.inc layout_1_3_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_9,
