@@ -181,7 +181,6 @@ struct LevelCase {
     const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
     const CompiledTilemap* rock;
     const CompiledTilemap* earth;
-    bool respawns = true;  // whether the respawn points are checked yet
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
@@ -303,7 +302,6 @@ TEST_P(LevelTerrain, LiftShaftsAreFreeForTheirTravel) {
 
 // Every respawn point stands (open, at most two cells above ground) and leads on to the level's end.
 TEST_P(LevelTerrain, RespawnPointsStandAndLeadOnToTheEnd) {
-    if (!GetParam().respawns) GTEST_SKIP() << "respawn points not fitted yet";
     const Terrain t(*GetParam().rock, GetParam().earth);
     const Graph g(t, of("Lift"));
     const std::vector<Placement> ends = of(GetParam().end);
