@@ -60,6 +60,8 @@ FrameObject* create_CommonTilemap_8(double x, double y);
 FrameObject* create_GroundW1_1(double x, double y);
 FrameObject* create_CommonTilemap_15(double x, double y);
 FrameObject* create_GroundW1_12(double x, double y);
+FrameObject* create_CommonTilemap_14(double x, double y);
+FrameObject* create_GroundW1_13(double x, double y);
 FrameObject* create_CommonTilemap_10(double x, double y);
 FrameObject* create_GroundW1_9(double x, double y);
 FrameObject* create_CommonTilemap_9(double x, double y);

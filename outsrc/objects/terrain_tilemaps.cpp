@@ -62,6 +62,8 @@ enum TerrainRow : uint32_t {
     level_1_3_earth,
     test_stage_rock,
     test_stage_earth,
+    empty_w1_rock,
+    empty_w1_earth,
     terrain_row_count
 };
 
@@ -97,6 +99,9 @@ const TerrainTilemapConfig terrain_tilemap_configs[] = {
     {"create_CommonTilemap_10", type_CommonTilemap, &compiled_CommonTilemap_10, rock_tileset, 6375, 1747,
      terrain_tilemaps},
     {"create_GroundW1_9", type_GroundW1, &compiled_GroundW1_9, earth_tileset, 6269, 1735, drill_tilemaps},
+    {"create_CommonTilemap_14", type_CommonTilemap, &compiled_CommonTilemap_14, rock_tileset, 13000, 3008,
+     terrain_tilemaps},
+    {"create_GroundW1_13", type_GroundW1, &compiled_GroundW1_13, earth_tileset, 13000, 3008, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
 static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
@@ -193,6 +198,12 @@ FrameObject* create_CommonTilemap_10(double x, double y) {
 FrameObject* create_GroundW1_9(double x, double y) {
     return create_terrain_tilemap(terrain_tilemap_configs[test_stage_earth], x, y);
 }
+FrameObject* create_CommonTilemap_14(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[empty_w1_rock], x, y);
+}
+FrameObject* create_GroundW1_13(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[empty_w1_earth], x, y);
+}
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
@@ -214,5 +225,7 @@ const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_GroundW1_7", create_GroundW1_7, type_GroundW1},
     {"create_CommonTilemap_10", create_CommonTilemap_10, type_CommonTilemap},
     {"create_GroundW1_9", create_GroundW1_9, type_GroundW1},
+    {"create_CommonTilemap_14", create_CommonTilemap_14, type_CommonTilemap},
+    {"create_GroundW1_13", create_GroundW1_13, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

@@ -43,3 +43,5 @@ extern const CompiledTilemap compiled_CommonTilemap_9;
 extern const CompiledTilemap compiled_GroundW1_7;
 extern const CompiledTilemap compiled_CommonTilemap_10;
 extern const CompiledTilemap compiled_GroundW1_9;
+extern const CompiledTilemap compiled_CommonTilemap_14;
+extern const CompiledTilemap compiled_GroundW1_13;

@@ -88,6 +88,10 @@ const Stated maps[] = {
      6375, 1747, 3515, 50, 54, 1793, {}, {}, {}},
     {"Test Stage earth", create_GroundW1_9, type_GroundW1, family_DrillTilemaps, 7791, 195, 54, 6269, 1735, 1290,
      -1, 24, -1, {}, {}, {}, -1, 1, -1},
+    {"Empty W1 rock", create_CommonTilemap_14, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94, 13000,
+     3008, 0, 0, 0, 0, {}, {}, {}},
+    {"Empty W1 earth", create_GroundW1_13, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008, 0, 0,
+     0, 0, {}, {}, {}},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
