@@ -52,6 +52,18 @@ enum TerrainRow : uint32_t {
     level_1_shop_earth,
     main_menu_rock,
     main_menu_earth,
+    level_1_2_rock,
+    level_1_2_earth,
+    level_1_a_rock,
+    level_1_a_earth,
+    level_1_4old_rock,
+    level_1_4old_earth,
+    level_1_3_rock,
+    level_1_3_earth,
+    test_stage_rock,
+    test_stage_earth,
+    empty_w1_rock,
+    empty_w1_earth,
     terrain_row_count
 };
 
@@ -72,6 +84,24 @@ const TerrainTilemapConfig terrain_tilemap_configs[] = {
     {"create_CommonTilemap_8", type_CommonTilemap, &compiled_CommonTilemap_8, rock_tileset, 1760, 384,
      terrain_tilemaps},
     {"create_GroundW1_1", type_GroundW1, &compiled_GroundW1_1, earth_tileset, 640, 384, drill_tilemaps},
+    {"create_CommonTilemap_15", type_CommonTilemap, &compiled_CommonTilemap_15, rock_tileset, 13000, 3008,
+     terrain_tilemaps},
+    {"create_GroundW1_12", type_GroundW1, &compiled_GroundW1_12, earth_tileset, 13000, 3008, drill_tilemaps},
+    {"create_CommonTilemap_17", type_CommonTilemap, &compiled_CommonTilemap_17, rock_tileset, 17984, 1856,
+     terrain_tilemaps},
+    {"create_GroundW1_16", type_GroundW1, &compiled_GroundW1_16, earth_tileset, 17984, 1856, drill_tilemaps},
+    {"create_CommonTilemap_11", type_CommonTilemap, &compiled_CommonTilemap_11, rock_tileset, 7432, 2528,
+     terrain_tilemaps},
+    {"create_GroundW1_10", type_GroundW1, &compiled_GroundW1_10, earth_tileset, 7432, 2528, drill_tilemaps},
+    {"create_CommonTilemap_9", type_CommonTilemap, &compiled_CommonTilemap_9, rock_tileset, 3000, 12992,
+     terrain_tilemaps},
+    {"create_GroundW1_7", type_GroundW1, &compiled_GroundW1_7, earth_tileset, 3000, 12992, drill_tilemaps},
+    {"create_CommonTilemap_10", type_CommonTilemap, &compiled_CommonTilemap_10, rock_tileset, 6375, 1747,
+     terrain_tilemaps},
+    {"create_GroundW1_9", type_GroundW1, &compiled_GroundW1_9, earth_tileset, 6269, 1735, drill_tilemaps},
+    {"create_CommonTilemap_14", type_CommonTilemap, &compiled_CommonTilemap_14, rock_tileset, 13000, 3008,
+     terrain_tilemaps},
+    {"create_GroundW1_13", type_GroundW1, &compiled_GroundW1_13, earth_tileset, 13000, 3008, drill_tilemaps},
 };
 const uint32_t terrain_tilemap_config_count = std::size(terrain_tilemap_configs);
 static_assert(std::size(terrain_tilemap_configs) == terrain_row_count);
@@ -138,6 +168,42 @@ FrameObject* create_CommonTilemap_8(double x, double y) {
 FrameObject* create_GroundW1_1(double x, double y) {
     return create_terrain_tilemap(terrain_tilemap_configs[main_menu_earth], x, y);
 }
+FrameObject* create_CommonTilemap_15(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_2_rock], x, y);
+}
+FrameObject* create_GroundW1_12(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_2_earth], x, y);
+}
+FrameObject* create_CommonTilemap_17(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_a_rock], x, y);
+}
+FrameObject* create_GroundW1_16(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_a_earth], x, y);
+}
+FrameObject* create_CommonTilemap_11(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_4old_rock], x, y);
+}
+FrameObject* create_GroundW1_10(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_4old_earth], x, y);
+}
+FrameObject* create_CommonTilemap_9(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_3_rock], x, y);
+}
+FrameObject* create_GroundW1_7(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[level_1_3_earth], x, y);
+}
+FrameObject* create_CommonTilemap_10(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[test_stage_rock], x, y);
+}
+FrameObject* create_GroundW1_9(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[test_stage_earth], x, y);
+}
+FrameObject* create_CommonTilemap_14(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[empty_w1_rock], x, y);
+}
+FrameObject* create_GroundW1_13(double x, double y) {
+    return create_terrain_tilemap(terrain_tilemap_configs[empty_w1_earth], x, y);
+}
 
 const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_CommonTilemap_1", create_CommonTilemap_1, type_CommonTilemap},
@@ -149,5 +215,17 @@ const BuiltCreatorEntry terrain_tilemap_creators[] = {
     {"create_GroundW1_8", create_GroundW1_8, type_GroundW1},
     {"create_CommonTilemap_8", create_CommonTilemap_8, type_CommonTilemap},
     {"create_GroundW1_1", create_GroundW1_1, type_GroundW1},
+    {"create_CommonTilemap_15", create_CommonTilemap_15, type_CommonTilemap},
+    {"create_GroundW1_12", create_GroundW1_12, type_GroundW1},
+    {"create_CommonTilemap_17", create_CommonTilemap_17, type_CommonTilemap},
+    {"create_GroundW1_16", create_GroundW1_16, type_GroundW1},
+    {"create_CommonTilemap_11", create_CommonTilemap_11, type_CommonTilemap},
+    {"create_GroundW1_10", create_GroundW1_10, type_GroundW1},
+    {"create_CommonTilemap_9", create_CommonTilemap_9, type_CommonTilemap},
+    {"create_GroundW1_7", create_GroundW1_7, type_GroundW1},
+    {"create_CommonTilemap_10", create_CommonTilemap_10, type_CommonTilemap},
+    {"create_GroundW1_9", create_GroundW1_9, type_GroundW1},
+    {"create_CommonTilemap_14", create_CommonTilemap_14, type_CommonTilemap},
+    {"create_GroundW1_13", create_GroundW1_13, type_GroundW1},
 };
 static_assert(std::size(terrain_tilemap_creators) == std::size(terrain_tilemap_configs));

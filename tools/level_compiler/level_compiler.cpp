@@ -50,6 +50,7 @@ struct Declared {
     int32_t columns = -1, rows = -1, width = -1, height = -1;
     int64_t filled = -1, distinct = -1, shapes = -1, oriented = -1;
     std::set<int> avoid;
+    std::map<int, int64_t> tile_counts;  // exact number of cells of a tile, where declared
     int line = 0;
 };
 
@@ -281,6 +282,32 @@ std::string compile_map(const Declared& d, const std::vector<Cell>& grid, int32_
         ch.tile = best;
         ++uses[best];
     }
+    // Declared counts of single tiles: cells of the same outline move onto or off the tile.
+    auto pinned = [&](int t) { return d.tile_counts.count(t) != 0; };
+    for (const auto& [t, n] : d.tile_counts) {
+        for (Choice& ch : cells) {
+            if (uses[t] >= n) break;
+            if (ch.tile == t || forced.count(ch.cell) || pinned(ch.tile) || !has_tile(ch, t)) continue;
+            if (--uses[ch.tile] == 0) uses.erase(ch.tile);
+            ch.tile = t;
+            ++uses[t];
+        }
+        for (Choice& ch : cells) {
+            if (uses[t] <= n) break;
+            if (ch.tile != t || forced.count(ch.cell)) continue;
+            for (const auto& [other, o] : ch.candidates) {
+                if (other == t || pinned(other)) continue;
+                --uses[t];
+                ch.tile = other;
+                ++uses[other];
+                break;
+            }
+        }
+        if (uses[t] != n)
+            return at + "holds " + std::to_string(uses[t]) + " cells of tile " + std::to_string(t) +
+                   ", declared " + std::to_string(n) + " (add cells of that outline)";
+        if (n == 0) uses.erase(t);
+    }
     if (d.distinct >= 0) {
         if (static_cast<int64_t>(uses.size()) > d.distinct)
             return at + "needs at least " + std::to_string(uses.size()) + " distinct tiles, declared " +
@@ -288,7 +315,7 @@ std::string compile_map(const Declared& d, const std::vector<Cell>& grid, int32_
         for (int t = 0; t < limit && static_cast<int64_t>(uses.size()) < d.distinct; ++t) {
             if (uses.count(t) != 0 || d.avoid.count(t) != 0) continue;
             for (Choice& ch : cells) {
-                if (uses[ch.tile] >= 2 && !forced.count(ch.cell) && has_tile(ch, t)) {
+                if (uses[ch.tile] >= 2 && !forced.count(ch.cell) && !pinned(ch.tile) && has_tile(ch, t)) {
                     --uses[ch.tile];
                     ch.tile = t;
                     uses[t] = 1;
@@ -415,6 +442,14 @@ Result compile(std::string_view text, std::string_view source) {
                         d.avoid.insert(static_cast<int>(v));
                     }
                     break;
+                }
+                if (k == "count") {
+                    int64_t t, c;
+                    if (i + 2 >= w.size() || !to_int(w[i + 1], t) || !to_int(w[i + 2], c) || t < 0 || c < 0)
+                        return fail(n, "count takes a tile and a number of cells");
+                    d.tile_counts[static_cast<int>(t)] = c;
+                    ++i;
+                    continue;
                 }
                 if (i + 1 >= w.size()) return fail(n, "'" + k + "' without a value");
                 const std::string& v = w[i + 1];

@@ -3,6 +3,7 @@
 // outlines follow the orientation rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -27,13 +28,14 @@ struct Stated {
     uint32_t image;
     int32_t columns, rows;
     float width, height;
-    uint32_t filled;
+    int32_t filled;    // -1: not stated
     int32_t distinct;  // -1: not stated
     uint32_t shapes;
     int32_t oriented;  // -1: not stated
     Range rows_used, columns_used;
     std::set<int> tiles;  // the tile indices used, when stated
     int32_t unturned = -1, turned_min = -1, turned_max = -1;  // orientation histogram, when stated
+    int32_t counted_tile = -1, counted_cells = -1;  // cells of one tile, when stated
 };
 
 std::set<int> span(int a, int b) {
@@ -65,6 +67,31 @@ const Stated maps[] = {
      384, 173, 28, 57, 120, {}, {}, {}},
     {"Main Menu earth", create_GroundW1_1, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 640, 384, 41, -1,
      24, -1, {}, {}, {}},
+    {"1-2 rock", create_CommonTilemap_15, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94, 13000,
+     3008, 5212, 50, 55, 2757, {}, {}, {}},
+    {"1-2 earth", create_GroundW1_12, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008, 1406, -1,
+     24, -1, {}, {}, {}, -1, 1, -1},
+    {"1-A rock", create_CommonTilemap_17, type_CommonTilemap, family_TerrainTilemaps, 7790, 563, 94, 17984,
+     1856, 3335, 52, 57, 2107, {7, 57}, {0, 561}, {}},
+    {"1-A earth", create_GroundW1_16, type_GroundW1, family_DrillTilemaps, 7791, 562, 94, 17984, 1856, 313, 18,
+     24, -1, {12, 54}, {48, 525}, join(join(join(span(2, 5), span(7, 10)), {12}), join(span(14, 21), {23})), -1, 1,
+     -1},
+    {"1-4Old rock", create_CommonTilemap_11, type_CommonTilemap, family_TerrainTilemaps, 7790, 232, 79, 7432,
+     2528, 5793, 46, 48, 2822, {}, {}, {}},
+    {"1-4Old earth", create_GroundW1_10, type_GroundW1, family_DrillTilemaps, 7791, 232, 79, 7432, 2528, 1480,
+     -1, 24, -1, {}, {}, {}, -1, 1, -1},
+    {"1-3 rock", create_CommonTilemap_9, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 406, 3000,
+     12992, 5964, 55, 57, 2410, {115, 405}, {16, 64}, join(span(0, 11), span(14, 56)), -1, -1, -1, 53, 3383},
+    {"1-3 earth", create_GroundW1_7, type_GroundW1, family_DrillTilemaps, 7791, 406, 406, 3000, 12992, 1217, 23,
+     24, 944, {123, 404}, {33, 57}, join({0}, span(2, 23)), 273, 1, 944},
+    {"Test Stage rock", create_CommonTilemap_10, type_CommonTilemap, family_TerrainTilemaps, 7790, 205, 54,
+     6375, 1747, 3515, 50, 54, 1793, {}, {}, {}},
+    {"Test Stage earth", create_GroundW1_9, type_GroundW1, family_DrillTilemaps, 7791, 195, 54, 6269, 1735, 1290,
+     -1, 24, -1, {}, {}, {}, -1, 1, -1},
+    {"Empty W1 rock", create_CommonTilemap_14, type_CommonTilemap, family_TerrainTilemaps, 7790, 406, 94, 13000,
+     3008, 0, 0, 0, 0, {}, {}, {}},
+    {"Empty W1 earth", create_GroundW1_13, type_GroundW1, family_DrillTilemaps, 7791, 406, 94, 13000, 3008, 0, 0,
+     0, 0, {}, {}, {}},
 };
 
 void PrintTo(const Stated& s, std::ostream* os) { *os << s.name; }
@@ -121,7 +148,11 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
             cols.last = std::max(cols.last, c);
         }
     }
-    EXPECT_EQ(filled, s.filled) << s.name;
+    if (s.filled >= 0) {
+        EXPECT_EQ(filled, static_cast<uint32_t>(s.filled)) << s.name;
+    } else {
+        EXPECT_GT(filled, 0u) << s.name;
+    }
     if (s.distinct >= 0) {
         EXPECT_EQ(tiles.size(), static_cast<size_t>(s.distinct)) << s.name;
     }
@@ -143,6 +174,11 @@ TEST_P(TerrainMaps, HoldTheStatedArrayBoxAndCounts) {
         for (int o = 0; o < 8; ++o) {
             EXPECT_GE(histogram[o], s.turned_min) << s.name << " orientation " << o;
         }
+    }
+    if (s.counted_tile >= 0) {
+        EXPECT_EQ(std::count(g.tiles, g.tiles + static_cast<size_t>(g.columns) * g.rows, s.counted_tile),
+                  s.counted_cells)
+            << s.name << " tile " << s.counted_tile;
     }
     if (s.unturned >= 0) {
         EXPECT_EQ(histogram[0], s.unturned) << s.name;

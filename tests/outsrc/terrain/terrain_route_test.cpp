@@ -15,6 +15,8 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -175,7 +177,7 @@ struct RoutePoint {
 
 struct LevelCase {
     const char* layout;
-    const char* rows_file;
+    const char* rows_files;  // the layout's placement files, separated by spaces
     const char* end;  // the type that marks the level's end: the goal flag, or a boss level's boss
     const CompiledTilemap* rock;
     const CompiledTilemap* earth;
@@ -186,7 +188,11 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.layout; }
 class LevelTerrain : public ::testing::TestWithParam<LevelCase> {
 protected:
     void SetUp() override {
-        placements_ = read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/" + GetParam().rows_file);
+        std::istringstream files(GetParam().rows_files);
+        for (std::string f; files >> f;) {
+            for (Placement& p : read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/" + f))
+                placements_.push_back(std::move(p));
+        }
         ASSERT_FALSE(placements_.empty());
     }
     std::vector<Placement> of(const std::string& type) const {
@@ -207,7 +213,9 @@ protected:
         };
         for (const Placement& p : of("QuimboPlayer")) add(p);
         std::vector<Placement> warps = of("WarpPoint");
-        std::sort(warps.begin(), warps.end(), [](const auto& a, const auto& b) { return a.k < b.k; });
+        // By number; two markers of one number in the order they are met going east.
+        std::stable_sort(warps.begin(), warps.end(),
+                  [](const auto& a, const auto& b) { return a.k != b.k ? a.k < b.k : a.x < b.x; });
         for (const Placement& p : warps) add(p);
         for (const Placement& p : of(GetParam().end)) add(p);
         return out;
@@ -237,9 +245,11 @@ TEST_P(LevelTerrain, BuriedCollectiblesLieInEarth) {
     const Terrain t(*GetParam().rock, GetParam().earth);
     int buried = 0;
     for (const Placement& p : of("Collectible")) {
-        if (p.layer != "earth") continue;
+        if (p.layer.rfind("earth", 0) != 0) continue;  // "earth" or "earth_run"
         ++buried;
-        EXPECT_TRUE(t.earth(static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell))
+        // In earth, or resting on its top (a collectible placed above the earth's stated rows).
+        const int c = static_cast<int>(p.x) / kCell, r = static_cast<int>(p.y) / kCell;
+        EXPECT_TRUE(t.earth(c, r) || (!t.rock(c, r) && t.earth(c, r + 1)))
             << "create_Collectible_" << p.k << " at (" << p.x << ", " << p.y << ") is not in earth";
     }
     EXPECT_GT(buried, 0);
@@ -269,9 +279,56 @@ TEST_P(LevelTerrain, EveryRoutePointReachesTheNextAndTheEnd) {
     }
 }
 
+// Each lift's shaft is free over its width (72 pixels about its x) from its resting place up to
+// its travel and a player's height above that. Travel and resting place by configuration: the lift
+// rises `travel` pixels above its resting y, which is its placed y unless the configuration fixes it.
+TEST_P(LevelTerrain, LiftShaftsAreFreeForTheirTravel) {
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    const std::map<int, double> travel = {{1, 160}, {2, 160}, {3, 402}, {4, 160},
+                                          {5, 236}, {6, 300}, {7, 514}, {8, 660}};
+    const std::map<int, double> resting = {{2, 7224}, {3, 7224}};
+    for (const Placement& p : of("Lift")) {
+        ASSERT_EQ(travel.count(p.k), 1u) << "create_Lift_" << p.k;
+        const double rest = resting.count(p.k) != 0 ? resting.at(p.k) : p.y;
+        const int top = static_cast<int>(std::floor((rest - travel.at(p.k) - 64) / kCell));
+        for (int c = static_cast<int>(std::floor((p.x - 36) / kCell)); c <= static_cast<int>((p.x + 35) / kCell); ++c) {
+            for (int r = top; r <= static_cast<int>(rest) / kCell; ++r) {
+                EXPECT_FALSE(t.rock(c, r) || t.earth(c, r)) << "create_Lift_" << p.k << " at (" << p.x << ", " << p.y
+                                                           << ") meets terrain in cell (" << c << ", " << r << ")";
+            }
+        }
+    }
+}
+
+// Every respawn point stands (open, at most two cells above ground) and leads on to the level's end.
+TEST_P(LevelTerrain, RespawnPointsStandAndLeadOnToTheEnd) {
+    const Terrain t(*GetParam().rock, GetParam().earth);
+    const Graph g(t, of("Lift"));
+    const std::vector<Placement> ends = of(GetParam().end);
+    ASSERT_FALSE(ends.empty());
+    Cell end{static_cast<int>(ends.front().x) / kCell, static_cast<int>(ends.front().y) / kCell};
+    ASSERT_TRUE(settle(t, end));
+    for (const Placement& p : of("RespawnPoint")) {
+        const Cell c{static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell};
+        Cell rest = c;
+        ASSERT_TRUE(settle(t, rest)) << "respawn point at (" << p.x << ", " << p.y << ") is buried or has no ground";
+        EXPECT_LE(rest.r - c.r, 2) << "respawn point at (" << p.x << ", " << p.y << ") floats";
+        EXPECT_TRUE(g.reach(rest)[g.index(end)]) << "respawn point at (" << p.x << ", " << p.y
+                                                 << ") does not lead on to the end";
+    }
+}
+
 const LevelCase levels[] = {
     {"1-1", "layout_1_1_rows.inc", "GoalFlag", &compiled_CommonTilemap_16, &compiled_GroundW1_14},
     {"1-Boss", "layout_1_boss.cpp", "Boss1Brute", &compiled_CommonTilemap_13, &compiled_GroundW1_15},
+    {"1-2", "layout_1_2_playfield.inc layout_1_2_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_15,
+     &compiled_GroundW1_12},
+    {"1-A", "layout_1_a_playfield.inc layout_1_a_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_17,
+     &compiled_GroundW1_16},
+    {"1-4Old", "layout_1_4old_playfield.inc layout_1_4old_stage_bg.inc layout_1_4old_front.inc", "GoalFlag",
+     &compiled_CommonTilemap_11, &compiled_GroundW1_10},
+    {"1-3", "layout_1_3_playfield.inc layout_1_3_stage_bg.inc", "GoalFlag", &compiled_CommonTilemap_9,
+     &compiled_GroundW1_7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](const auto& info) {
@@ -279,5 +336,58 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LevelTerrain, ::testing::ValuesIn(levels), [](
     std::replace(n.begin(), n.end(), '-', '_');
     return "L" + n;
 });
+
+}  // namespace
+
+namespace {
+
+// The Test Stage has no course: its tile maps stand at (12, 13); the player starts above them and
+// must land on ground, and nothing the layout places on "Stage" or "Earth" may sit inside terrain
+// (zones, paths, fills and the tile maps themselves aside).
+TEST(TestStageTerrain, PlayerLandsOnGroundAndNothingPlacedIsBuried) {
+    const std::vector<Placement> all = read_placements(std::string(TERRAIN_LAYOUT_DIR) + "/test_stage.cpp");
+    ASSERT_FALSE(all.empty());
+    const CompiledTilemap& rock = compiled_CommonTilemap_10;
+    const CompiledTilemap& earth = compiled_GroundW1_9;
+    constexpr int kDrawnRockColumns = 6375 / kCell, kDrawnEarthColumns = 6269 / kCell, kRows = 1735 / kCell;
+    auto filled = [](const CompiledTilemap& m, int drawn, int c, int r) {
+        return c >= 0 && r >= 0 && c < drawn && r < kRows && m.tiles[static_cast<size_t>(r) * m.columns + c] != 0xFFFF;
+    };
+    auto cell_of = [](double x, double y) {
+        return Cell{static_cast<int>(std::floor((x - 12) / kCell)), static_cast<int>(std::floor((y - 13) / kCell))};
+    };
+    auto in_rock = [&](Cell c) { return filled(rock, kDrawnRockColumns, c.c, c.r); };
+    auto in_earth = [&](Cell c) { return filled(earth, kDrawnEarthColumns, c.c, c.r); };
+
+    const std::vector<std::string> not_standing = {
+        "CommonTilemap", "GroundW1", "GroundW2", "GroundW3", "DirtW2", "DirtW3", "CameraZone", "PatrolZone",
+        "ObjectType115", "GroundFill", "KillZone", "RespawnZone", "CartRailSegment", "PathSegment", "CrawlPath"};
+    int checked = 0, buried_collectibles = 0;
+    for (const Placement& p : all) {
+        if (p.layer != "stage_run" && p.layer != "earth_run") continue;
+        if (std::find(not_standing.begin(), not_standing.end(), p.type) != not_standing.end()) continue;
+        const Cell c = cell_of(p.x, p.y);
+        // Coins of "Earth" share their cells with the beetle and the mines at the ground's top: in
+        // the earth where they can be, left out of the check.
+        if (p.type == "Collectible" && p.layer == "earth_run") {
+            buried_collectibles += in_earth(c);
+            continue;
+        }
+        ++checked;
+        EXPECT_FALSE(in_rock(c) || in_earth(c))
+            << "create_" << p.type << "_" << p.k << " at (" << p.x << ", " << p.y << ") is buried";
+    }
+    EXPECT_GT(checked, 300);
+    EXPECT_GE(buried_collectibles, 2);
+
+    const auto player =
+        std::find_if(all.begin(), all.end(), [](const Placement& p) { return p.type == "QuimboPlayer"; });
+    ASSERT_NE(player, all.end());
+    Cell at = cell_of(player->x, player->y);
+    at.r = std::max(at.r, 0);
+    while (at.r + 1 < kRows && !in_rock({at.c, at.r + 1}) && !in_earth({at.c, at.r + 1})) ++at.r;
+    EXPECT_EQ(at.r, 0) << "the player should land on the ground's top row";
+    EXPECT_TRUE(in_rock({at.c, at.r + 1}) || in_earth({at.c, at.r + 1}));
+}
 
 }  // namespace

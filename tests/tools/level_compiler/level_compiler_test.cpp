@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -100,6 +101,28 @@ TEST(LevelCompiler, MeetsDeclaredCountsWithSlackAndInterchangeableTiles) {
     EXPECT_EQ(dc.oriented, 4u);
     for (int t : {11, 12, 14}) EXPECT_EQ(dc.tiles.count(t), 0u) << "avoided tile " << t;
     EXPECT_EQ(rock.tiles[3 * 8 + 5], 0xFFFF);  // each map holds only its own material
+}
+
+TEST(LevelCompiler, CountedTileHoldsExactlyItsCellsAndKeepsThemFromTheDistinctSpread) {
+    // 24 squares: four on tile 53, the others spread over five more square tiles.
+    const char* text =
+        "map Rock_2 tiles common material rock columns 6 rows 4 width 192 height 128 "
+        "filled 24 distinct 6 count 53 4\n"
+        "grid 6 4\n"
+        "######\n"
+        "######\n"
+        "######\n"
+        "######\n";
+    const lc::Result r = lc::compile(text, "fixture");
+    ASSERT_EQ(r.error, "");
+    const Counts c = count(r.maps[0]);
+    EXPECT_EQ(c.tiles.size(), 6u);
+    EXPECT_EQ(std::count(r.maps[0].tiles.begin(), r.maps[0].tiles.end(), 53), 4);
+    const lc::Result none = lc::compile(
+        "map Rock_3 tiles common material rock columns 3 rows 1 width 96 height 32 count 53 4\ngrid 3 1\n###\n",
+        "f.terrain");
+    EXPECT_NE(none.error.find("f.terrain:1: Rock_3: holds 3 cells of tile 53, declared 4"), std::string::npos)
+        << none.error;
 }
 
 TEST(LevelCompiler, OverridesPlaceATileTheOutlinesWouldNotChoose) {
