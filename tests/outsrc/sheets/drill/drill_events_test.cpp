@@ -513,7 +513,6 @@ TEST_P(DrillDive, EndsTheRideByDepth) {
     place(earth_x, open_y, c.heading);
     value_of(player(), player_value::State) = 1;
     hold_drill(c.button);
-    f.update(dt);
     {
         Pick pools(f, type_Water);
         pools.only(*pool);
