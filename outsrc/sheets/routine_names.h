@@ -8,6 +8,7 @@
 #include "outsrc/sheets/function_thunks.h"
 #include "outsrc/sheets/on_functions.h"
 #include "outsrc/sheets/sheet_blocks.h"
+#include "outsrc/sheets/main_menu_sheet.h"
 #include "outsrc/sheets/title_cards_sheet.h"
 
 #define ROUTINE_NAMES(ROUTINE_NAME) \
@@ -53,6 +54,45 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(tick_begin_MainMenuES_1, tick_begin_MainMenuES_title_music, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_3, tick_begin_MainMenuES_music_key, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_4, tick_begin_MainMenuES_fullscreen_key, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_5, tick_begin_MainMenuES_enter_key, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_6, tick_begin_MainMenuES_escape_key, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_7, tick_begin_MainMenuES_quit_prompt, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_8, tick_begin_MainMenuES_confirm, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_9, tick_begin_MainMenuES_grapple, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_10, tick_begin_MainMenuES_cancel, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_11, tick_begin_MainMenuES_options_up, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_12, tick_begin_MainMenuES_options_down, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_13, tick_begin_MainMenuES_options_left, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_14, tick_begin_MainMenuES_options_right, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_15, tick_begin_MainMenuES_slot_up, "the dispatcher tables") \
+    ROUTINE_NAME(tick_begin_MainMenuES_16, tick_begin_MainMenuES_slot_down, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_1, tick_start_MainMenuES_save_done, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_2, tick_start_MainMenuES_profile_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_3, tick_start_MainMenuES_stickerbook1_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_4, tick_start_MainMenuES_stickerbook2_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_5, tick_start_MainMenuES_stickerbook3_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_6, tick_start_MainMenuES_slot1_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_7, tick_start_MainMenuES_slot2_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(tick_MainMenuES_8, tick_start_MainMenuES_slot3_loaded, "the dispatcher tables") \
+    ROUTINE_NAME(start_of_layout_MainMenu_block, start_of_layout_MainMenuES_setup, "the start-of-layout table") \
+    ROUTINE_NAME(update_button_type, mainmenu_detect_controller, "the start-of-layout table") \
+    ROUTINE_NAME(call_confirm_MenuWindow, call_menu_confirm, "the main menu key blocks") \
+    ROUTINE_NAME(call_cancel_MenuWindow, call_menu_back, "the main menu key blocks") \
+    ROUTINE_NAME(call_grapple_MenuWindow, call_slot_prompt, "the main menu key blocks") \
+    ROUTINE_NAME(call_open_input_confirm, call_slot_prompt, "the slot prompt") \
+    ROUTINE_NAME(call_up_MenuWindow, call_menu_previous, "the main menu key blocks") \
+    ROUTINE_NAME(call_down_MenuWindow, call_menu_next, "the main menu key blocks") \
+    ROUTINE_NAME(call_left_MenuWindow, call_menu_left, "the main menu key blocks") \
+    ROUTINE_NAME(call_right_MenuWindow, call_menu_right, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_cancel, on_function_back, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_up, on_function_menu_up, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_down, on_function_menu_down, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_left, on_function_menu_left, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_right, on_function_menu_right, "the main menu key blocks") \
+    ROUTINE_NAME(on_function_grapple, on_function_open_input_confirm, "the main menu key blocks") \
 
 #define ROUTINE_OTHER_NAME(other, defined, where) inline constexpr auto other = &defined;
 ROUTINE_NAMES(ROUTINE_OTHER_NAME)

@@ -1,0 +1,123 @@
+// The "Main Menu" sheet (MainMenuES): the title reveal, the start screen, the save-slot window,
+// the options window, the camera, curtains, masks and music of each menu screen; its key blocks,
+// storage blocks, start-of-layout blocks and its parts of the menu functions.
+#pragma once
+
+#include <cstdint>
+
+class Frames;
+
+// Layer ids of "Main Menu" (ids of the layer-name table), back to front.
+constexpr int32_t layer_Slide2 = 12;
+constexpr int32_t layer_Slide1 = 13;
+constexpr int32_t layer_Slide0 = 14;
+constexpr int32_t layer_SceneMask = 16;
+constexpr int32_t layer_Black = 17;
+constexpr int32_t layer_Title = 18;
+constexpr int32_t layer_Mask1 = 20;
+constexpr int32_t layer_Menus = 24;
+constexpr int32_t layer_Start = 25;
+constexpr int32_t layer_OptionsBase = 26;
+constexpr int32_t layer_Options = 27;
+constexpr int32_t layer_Controls = 28;
+constexpr int32_t layer_InputConfirm = 29;
+constexpr int32_t layer_QR = 30;
+
+// The sheet's event state (trigger-once slots, every-X-seconds times), put back by the include
+// routine at each layout start.
+struct MainMenuEventState {
+    int32_t once_dev_menu = -2;
+    int32_t once_stick_up = -2;
+    int32_t once_stick_down = -2;
+    int32_t once_slot_options_sound = -2;
+};
+
+// ---- Body and its groups -------------------------------------------------------------------
+void sheet_MainMenuES_body(Frames& f);
+void mainmenu_pad_glyphs(Frames& f);
+void mainmenu_key_glyphs(Frames& f);
+void mainmenu_detect_controller(Frames& f);
+void mainmenu_debug_keys(Frames& f);
+void mainmenu_title_reveal(Frames& f);
+void mainmenu_pad_confirm(Frames& f);
+void mainmenu_pad_cancel(Frames& f);
+void mainmenu_pad_delete(Frames& f);
+void mainmenu_start_screen(Frames& f);
+void mainmenu_show_start_layer(Frames& f);
+void mainmenu_delete_prompt_text(Frames& f);
+void mainmenu_hide_slot_glyphs(Frames& f);
+void mainmenu_show_slot_glyphs(Frames& f);
+void mainmenu_hide_slot_options(Frames& f);
+void mainmenu_show_slot_options(Frames& f);
+void mainmenu_save_slot_cursor(Frames& f);
+void mainmenu_curtain_open(Frames& f);
+void mainmenu_curtain_close(Frames& f);
+
+// ---- Start of layout -----------------------------------------------------------------------
+void start_of_layout_MainMenuES_events_1(Frames& f);
+void start_of_layout_MainMenuES_setup(Frames& f);
+void start_of_layout_MainMenuES_anchors_ready(Frames& f);
+void start_of_layout_MainMenuES_art_fade(Frames& f);
+void curtain_left_ready(Frames& f);
+void curtain_right_ready(Frames& f);
+void start_of_layout_MainMenuES_events_2(Frames& f);
+
+// ---- Tick begin ----------------------------------------------------------------------------
+void tick_begin_MainMenuES_title_music(Frames& f);
+void tick_begin_MainMenuES_music_key(Frames& f);
+void tick_begin_MainMenuES_fullscreen_key(Frames& f);
+void tick_begin_MainMenuES_enter_key(Frames& f);
+void tick_begin_MainMenuES_escape_key(Frames& f);
+void tick_begin_MainMenuES_quit_prompt(Frames& f);
+void tick_begin_MainMenuES_confirm(Frames& f);
+void tick_begin_MainMenuES_grapple(Frames& f);
+void tick_begin_MainMenuES_cancel(Frames& f);
+void tick_begin_MainMenuES_options_up(Frames& f);
+void tick_begin_MainMenuES_options_down(Frames& f);
+void tick_begin_MainMenuES_options_left(Frames& f);
+void tick_begin_MainMenuES_options_right(Frames& f);
+void tick_begin_MainMenuES_slot_up(Frames& f);
+void tick_begin_MainMenuES_slot_down(Frames& f);
+void MainMenuES_fullscreen_on_wait(Frames& f);
+void MainMenuES_fullscreen_off_wait(Frames& f);
+
+// ---- Start of tick (storage) ---------------------------------------------------------------
+void tick_start_MainMenuES_save_done(Frames& f);
+void tick_start_MainMenuES_profile_loaded(Frames& f);
+void tick_start_MainMenuES_stickerbook1_loaded(Frames& f);
+void tick_start_MainMenuES_stickerbook2_loaded(Frames& f);
+void tick_start_MainMenuES_stickerbook3_loaded(Frames& f);
+void tick_start_MainMenuES_slot1_loaded(Frames& f);
+void tick_start_MainMenuES_slot2_loaded(Frames& f);
+void tick_start_MainMenuES_slot3_loaded(Frames& f);
+void MainMenuES_profile_apply(Frames& f);
+void MainMenuES_enter_map_wait(Frames& f);
+void Global_save_done_wait(Frames& f);
+
+// ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
+void on_function_confirm_MainMenuES(Frames& f);
+void on_function_confirm_quit(Frames& f);
+void on_function_confirm_open_options(Frames& f);
+void on_function_confirm_show_prompt_MainMenu(Frames& f);
+void on_function_confirm_hide_prompt(Frames& f);
+void on_function_confirm_slot1(Frames& f);
+void on_function_confirm_slot2(Frames& f);
+void on_function_confirm_slot3(Frames& f);
+void on_function_confirm_slot1_after_1(Frames& f);
+void on_function_confirm_slot2_after_1(Frames& f);
+void on_function_confirm_slot3_after_1(Frames& f);
+void on_function_confirm_erase_slot(Frames& f);
+void on_function_confirm_erase_slot_close(Frames& f);
+void on_function_back_MainMenuES(Frames& f);
+void on_function_back_close_prompt(Frames& f);
+void on_function_back_close_options(Frames& f);
+void on_function_open_input_confirm_MainMenuES(Frames& f);
+void on_function_menu_down_MainMenuES(Frames& f);
+void on_function_menu_up_MainMenuES(Frames& f);
+void on_function_menu_left_MainMenuES(Frames& f);
+void on_function_menu_right_MainMenuES(Frames& f);
+void on_function_load_language_MainMenuES(Frames& f);
+// The fourteen language-request sub-events (shared by the Global sheet's part).
+void load_language_requests(Frames& f);
+// The summary texts of save slot n (1 to 3) from Settings, as the storage block writes them.
+void mainmenu_slot_texts(Frames& f, int32_t n);

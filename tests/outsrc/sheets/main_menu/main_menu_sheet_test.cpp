@@ -1,0 +1,354 @@
+// "Main Menu" played headless through the runner library: the layout entered by name, ticks of
+// 1/64 s with the main loop's per-tick hooks, keys and pad buttons given tick by tick. Checks
+// what a player sees: the title reveal and the start screen, the glide to the save slots, the
+// slot cursor, a new game, a continued game, erasing a slot, the quit prompt and the options.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/object_types.h"
+#include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/main_menu_sheet.h"
+#include "outsrc/strings/text_constants.h"
+#include "platform/window/platform.h"
+#include "runtime/frames/frames.h"
+#include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/kinds/sprite_font/sprite_font.h"
+#include "runtime/manager/manager.h"
+#include "services/dictionary/dictionary_object.h"
+#include "services/storage/local_storage.h"
+#include "tools/headless_run/headless_run.h"
+#include "tools/headless_run/script.h"
+
+namespace {
+
+constexpr int32_t frame_World_Map = 2;
+constexpr int32_t frame_1_1 = 8;
+
+// A profile holding a started slot 1 (what "ProfileData" keeps), and that slot's save.
+const char* const profile_with_slot1 =
+    R"({"c2dictionary":true,"data":{"CurrentSlot":1,"Slot1Save":1,"Slot1Name":"New Game",)"
+    R"("Slot1Time":3725,"Slot1Gold":1234,"Slot1Skulls":7,"Slot1Percent":326,"Slot2Name":"New Game",)"
+    R"("Slot2Time":0,"Slot2Gold":0,"Slot2Skulls":0,"Slot2Percent":0,"Slot3Name":"New Game",)"
+    R"("Slot3Time":36000,"Slot3Gold":0,"Slot3Skulls":0,"Slot3Percent":100,"OptLanguage":0,)"
+    R"("OptResMode":2,"OptDisplay":1,"OptVolSFX":0,"OptVolBGM":0,"OptScreenshake":1,"OptVibe":1,)"
+    R"("OptGameSpeed":1,"OptMashSwitch":0,"KbUp":87,"KbDown":83,"KbLeft":65,"KbRight":68,)"
+    R"("KbGrapple":74,"KbJump":32,"KbConfirm":32,"KbCancel":76,"GpUp":12,"GpDown":13,"GpLeft":14,)"
+    R"("GpRight":15,"GpJump":0,"GpGrapple":2,"GpCancel":1}})";
+const char* const slot1_save =
+    R"({"c2dictionary":true,"data":{"TimeTotal":3725,"RestartHealth":3,"GoldTotal":1234}})";
+
+struct MainMenuTest : ::testing::Test {
+    std::ostringstream out;
+    headless::Script script;
+    std::unique_ptr<headless::Runner> runner;
+    Frames& f = the_frames;
+
+    static void SetUpTestSuite() {
+        // The storage never reads or writes the player's preference folder here.
+        static char program[] = "test";
+        static char flag[] = "--resetls";
+        static char* argv[] = {program, flag, nullptr};
+        keep_command_line(2, argv);
+    }
+    void TearDown() override { runner.reset(); }
+
+    void start(std::vector<headless::StoredItem> storage = {}, bool pad = false) {
+        local_storage().clear();
+        script.layout = "Main Menu";
+        script.dt = 1.0 / 64.0;
+        script.storage = std::move(storage);
+        script.uses_pad = pad;
+        runner = std::make_unique<headless::Runner>(script, out);
+        ASSERT_TRUE(runner->start()) << out.str();
+    }
+    GeneratedFrameState& s() { return frame_state(f); }
+    void tick() { runner->tick(); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) tick();
+    }
+    // One tick with the input going down in it, then one with it let go.
+    void tap(headless::Input::Device device, int32_t code) {
+        headless::Input in;
+        in.device = device;
+        in.code = code;
+        runner->give_next_tick(in, true);
+        tick();
+        runner->give_next_tick(in, false);
+        tick();
+    }
+    void key(const char* name) { tap(headless::Input::key, SDL_GetKeyFromName(name)); }
+    void pad(SDL_GameControllerButton b) { tap(headless::Input::pad, b); }
+    // Ticks until `done` holds (at most `limit`); the ticks it took.
+    int until(const std::function<bool()>& done, int limit, const char* what) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            tick();
+        }
+        ADD_FAILURE() << "not within " << limit << " ticks: " << what;
+        return limit;
+    }
+    bool shown(int32_t layer) { return layer_shown(f, layer); }
+    FrameObject& first(int32_t type) {
+        InstanceList& list = instance_lists[type];
+        EXPECT_GE(list.current_count, 2u) << "no instance of type " << type;
+        return *list.current[1].instance;
+    }
+    double zone_x() { return first(type_EventZone).x; }
+    SpriteObject& window() { return static_cast<SpriteObject&>(first(type_MainMenuWindow)); }
+    FrameObject& cursor() { return first(type_MainMenuHighlight); }
+    DictionaryObject& settings() { return *settings_dictionary(); }
+    bool window_open() { return window().is_animation_playing(text_Open3) && window().frame > 4; }
+
+    void reach_start_screen() { until([&] { return shown(layer_Start); }, 600, "the Start layer"); }
+    void reach_slot_screen() {
+        reach_start_screen();
+        key("Return");
+        until([&] { return f.scroll_y >= 539; }, 200, "the view on the save slots");
+    }
+    void open_window() {
+        key("Return");
+        until([&] { return window_open(); }, 100, "the open slot window");
+    }
+    // The text of the first label of `type` named `label`.
+    std::string label_text(int32_t type, const RuntimeString& label) {
+        InstanceList& list = instance_lists[type];
+        for (uint32_t i = 1; i < list.current_count; ++i) {
+            FrameObject* o = list.current[i].instance;
+            if (string_equals(o->values->texts[0], label)) {
+                return std::string(static_cast<SpriteFont*>(o)->text.view());
+            }
+        }
+        ADD_FAILURE() << "no label " << label.view();
+        return {};
+    }
+    std::string stored(uint32_t slot) {
+        local_storage().get_item(slot);
+        local_storage().update();
+        if (!local_storage().on_item_get(slot)) return "(missing)";
+        return std::string(local_storage().item_value().view());
+    }
+};
+
+TEST_F(MainMenuTest, TheTitleRevealsItselfAndTheStartPromptFollowsIt) {
+    start();
+    EXPECT_EQ(s().MenuScreen, 0);
+    EXPECT_EQ(f.scroll_x, 320);
+    EXPECT_EQ(f.scroll_y, 180);
+    EXPECT_FALSE(shown(layer_Start));
+    EXPECT_FALSE(shown(layer_InputConfirm));
+    EXPECT_FALSE(shown(layer_OptionsBase));
+    EXPECT_TRUE(shown(layer_Menus));
+    EXPECT_EQ(zone_x(), -160) << "the sweep starts off screen";
+    EXPECT_TRUE(window().is_animation_playing(text_Close3));
+    EXPECT_EQ(window().frame, 4) << "the slot window starts closed";
+
+    ticks(2 * 64 - 2);
+    EXPECT_EQ(zone_x(), -160) << "nothing moves for two seconds";
+    EXPECT_EQ(first(type_EventZone).values->numbers[0], 0);
+    ticks(3);
+    EXPECT_EQ(first(type_EventZone).values->numbers[0], 1);
+    EXPECT_GT(zone_x(), -160);
+
+    key("Return");
+    EXPECT_EQ(s().MenuScreen, 0) << "a confirm before the reveal ends does nothing";
+
+    int n = until([&] { return zone_x() >= 439; }, 400, "the zone at x 439");
+    EXPECT_LT(n, 3 * 64) << "the sweep takes under three seconds";
+    EXPECT_FALSE(shown(layer_Start));
+    tick();
+    tick();
+    EXPECT_TRUE(shown(layer_Start)) << "the prompt shows the tick after the start screen runs";
+    ticks(200);
+    EXPECT_LT(zone_x(), 440) << "the zone settles just past 439";
+    EXPECT_EQ(s().MenuScreen, 0);
+}
+
+TEST_F(MainMenuTest, ConfirmGlidesDownToTheSlotsAndBackGlidesUpAgain) {
+    start();
+    reach_start_screen();
+    key("Return");
+    EXPECT_EQ(s().MenuScreen, 1);
+    EXPECT_FALSE(shown(layer_Start)) << "the start prompt goes with the confirm";
+    double before = f.scroll_y;
+    tick();
+    EXPECT_GT(f.scroll_y, before);
+    EXPECT_LT(f.scroll_y - before, 0.1 * (540 - before)) << "a glide, not a cut";
+    until([&] { return f.scroll_y >= 539; }, 200, "the view at y 540");
+    EXPECT_EQ(f.scroll_x, 320);
+
+    // With the window closed, back returns to the title.
+    key("Escape");
+    EXPECT_EQ(s().MenuScreen, 0);
+    until([&] { return f.scroll_y <= 181; }, 200, "the view back on the title");
+    key("Return");
+    EXPECT_EQ(s().MenuScreen, 1) << "the start prompt stays shown after the first visit";
+}
+
+TEST_F(MainMenuTest, TheSlotCursorStepsWrapsAndGlidesByKeysAndPad) {
+    start({}, true);
+    reach_slot_screen();
+    EXPECT_EQ(cursor().values->numbers[0], 0);
+    key("S");
+    EXPECT_EQ(cursor().values->numbers[0], 1);
+    ticks(40);
+    EXPECT_NEAR(cursor().y, 530, 1) << "the bar glides to the second slot";
+    EXPECT_NEAR(window().y, cursor().y - 4, 1e-9) << "the window rides with the bar";
+    key("W");
+    key("W");
+    EXPECT_EQ(cursor().values->numbers[0], 3) << "up from the first row wraps to the options row";
+    ticks(40);
+    EXPECT_NEAR(cursor().y, 683, 1);
+    EXPECT_TRUE(static_cast<SpriteObject&>(cursor()).is_animation_playing(text_Alt2));
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(cursor().values->numbers[0], 0) << "down from the options row wraps to the first";
+    ticks(40);
+    EXPECT_TRUE(static_cast<SpriteObject&>(cursor()).is_animation_playing(text_Alt));
+
+    // An open window holds the cursor.
+    open_window();
+    key("S");
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(cursor().values->numbers[0], 0);
+}
+
+TEST_F(MainMenuTest, ANewGameOnAnEmptySlotSavesTheProfileAndItsPromptStartsTheFirstLevel) {
+    start();
+    reach_slot_screen();
+    open_window();
+    EXPECT_FALSE(settings().has_key(text_Slot1Save));
+    key("Space");  // the bound confirm key
+    EXPECT_EQ(s().MenuScreen, 2);
+    EXPECT_EQ(s().Health, 4);
+    EXPECT_EQ(settings().get(text_Slot1Save)->number(), 1);
+    EXPECT_EQ(settings().get(text_CurrentSlot)->number(), 1);
+    EXPECT_NE(stored(2).find("\"Slot1Save\":1"), std::string::npos) << stored(2);
+    EXPECT_EQ(f.requested_frame, -1);
+
+    key("Return");
+    EXPECT_TRUE(shown(layer_InputConfirm)) << "the first confirm asks";
+    key("Escape");
+    EXPECT_FALSE(shown(layer_InputConfirm)) << "back answers no";
+    EXPECT_EQ(s().MenuScreen, 2);
+    key("Return");
+    ASSERT_TRUE(shown(layer_InputConfirm));
+    ticks(4 * 64 + 2);
+    EXPECT_FALSE(shown(layer_InputConfirm)) << "the prompt hides itself after four seconds";
+    key("Return");
+    key("Return");
+    EXPECT_EQ(f.frame_index, frame_1_1);
+}
+
+TEST_F(MainMenuTest, AStartedSlotShowsItsSummaryAndContinuesOnTheWorldMap) {
+    start({{"ProfileData", profile_with_slot1}, {"Slot1", slot1_save}});
+    tick();
+    tick();
+    EXPECT_EQ(label_text(type_UIText, text_Time1), "|1:02:05");
+    EXPECT_EQ(label_text(type_UIText, text_Gold1), "0001234");
+    EXPECT_EQ(label_text(type_UIText, text_SkullCoins1), "007");
+    EXPECT_EQ(label_text(type_UIText, text_Completion1), "100~");
+    EXPECT_EQ(label_text(type_UIText, text_Time2), "|-----") << "no play time";
+    EXPECT_EQ(label_text(type_UIText, text_Time3), "|10:00:00");
+    EXPECT_EQ(label_text(type_UIText, text_Completion3), "30~");
+
+    reach_slot_screen();
+    open_window();
+    key("Return");
+    EXPECT_EQ(s().MenuScreen, 1) << "a started slot is loaded, not restarted";
+    EXPECT_EQ(s().GameTime, 3725);
+    EXPECT_EQ(s().Health, 3);
+    EXPECT_EQ(first(type_Curtain).values->numbers[0], 2) << "the curtain closes";
+    until([&] { return f.frame_index == frame_World_Map; }, 80, "the World Map");
+}
+
+TEST_F(MainMenuTest, TheGrappleKeyAsksAndConfirmErasesTheSlot) {
+    start({{"ProfileData", profile_with_slot1}, {"Slot1", slot1_save}});
+    reach_slot_screen();
+    key("J");
+    EXPECT_FALSE(shown(layer_InputConfirm)) << "nothing to erase while the window is closed";
+    open_window();
+    key("J");
+    ASSERT_TRUE(shown(layer_InputConfirm));
+    uint32_t puffs = instance_lists[type_DustPuff].current_count;
+    key("Space");
+    EXPECT_FALSE(shown(layer_InputConfirm));
+    EXPECT_FALSE(settings().has_key(text_Slot1Save));
+    EXPECT_EQ(settings().get(text_Slot1Gold)->number(), 0);
+    EXPECT_EQ(stored(1), "(missing)") << "the slot's save is removed";
+    EXPECT_EQ(stored(2).find("Slot1Save"), std::string::npos);
+    EXPECT_EQ(label_text(type_UIText, text_Time1), "| ----");
+    EXPECT_EQ(label_text(type_UIText, text_Gold1), "0000000");
+    EXPECT_EQ(label_text(type_UIText, text_Completion1), "0~");
+    EXPECT_TRUE(window().is_animation_playing(text_Close3));
+    EXPECT_GE(instance_lists[type_DustPuff].current_count, puffs + 17) << "a burst of dust";
+    EXPECT_EQ(s().MenuScreen, 1);
+}
+
+TEST_F(MainMenuTest, EscapeOnTheTitleAsksAndConfirmQuits) {
+    start();
+    reach_start_screen();
+    key("Escape");
+    EXPECT_TRUE(shown(layer_InputConfirm));
+    key("L");  // the bound cancel key
+    EXPECT_FALSE(shown(layer_InputConfirm)) << "back closes the quit prompt";
+    EXPECT_FALSE(f.quit);
+    key("Escape");
+    key("Return");
+    EXPECT_EQ(s().MenuScreen, 0) << "confirming the prompt does not start the menu";
+    ticks(2);
+    EXPECT_TRUE(f.quit);
+}
+
+TEST_F(MainMenuTest, TheOptionsEntryOpensTheOptionsWhereKeysChangeSettings) {
+    start();
+    reach_slot_screen();
+    key("W");  // the options row
+    ticks(30);
+    key("Return");
+    tick();
+    ASSERT_TRUE(shown(layer_OptionsBase));
+    EXPECT_FALSE(shown(layer_Menus));
+    FrameObject& menu = first(type_MenuWindow);
+    for (int i = 0; i < 4; ++i) key("S");
+    EXPECT_EQ(menu.values->numbers[0], 4) << "the effects volume row";
+    key("A");
+    EXPECT_EQ(settings().get(text_OptVolSFX)->number(), 2.5) << "left lowers the volume";
+    key("D");
+    key("D");
+    EXPECT_EQ(settings().get(text_OptVolSFX)->number(), 0) << "never louder than 0 dB";
+    key("W");
+    key("A");
+    EXPECT_EQ(settings().get(text_OptDisplay)->number(), 0);
+
+    key("L");  // the bound cancel key
+    tick();
+    EXPECT_FALSE(shown(layer_OptionsBase));
+    EXPECT_TRUE(shown(layer_Menus));
+    EXPECT_EQ(cursor().values->numbers[0], 3);
+    EXPECT_EQ(menu.values->numbers[0], 0);
+    EXPECT_NE(stored(2).find("\"OptDisplay\":0"), std::string::npos) << "the options are saved";
+}
+
+TEST_F(MainMenuTest, TheSameInputsGiveTheSameTicks) {
+    std::vector<uint64_t> runs[2];
+    for (auto& hashes : runs) {
+        start();
+        for (int i = 0; i < 420; ++i) {
+            if (i == 400) key("Return");
+            tick();
+            hashes.push_back(headless::state_hash(f));
+        }
+        runner.reset();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+}  // namespace
