@@ -394,7 +394,17 @@ void on_function_confirm_MainMenuES(Frames& f) {
             request_frame_once(f, frame_Credits);
         }
     }
-    // 4 and 5 (the controls page and its reset prompt) are not written yet.
+    // 4: the controls page.
+    {
+        Pick windows(f, type_MenuWindow);
+        if (layer_shown(f, layer_OptionsBase) && windows.where([](FrameObject& w) { return value(w, 1) == 1; })) {
+            on_function_confirm_controls_MainMenu(f);
+        }
+    }
+    // 5: the controls page's reset prompt is confirmed.
+    if (layer_shown(f, layer_OptionsBase) && layer_shown(f, layer_InputConfirm)) {
+        wait_then(f, 0.001, on_function_confirm_reset_controls, nullptr);
+    }
     const bool slot_menu = s.MenuScreen == 1 && scroll_y_in(f, 520, 560) && !layer_shown(f, layer_OptionsBase);
     // 6: the closed window reopens on a slot entry.
     {

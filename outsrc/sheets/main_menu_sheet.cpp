@@ -743,7 +743,8 @@ void sheet_MainMenuES_body(Frames& f) {
         mainmenu_start_screen(f);
     }
     f.commit_instances();
-    // 18: the options window's per-tick events are not written yet.
+    mainmenu_options_tick(f);  // 18
+    f.commit_instances();
     if (s.MenuScreen == 1 && layer_shown(f, layer_InputConfirm) &&
         !layer_shown(f, layer_OptionsBase)) {  // 19
         mainmenu_delete_prompt_text(f);

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 class Frames;
+class FrameObject;
+class Pick;
 
 // Layer ids of "Main Menu" (ids of the layer-name table), back to front.
 constexpr int32_t layer_Slide2 = 12;
@@ -93,6 +95,25 @@ void tick_start_MainMenuES_slot3_loaded(Frames& f);
 void MainMenuES_profile_apply(Frames& f);
 void MainMenuES_enter_map_wait(Frames& f);
 void Global_save_done_wait(Frames& f);
+
+// ---- Options window (main_menu_options.cpp) ----------------------------------------------------
+void mainmenu_options_tick(Frames& f);
+void options_menu_events(Frames& f);
+void options_row_layout(Frames& f, Pick& windows);
+void bind_capture_wait(Frames& f);
+void bind_capture_done(Frames& f);
+void on_function_refresh_bindings_MainMenuES(Frames& f);
+void on_function_confirm_controls_MainMenu(Frames& f);
+void show_input_confirm(Frames& f);
+void on_function_confirm_rebind_after_1(Frames& f);
+void on_function_confirm_reset_controls(Frames& f);
+void on_function_confirm_reset_controls_after_1(Frames& f);
+void on_function_confirm_reset_puffs(Frames& f, FrameObject& row);
+void tick_begin_MainMenuES_rebind_keys(Frames& f);
+void MainMenuES_rebind_key_event(Frames& f);
+void MainMenuES_rebind_wait(Frames& f);
+void MainMenuES_rebind_apply(Frames& f);
+void MainMenuES_rebind_done_wait(Frames& f);
 
 // ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
 void on_function_confirm_MainMenuES(Frames& f);

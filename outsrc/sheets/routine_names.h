@@ -54,6 +54,7 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(tick_begin_MainMenuES_2, tick_begin_MainMenuES_rebind_keys, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_MainMenuES_1, tick_begin_MainMenuES_title_music, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_MainMenuES_3, tick_begin_MainMenuES_music_key, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_MainMenuES_4, tick_begin_MainMenuES_fullscreen_key, "the dispatcher tables") \
@@ -87,6 +88,15 @@
     ROUTINE_NAME(call_down_MenuWindow, call_menu_next, "the main menu key blocks") \
     ROUTINE_NAME(call_left_MenuWindow, call_menu_left, "the main menu key blocks") \
     ROUTINE_NAME(call_right_MenuWindow, call_menu_right, "the main menu key blocks") \
+    ROUTINE_NAME(call_option_left, call_menu_left, "the options window") \
+    ROUTINE_NAME(call_option_right, call_menu_right, "the options window") \
+    ROUTINE_NAME(call_menu_up, call_menu_previous, "the options window") \
+    ROUTINE_NAME(call_menu_down, call_menu_next, "the options window") \
+    ROUTINE_NAME(call_load_language_settings, call_load_language_1, "the options window") \
+    ROUTINE_NAME(call_refresh_bindings_plain, call_refresh_bindings_1, "the controls page") \
+    ROUTINE_NAME(on_function_option_left, on_function_menu_left, "the options window") \
+    ROUTINE_NAME(on_function_option_right, on_function_menu_right, "the options window") \
+    ROUTINE_NAME(bind_capture, bind_capture_wait, "the pad button capture") \
     ROUTINE_NAME(on_function_cancel, on_function_back, "the main menu key blocks") \
     ROUTINE_NAME(on_function_up, on_function_menu_up, "the main menu key blocks") \
     ROUTINE_NAME(on_function_down, on_function_menu_down, "the main menu key blocks") \

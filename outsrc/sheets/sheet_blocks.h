@@ -12,9 +12,7 @@ class SpriteObject;
 void tick_TitleCardsES_2(Frames& f);
 
 // ---- MainMenuES
-void tick_begin_MainMenuES_2(Frames& f);
 void start_of_layout_trees_no_collisions(Frames& f);
-void on_function_refresh_bindings_MainMenuES(Frames& f);
 void on_function_vibrate_MainMenuES(Frames& f);
 void anim_finished_MainMenuES_QuimboActor_1(Frames& f, SpriteObject& t);
 void anim_finished_MainMenuES_Townsfolk_1(Frames& f, SpriteObject& t);

@@ -4,9 +4,7 @@
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/sheets/sheet_runs.h"
 
-void tick_begin_MainMenuES_2(Frames&) {}
 void start_of_layout_trees_no_collisions(Frames&) {}
-void on_function_refresh_bindings_MainMenuES(Frames&) {}
 void on_function_vibrate_MainMenuES(Frames&) {}
 void anim_finished_MainMenuES_QuimboActor_1(Frames&, SpriteObject&) {}
 void anim_finished_MainMenuES_Townsfolk_1(Frames&, SpriteObject&) {}

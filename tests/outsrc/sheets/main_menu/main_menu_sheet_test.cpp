@@ -337,6 +337,171 @@ TEST_F(MainMenuTest, TheOptionsEntryOpensTheOptionsWhereKeysChangeSettings) {
     EXPECT_NE(stored(2).find("\"OptDisplay\":0"), std::string::npos) << "the options are saved";
 }
 
+// The options window opened from the save-slot screen (the options row, then confirm).
+struct OptionsTest : MainMenuTest {
+    FrameObject* menu = nullptr;
+    void open_options(bool with_pad = false) {
+        start({}, with_pad);
+        reach_slot_screen();
+        key("W");
+        ticks(30);
+        key("Return");
+        tick();
+        ASSERT_TRUE(shown(layer_OptionsBase));
+        menu = &first(type_MenuWindow);
+    }
+    double row() { return menu->values->numbers[0]; }
+    double page() { return menu->values->numbers[1]; }
+    // Rows 1-4 are the first column, 5-8 the second (left and right switch columns).
+    void to_controls_row(int target) {
+        key("D");  // right on the tab row opens the controls page
+        ASSERT_EQ(page(), 1);
+        for (int i = 0; i < (target > 4 && target < 9 ? target - 4 : target); ++i) key("S");
+        if (target > 4 && target < 9) key("D");
+        ASSERT_EQ(row(), target);
+    }
+    SpriteObject& glyph(double role) {
+        InstanceList& list = instance_lists[type_InputGlyph];
+        for (uint32_t i = 1; i < list.current_count; ++i) {
+            FrameObject* o = list.current[i].instance;
+            if (o->values->numbers[0] == role) return *static_cast<SpriteObject*>(o);
+        }
+        ADD_FAILURE() << "no glyph " << role;
+        return *static_cast<SpriteObject*>(list.current[1].instance);
+    }
+    void hold_pad(SDL_GameControllerButton b, int n) {
+        headless::Input in;
+        in.device = headless::Input::pad;
+        in.code = b;
+        runner->give_next_tick(in, true);
+        ticks(n);
+        runner->give_next_tick(in, false);
+        tick();
+    }
+};
+
+TEST_F(OptionsTest, RowsWrapWithTheListScrollAndValuesStayInTheirRanges) {
+    open_options();
+    EXPECT_TRUE(shown(layer_Options));
+    EXPECT_FALSE(shown(layer_Controls));
+    key("W");
+    EXPECT_EQ(row(), 10) << "up from the tab row wraps to the credits row";
+    EXPECT_EQ(menu->values->numbers[6], -192) << "and scrolls the list to its end";
+    ticks(60);
+    EXPECT_NEAR(menu->values->numbers[5], -192, 1) << "the list glides there";
+    key("S");
+    EXPECT_EQ(row(), 0);
+    EXPECT_EQ(menu->values->numbers[6], 0);
+
+    key("S");  // language
+    key("A");
+    EXPECT_EQ(settings().get(text_OptLanguage)->number(), 13) << "left from english wraps to the last";
+    key("D");
+    EXPECT_EQ(settings().get(text_OptLanguage)->number(), 0);
+    for (int i = 0; i < 5; ++i) key("S");  // screen shake
+    ASSERT_EQ(row(), 6);
+    key("D");
+    EXPECT_EQ(settings().get(text_OptScreenshake)->number(), 1) << "stops at its end";
+    key("A");
+    EXPECT_NEAR(settings().get(text_OptScreenshake)->number(), 0.9, 1e-9);
+
+    // The knobs show the values: full effects volume at the right end of the sound bar.
+    InstanceList& bars = instance_lists[type_OptionsBar];
+    for (uint32_t i = 1; i < bars.current_count; ++i) {
+        FrameObject* o = bars.current[i].instance;
+        if (o->values->numbers[0] == 4) EXPECT_EQ(o->x, o->values->numbers[1] + 100);
+        if (o->values->numbers[0] == 6) EXPECT_NEAR(o->x, o->values->numbers[1] + 90, 1e-9);
+    }
+}
+
+TEST_F(OptionsTest, TheShouldersAndRightOnTheTabRowSwitchPages) {
+    open_options(true);
+    pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(page(), 1);
+    EXPECT_TRUE(shown(layer_Controls));
+    EXPECT_FALSE(shown(layer_Options));
+    EXPECT_EQ(glyph(501).is_animation_playing(RuntimeString("g12")), true) << "bindings drawn";
+    EXPECT_EQ(glyph(605).is_animation_playing(RuntimeString("k32")), true);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(row(), 1);
+    pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(row(), 0) << "a page switch selects the tab row";
+    key("D");
+    EXPECT_EQ(page(), 1);
+    key("A");
+    EXPECT_EQ(page(), 0) << "left on the controls tab row goes back";
+}
+
+TEST_F(OptionsTest, AKeyBindingTakesTheNextKeyAndSwapsWithTheControlThatHadIt) {
+    open_options();
+    to_controls_row(1);  // up
+    key("Return");
+    tick();
+    ASSERT_EQ(menu->values->numbers[4], 1) << "the row waits for a key";
+    key("F5");
+    ticks(3);
+    EXPECT_EQ(menu->values->numbers[4], 1) << "reserved keys are not bound";
+    key("S");
+    ticks(3);
+    EXPECT_EQ(settings().get(text_KbUp)->number(), 83);
+    EXPECT_EQ(settings().get(text_KbDown)->number(), 87) << "down took up's old key";
+    EXPECT_EQ(menu->values->numbers[4], 0);
+    EXPECT_EQ(row(), 1) << "the key that was bound did not also move the cursor";
+
+    key("W");  // now bound to down
+    EXPECT_EQ(row(), 2);
+    key("D");
+    EXPECT_EQ(row(), 6) << "right moves to the second column";
+    key("S");  // now bound to up
+    ASSERT_EQ(row(), 5);
+    key("Return");
+    tick();
+    key("Z");
+    ticks(3);
+    EXPECT_EQ(settings().get(text_KbJump)->number(), 90);
+    EXPECT_EQ(settings().get(text_KbConfirm)->number(), 90) << "jump also confirms";
+    EXPECT_TRUE(glyph(605).is_animation_playing(RuntimeString("k90")));
+}
+
+TEST_F(OptionsTest, APadBindingTakesTheHeldButtonAndSwaps) {
+    open_options(true);
+    to_controls_row(5);  // jump: button 0; grapple holds 2
+    pad(SDL_CONTROLLER_BUTTON_START);  // confirms the row
+    tick();
+    ASSERT_EQ(menu->values->numbers[4], 1);
+    EXPECT_TRUE(glyph(505).is_animation_playing(text_Empty)) << "the row shows it waits";
+    pad(SDL_CONTROLLER_BUTTON_START);
+    ticks(2);
+    EXPECT_EQ(menu->values->numbers[4], 1) << "start does not start a capture";
+    hold_pad(SDL_CONTROLLER_BUTTON_X, 3);
+    ticks(3);
+    EXPECT_EQ(settings().get(text_GpJump)->number(), 2);
+    EXPECT_EQ(settings().get(text_GpGrapple)->number(), 0);
+    EXPECT_EQ(menu->values->numbers[4], 0);
+    EXPECT_TRUE(glyph(505).is_animation_playing(RuntimeString("g2")));
+}
+
+TEST_F(OptionsTest, TheResetRowAsksThenRestoresEveryBinding) {
+    open_options();
+    to_controls_row(4);
+    key("S");
+    ASSERT_EQ(row(), 9) << "down from the last row of the first column goes to the reset row";
+    settings().set_int(text_KbUp, 73);
+    settings().set_int(text_GpCancel, 3);
+    uint32_t puffs = instance_lists[type_DustPuff].current_count;
+    key("Return");
+    tick();
+    ASSERT_TRUE(shown(layer_InputConfirm));
+    key("Return");
+    ticks(3);
+    EXPECT_FALSE(shown(layer_InputConfirm));
+    EXPECT_EQ(settings().get(text_KbUp)->number(), 87);
+    EXPECT_EQ(settings().get(text_GpCancel)->number(), 1);
+    EXPECT_EQ(menu->values->numbers[4], 0);
+    EXPECT_GE(instance_lists[type_DustPuff].current_count, puffs + 27) << "three puffs a row";
+}
+
 TEST_F(MainMenuTest, TheSameInputsGiveTheSameTicks) {
     std::vector<uint64_t> runs[2];
     for (auto& hashes : runs) {
