@@ -832,6 +832,105 @@ void start_of_layout_MainMenuES_events_1(Frames& f) {
     hide_cursor();
 }
 
+namespace {
+
+PinBehaviour* pin_of(FrameObject& o) {
+    for (Behaviour* b : o.behaviours) {
+        if (auto* pin = b != nullptr ? dynamic_cast<PinBehaviour*>(b) : nullptr) return pin;
+    }
+    return nullptr;
+}
+
+// Pins `o` (its Pin behaviour, mode 1) to the first instance of `type` it overlaps that passes
+// `keep`; false when there is none.
+template <typename Keep>
+bool pin_to_first(Frames& f, FrameObject& o, int32_t type, Keep keep) {
+    Pick targets(f, type);
+    FrameObject* target = nullptr;
+    targets.each([&](FrameObject& t) {
+        if (target == nullptr && keep(t) && FrameObject::overlaps(&o, &t)) target = &t;
+    });
+    if (target == nullptr) return false;
+    if (PinBehaviour* pin = pin_of(o)) pin->pin_to(target, 1);
+    return true;
+}
+bool pin_to_first(Frames& f, FrameObject& o, int32_t type) {
+    return pin_to_first(f, o, type, [](FrameObject&) { return true; });
+}
+
+// Pins `o` to the first `SaveSlotFrame` playing `frame_animation`, overlapping or not.
+void pin_to_slot_frame(Frames& f, FrameObject& o, const RuntimeString& frame_animation) {
+    Pick frames(f, type_SaveSlotFrame);
+    if (!frames.where([&](FrameObject& s) { return as_sprite(s).is_animation_playing(frame_animation); })) return;
+    if (PinBehaviour* pin = pin_of(o)) pin->pin_to(&frames.first(), 1);
+}
+
+bool text_is_one_of(FrameObject& t, std::initializer_list<const RuntimeString*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const RuntimeString* n) { return string_equals(t.values->texts[0], *n); });
+}
+
+void start_of_layout_MainMenuES_hide_demo_slots(Frames& f, FrameObject& text) {
+    if (text_is_one_of(text, {&text_Filename2, &text_Filename3})) set_visible_bit(text, false);
+    Pick labels(f, type_UIText);
+    if (labels.where([](FrameObject& t) {
+            return text_is_one_of(t, {&text_Time2, &text_Gold2, &text_SkullCoins2, &text_Completion2, &text_Time3,
+                                      &text_Gold3, &text_SkullCoins3, &text_Completion3});
+        })) {
+        labels.each([](FrameObject& t) { set_visible_bit(t, false); });
+    }
+}
+
+void start_of_layout_MainMenuES_hide_slot_frames(Frames& f, FrameObject& frame) {
+    SpriteObject& s = as_sprite(frame);
+    if (!s.is_animation_playing(text_Frame2) && !s.is_animation_playing(text_Frame3)) return;
+    set_visible_bit(frame, false);
+    Pick icons(f, type_UiIcon);
+    const Layer* menus = layer_of(f, layer_Menus);
+    if (icons.where([&](FrameObject& i) { return i.layer == menus && FrameObject::overlaps(&i, &frame); })) {
+        icons.each([](FrameObject& i) { set_visible_bit(i, false); });
+    }
+}
+
+void start_of_layout_MainMenuES_pin_glyph(Frames& f, FrameObject& g) {
+    pin_to_first(f, g, type_ControlIcon);
+    if (pin_to_first(f, g, type_MenuWindow)) set_visible_bit(g, false);
+    pin_to_first(f, g, type_ConfirmPrompt);
+    pin_to_first(f, g, type_MainMenuWindow);
+}
+
+void start_of_layout_MainMenuES_pin_icon(Frames& f, FrameObject& i) {
+    for (int32_t type : {type_ControlIcon, type_SaveSlotFrame, type_MenuWindow, type_ConfirmPrompt,
+                         type_MainMenuWindow}) {
+        pin_to_first(f, i, type);
+    }
+}
+
+void start_of_layout_MainMenuES_pin_slot_text(Frames& f, FrameObject& t) {
+    if (t.y >= 400 && t.y <= 480) pin_to_slot_frame(f, t, text_Frame1);
+    if (t.y >= 490 && t.y <= 570) pin_to_slot_frame(f, t, text_Frame2);
+    if (t.y >= 580 && t.y <= 650) pin_to_slot_frame(f, t, text_Frame3);
+}
+
+void start_of_layout_MainMenuES_pin_menu_text(Frames& f, FrameObject& t) {
+    if (text_is_one_of(t, {&text_Filename1})) pin_to_slot_frame(f, t, text_Frame1);
+    if (text_is_one_of(t, {&text_Filename2})) pin_to_slot_frame(f, t, text_Frame2);
+    if (text_is_one_of(t, {&text_Filename3})) pin_to_slot_frame(f, t, text_Frame3);
+    if (text_is_one_of(t, {&text_Options})) pin_to_slot_frame(f, t, text_Option);
+    if (text_is_one_of(t, {&text_Select, &text_Delete, &text_Cancel})) {
+        Pick windows(f, type_MainMenuWindow);
+        PinBehaviour* pin = pin_of(t);
+        if (windows.any() && pin != nullptr) pin->pin_to(&windows.first(), 1);
+    }
+    if (text_is_one_of(t, {&text_InputConfirm})) {
+        Pick prompts(f, type_ConfirmPrompt);
+        PinBehaviour* pin = pin_of(t);
+        if (prompts.any() && pin != nullptr) pin->pin_to(&prompts.first(), 1);
+    }
+}
+
+}  // namespace
+
 void start_of_layout_MainMenuES_setup(Frames& f) {
     GeneratedFrameState& s = frame_state(f);
     if (string_equals(f.Platform, text_nx)) set_layer_visible(f, layer_QR, false);
@@ -868,6 +967,35 @@ void start_of_layout_MainMenuES_setup(Frames& f) {
         if (curtains.where([](FrameObject& c) { return as_sprite(c).frame == 1; })) {
             curtains.each([](FrameObject& c) { c.set_position(640, 0); });
             wait_then(f, 1.8, curtain_right_ready, keep_curtains);
+        }
+    }
+    if (f.DemoSwitch == 1) {
+        Pick texts(f, type_MenuText);
+        for_each_instance(f, texts, [&](FrameObject& t) { start_of_layout_MainMenuES_hide_demo_slots(f, t); });
+        Pick frames(f, type_SaveSlotFrame);
+        for_each_instance(f, frames, [&](FrameObject& o) { start_of_layout_MainMenuES_hide_slot_frames(f, o); });
+    }
+    {
+        Pick glyphs(f, type_InputGlyph);
+        for_each_instance(f, glyphs, [&](FrameObject& g) { start_of_layout_MainMenuES_pin_glyph(f, g); });
+    }
+    {
+        Pick icons(f, type_UiIcon);
+        const Layer* options = layer_of(f, layer_Options);
+        if (icons.where([&](FrameObject& i) { return i.layer != options; })) {
+            for_each_instance(f, icons, [&](FrameObject& i) { start_of_layout_MainMenuES_pin_icon(f, i); });
+        }
+    }
+    {
+        Pick labels(f, type_UIText);
+        for_each_instance(f, labels, [&](FrameObject& t) { start_of_layout_MainMenuES_pin_slot_text(f, t); });
+        Pick texts(f, type_MenuText);
+        for_each_instance(f, texts, [&](FrameObject& t) { start_of_layout_MainMenuES_pin_menu_text(f, t); });
+    }
+    if (f.DemoSwitch == 1) {
+        Pick frames(f, type_SaveSlotFrame);
+        if (frames.where([](FrameObject& o) { return as_sprite(o).is_animation_playing(text_Frame1); })) {
+            frames.each([](FrameObject& o) { o.set_y(530); });
         }
     }
     {

@@ -269,6 +269,37 @@ TEST_F(MainMenuTest, AStartedSlotShowsItsSummaryAndContinuesOnTheWorldMap) {
     until([&] { return f.frame_index == frame_World_Map; }, 80, "the World Map");
 }
 
+TEST_F(MainMenuTest, SlotTextsRideOnTheirSlotFrames) {
+    start();
+    tick();
+    auto labelled = [&](int32_t type, const RuntimeString& label) -> FrameObject& {
+        InstanceList& list = instance_lists[type];
+        for (uint32_t i = 1; i < list.current_count; ++i) {
+            FrameObject* o = list.current[i].instance;
+            if (string_equals(o->values->texts[0], label)) return *o;
+        }
+        ADD_FAILURE() << "no " << label.view();
+        return *list.current[1].instance;
+    };
+    auto frame_playing = [&](const RuntimeString& animation) -> FrameObject& {
+        InstanceList& list = instance_lists[type_SaveSlotFrame];
+        for (uint32_t i = 1; i < list.current_count; ++i) {
+            auto* o = static_cast<SpriteObject*>(list.current[i].instance);
+            if (o->is_animation_playing(animation)) return *o;
+        }
+        ADD_FAILURE() << "no slot frame " << animation.view();
+        return *list.current[1].instance;
+    };
+    FrameObject& gold2 = labelled(type_UIText, text_Gold2);
+    FrameObject& name2 = labelled(type_MenuText, text_Filename2);
+    FrameObject& slot2 = frame_playing(text_Frame2);
+    const double gold_x = gold2.x, name_y = name2.y;
+    slot2.set_position(slot2.x + 10, slot2.y - 6);
+    tick();
+    EXPECT_NEAR(gold2.x, gold_x + 10, 0.05);
+    EXPECT_NEAR(name2.y, name_y - 6, 0.05);
+}
+
 TEST_F(MainMenuTest, TheGrappleKeyAsksAndConfirmErasesTheSlot) {
     start({{"ProfileData", profile_with_slot1}, {"Slot1", slot1_save}});
     reach_slot_screen();
