@@ -23,6 +23,8 @@
 #include "platform/window/platform.h"
 #include "runtime/frames/frames.h"
 #include "runtime/kinds/sprite/sprite_object.h"
+#include "runtime/kinds/sprite_font/sprite_font.h"
+#include "runtime/text/value.h"
 #include "runtime/manager/manager.h"
 #include "runtime/text/number_text.h"
 #include "services/dictionary/dictionary_object.h"
@@ -482,9 +484,172 @@ void bind_capture_done(Frames& f) {
     windows.each([](FrameObject& w) { w.values->numbers[4] = 0; });
 }
 
+// ---- Labels -------------------------------------------------------------------------------------
+
+namespace {
+
+const Value& dictionary_text(const RuntimeString& key) {
+    static const Value empty;
+    Frames& f = the_frames;
+    Pick texts(f, type_TextDictionary);
+    return texts.any() ? *static_cast<DictionaryObject&>(texts.first()).get(key) : empty;
+}
+
+void shortest(RuntimeString& out, const RuntimeString& key) { value_to_text_shortest(out, dictionary_text(key)); }
+
+void rounded(RuntimeString& out, const RuntimeString& key) {
+    const Value& v = dictionary_text(key);
+    if (v.is_text()) {
+        out = v.text();
+    } else {
+        number_to_text(out, v.number());
+    }
+}
+
+// "-" + the text of `key` + "-".
+void dashed(RuntimeString& out, const RuntimeString& key) {
+    RuntimeString word;
+    rounded(word, key);
+    RuntimeString dash("-");
+    string_concat_moved(word, word, std::move(dash));
+    RuntimeString lead("-");
+    string_concat_moved(out, lead, std::move(word));
+}
+
+// Sets every MenuText tagged `tag` to `text`; false when there is none.
+bool set_tagged(Frames& f, const RuntimeString& tag, const RuntimeString& text) {
+    Pick texts(f, type_MenuText);
+    if (!texts.where([&](FrameObject& t) { return tag_is(t, tag); })) return false;
+    texts.each([&](FrameObject& t) { static_cast<SpriteFont&>(t).set_text(text); });
+    return true;
+}
+
+void set_tagged_opacity_zero(Frames& f, const RuntimeString& tag) {
+    Pick texts(f, type_MenuText);
+    if (!texts.where([&](FrameObject& t) { return tag_is(t, tag); })) return;
+    texts.each([](FrameObject& t) { t.opacity = 0.0f; });
+}
+
+void options_icon_settle(FrameObject& icon) {
+    SpriteObject& s = as_sprite(icon);
+    float angle = angle_rotate_toward(s.get_angle(), 0.0f, 1.0f);
+    s.set_angle(angle);
+    s.set_scale(1.0f + std::fabs(angle_difference(angle, 0.0f)) / 100.0f);
+}
+
+void options_labels(Frames& f) {
+    {
+        Pick icons(f, type_UiIcon);
+        for_each_instance(f, icons, [](FrameObject& i) { options_icon_settle(i); });
+    }
+    {
+        const double language = settings_compared(text_OptLanguage);
+        const int32_t spacing = language == 9 ? -2 : (language >= 10 && language <= 13 && language == std::floor(language)) ? 0 : -4;
+        Pick texts(f, type_MenuText);
+        for_each_instance(f, texts, [&](FrameObject& t) { static_cast<SpriteFont&>(t).set_character_spacing(spacing); });
+    }
+    struct Label {
+        const RuntimeString* tag;
+        const RuntimeString* key;
+        enum Form : uint8_t { dashed, plain, joined } form;
+    };
+    static const Label labels[] = {
+        {&text_OptionTab, &text_Options, Label::dashed},
+        {&text_ControlTab, &text_Controls, Label::dashed},
+        {&text_Language, &text_Language, Label::dashed},
+        {&text_CurrentLanguage, &text_CurrentLanguage, Label::plain},
+        {&text_ResLabel, &text_Resolution, Label::dashed},
+        {&text_DispLabel, &text_Display, Label::dashed},
+        {&text_SFXLabel, &text_SFXVolume, Label::dashed},
+        {&text_MusicLabel, &text_MusicVolume, Label::dashed},
+        {&text_ShakeLabel, &text_Screenshake, Label::dashed},
+        {&text_VibeLabel, &text_Vibration, Label::dashed},
+        {&text_SpeedLabel, &text_GameSpeed, Label::dashed},
+        {&text_MashLabel, &text_ButtonMashing, Label::dashed},
+        {&text_CreditsLabel, &text_Credits, Label::dashed},
+        {&text_ControlUp, &text_Up, Label::plain},
+        {&text_ControlDown, &text_Down, Label::plain},
+        {&text_ControlLeft, &text_Left, Label::plain},
+        {&text_ControlRight, &text_Right, Label::plain},
+        {&text_ControlJump, &text_Jump, Label::joined},
+        {&text_ControlDrill, &text_Drill, Label::plain},
+        {&text_ControlGrapple, &text_Grapple, Label::joined},
+        {&text_ControlGrapple2, &text_Aux, Label::plain},
+        {&text_ControlDefault, &text_Default, Label::plain},
+    };
+    for (const Label& l : labels) {
+        RuntimeString text;
+        if (l.form == Label::dashed) dashed(text, *l.key);
+        if (l.form == Label::plain) shortest(text, *l.key);
+        if (l.form == Label::joined) {
+            rounded(text, *l.key);
+            RuntimeString slash("/");
+            string_concat_moved(text, text, std::move(slash));
+        }
+        set_tagged(f, *l.tag, text);
+    }
+    {
+        int32_t width = 0, height = 0;
+        get_window_size(width, height);
+        RuntimeString w, h;
+        number_to_text(w, width);
+        number_to_text(h, height);
+        RuntimeString by(" x ");
+        string_concat_moved(by, by, std::move(h));
+        string_concat_moved(w, w, std::move(by));
+        set_tagged(f, text_Resolution, w);
+    }
+    {
+        const double display = settings_compared(text_OptDisplay);
+        RuntimeString text;
+        if (display == 0 || display == 1) {
+            shortest(text, display == 0 ? text_Windowed : text_Fullscreen);
+            set_tagged(f, text_Displaymode, text);
+        }
+    }
+    {
+        const double speed = std::floor(settings_number(f, text_OptGameSpeed) * 100 + 0.5) / 100;
+        RuntimeString number;
+        number_to_text(number, speed);
+        RuntimeString text;
+        if (settings_compared(text_OptLanguage) == 7) {
+            string_concat_moved(text, RuntimeString("x"), std::move(number));
+        } else {
+            RuntimeString x("x");
+            string_concat_moved(text, number, std::move(x));
+        }
+        set_tagged(f, text_GameSpeed, text);
+    }
+    {
+        const double mash = settings_compared(text_OptMashSwitch);
+        static const RuntimeString* const modes[] = {&text_Manual, &text_Hold, &text_Automatic};
+        for (int m = 0; m < 3; ++m) {
+            if (mash != m) continue;
+            RuntimeString text;
+            shortest(text, *modes[m]);
+            set_tagged(f, text_MashSwitch, text);
+        }
+        if (f.DemoSwitch == 1) set_tagged_opacity_zero(f, text_MashSwitch);
+    }
+    if (f.DemoSwitch == 1) set_tagged_opacity_zero(f, text_CreditsLabel);
+    const bool pc = string_equals(f.Platform, text_pc);
+    const bool nx = string_equals(f.Platform, text_nx);
+    if (pc || nx) {
+        RuntimeString jump, cancel;
+        shortest(jump, pc ? text_Confirm : text_Cancel);
+        shortest(cancel, pc ? text_Cancel : text_Confirm);
+        set_tagged(f, text_ControlJump2, jump);
+        set_tagged(f, text_ControlCancel, cancel);
+    }
+}
+
+}  // namespace
+
 // ---- Per-tick window events --------------------------------------------------------------------
 
 void options_menu_events(Frames& f) {
+    options_labels(f);
+    f.commit_instances();
     tab_switch(f);
     f.commit_instances();
     value_bars(f);
@@ -498,6 +663,9 @@ void options_menu_events(Frames& f) {
     if (layer_shown(f, layer_InputConfirm)) {
         Pick prompts(f, type_ConfirmPrompt);
         prompts.each([](FrameObject& p) { p.set_y(180); });
+        RuntimeString text;
+        shortest(text, text_RestoreDefaults);
+        set_tagged(f, text_InputConfirm, text);
     }
     f.commit_instances();
     capture_trigger(f);

@@ -445,6 +445,25 @@ TEST_F(OptionsTest, RowsWrapWithTheListScrollAndValuesStayInTheirRanges) {
     }
 }
 
+TEST_F(OptionsTest, TheLabelsShowTheValuesAsTheyChange) {
+    open_options();
+    EXPECT_EQ(label_text(type_MenuText, text_OptionTab), "-Options-");
+    EXPECT_EQ(label_text(type_MenuText, text_Displaymode), "Fullscreen");
+    EXPECT_EQ(label_text(type_MenuText, text_GameSpeed), "1x");
+    for (int i = 0; i < 3; ++i) key("S");
+    key("A");
+    tick();
+    EXPECT_EQ(label_text(type_MenuText, text_Displaymode), "Windowed") << "at once";
+    for (int i = 0; i < 5; ++i) key("S");
+    ASSERT_EQ(row(), 8);
+    key("A");
+    tick();
+    EXPECT_EQ(label_text(type_MenuText, text_GameSpeed), "0.95x");
+    settings().set_int(text_OptLanguage, 7);
+    tick();
+    EXPECT_EQ(label_text(type_MenuText, text_GameSpeed), "x0.95") << "the factor leads in turkish";
+}
+
 TEST_F(OptionsTest, TheShouldersAndRightOnTheTabRowSwitchPages) {
     open_options(true);
     pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
