@@ -765,8 +765,16 @@ void sheet_MainMenuES_body(Frames& f) {
         mainmenu_save_slot_cursor(f);
     }
     f.commit_instances();
-    if (s.MenuScreen == 2) opening_scene_mix(f);  // 24
+    if (s.MenuScreen == 2) {  // 24
+        opening_scene_mix(f);
+        mainmenu_opening_scene(f);
+    }
     f.commit_instances();
+    if (layer_shown(f, layer_Slide1)) mainmenu_slide1_coin(f);  // 25
+    f.commit_instances();
+    if (layer_shown(f, layer_Slide2)) mainmenu_slide2_beach(f);  // 26
+    f.commit_instances();
+    mainmenu_scene_actors(f);  // 27 to 35
     if (window_in(f, text_Close3, [](int32_t frame) { return frame != 0; })) {
         mainmenu_hide_slot_options(f);  // 36
     }
@@ -775,20 +783,7 @@ void sheet_MainMenuES_body(Frames& f) {
         mainmenu_show_slot_options(f);  // 37
     }
     f.commit_instances();
-    {  // 44
-        Pick backdrops(f, type_MenuBackdrop);
-        if (backdrops.where([](FrameObject& b) { return b.x <= -360; })) {
-            backdrops.each([](FrameObject& b) { b.set_x(0); });
-        }
-    }
-    f.commit_instances();
-    {  // 45
-        Pick streaks(f, type_MenuStreak);
-        if (streaks.where([](FrameObject& b) { return b.x <= -512; })) {
-            streaks.each([](FrameObject& b) { b.set_x(0); });
-        }
-    }
-    f.commit_instances();
+    mainmenu_scene_effects(f);  // 38 to 56
     if (layer_shown(f, layer_InputConfirm)) {  // 58
         Pick prompts(f, type_ConfirmPrompt);
         prompts.each([](FrameObject& p) { p.set_y(180); });

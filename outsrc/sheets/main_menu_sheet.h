@@ -115,6 +115,21 @@ void MainMenuES_rebind_wait(Frames& f);
 void MainMenuES_rebind_apply(Frames& f);
 void MainMenuES_rebind_done_wait(Frames& f);
 
+// ---- Scene (main_menu_scene.cpp) -----------------------------------------------------------------
+void mainmenu_opening_scene(Frames& f);
+void set_skip_scene_prompt_text(Frames& f);
+void opening_to_step2(Frames& f);
+void opening_to_step4(Frames& f);
+void opening_to_step5(Frames& f);
+void opening_waves_start(Frames& f);
+void opening_begin(Frames& f);
+void mainmenu_slide1_coin(Frames& f);
+void mainmenu_slide2_beach(Frames& f);
+void slide2_sword_call(Frames& f);
+// The body's scene-actor events (27 to 35) and backdrop-effect events (38 to 56).
+void mainmenu_scene_actors(Frames& f);
+void mainmenu_scene_effects(Frames& f);
+
 // ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
 void on_function_confirm_MainMenuES(Frames& f);
 void on_function_confirm_quit(Frames& f);

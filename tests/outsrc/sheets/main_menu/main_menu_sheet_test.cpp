@@ -247,6 +247,45 @@ TEST_F(MainMenuTest, ANewGameOnAnEmptySlotSavesTheProfileAndItsPromptStartsTheFi
     EXPECT_EQ(f.frame_index, frame_1_1);
 }
 
+TEST_F(MainMenuTest, TheOpeningSceneGlidesToTheShoreThenShowsTheSlidesBetweenFades) {
+    start();
+    reach_slot_screen();
+    open_window();
+    key("Space");
+    ASSERT_EQ(s().MenuScreen, 2);
+    FrameObject& hero = first(type_QuimboActor);
+    EXPECT_EQ(hero.values->numbers[0], 0);
+    ticks(3 * 64);
+    EXPECT_GT(f.scroll_y, 800) << "the view glides down to the shore";
+    ticks(7 * 64);
+    EXPECT_EQ(hero.values->numbers[0], 0) << "the wave rolls for eleven seconds";
+    until([&] { return hero.values->numbers[0] == 1; }, 2 * 64, "the slides' start");
+    until([&] { return shown(layer_Slide1); }, 2 * 64, "slide 1");
+    EXPECT_FALSE(shown(layer_Slide0));
+    EXPECT_EQ(f.layer(f.get_layer_index(layer_Black, 0)).opacity, 1.0f) << "swapped under full black";
+    until([&] { return hero.values->numbers[0] == 3; }, 6 * 64, "slide 1 faded in");
+    until([&] { return shown(layer_Slide2); }, 6 * 64, "slide 2");
+    EXPECT_FALSE(shown(layer_Slide1));
+    until([&] { return hero.values->numbers[0] == 6; }, 6 * 64, "slide 2 faded in");
+    EXPECT_EQ(f.requested_frame, -1) << "the scene waits for the player";
+    key("Return");
+    key("Return");
+    EXPECT_EQ(f.frame_index, frame_1_1);
+}
+
+TEST_F(MainMenuTest, TheBackdropKeepsMovingBehindTheTitle) {
+    start();
+    ticks(2);
+    uint32_t specks = instance_lists[type_MenuStreak].current_count;
+    FrameObject& backdrop = first(type_MenuBackdrop);
+    double x = backdrop.x;
+    tick();
+    EXPECT_NEAR(backdrop.x, x - 1080.0 / 64, 1e-6) << "the strip scrolls left at 1080 px/s";
+    ticks(40);
+    EXPECT_GE(backdrop.x, -360) << "and jumps back before it runs out";
+    EXPECT_GT(instance_lists[type_MenuStreak].current_count, specks) << "specks stream past";
+}
+
 TEST_F(MainMenuTest, AStartedSlotShowsItsSummaryAndContinuesOnTheWorldMap) {
     start({{"ProfileData", profile_with_slot1}, {"Slot1", slot1_save}});
     tick();
