@@ -9,6 +9,8 @@
 #include "outsrc/sheets/created_triggers.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/main_menu_sheet.h"
+#include "outsrc/sheets/on_functions.h"
+#include "platform/input/controllers.h"
 #include "outsrc/sheets/sheet_includes.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
@@ -547,4 +549,21 @@ void mainmenu_scene_effects(Frames& f) {
         if (puffs.where([](FrameObject& p) { return !p.is_on_screen(); })) destroy_action(f, puffs);
     }
     f.commit_instances();
+}
+
+// ---- Trees and vibration -------------------------------------------------------------------------
+
+void start_of_layout_MainMenuES_tree_scenery(Frames& f) {
+    Pick scenery(f, type_Scenery);
+    if (!scenery.where([](FrameObject& o) { return as_sprite(o).is_animation_playing(text_Trees); })) return;
+    scenery.each([](FrameObject& o) { o.set_collisions_enabled(false); });
+}
+
+void on_function_vibrate_MainMenuES(Frames& f) {
+    // Parameters: controller, milliseconds, low and high strength as fractions.
+    if (!(settings_number(f, text_OptVibe) > 0)) return;
+    const double low = function_param_number(f, 2) * 100;
+    const double high = function_param_number(f, 3) * 100;
+    rumble_pad(static_cast<int32_t>(function_param_number(f, 0)) + 1, static_cast<int32_t>(low),
+               static_cast<int32_t>(high), static_cast<uint32_t>(function_param_number(f, 1)));
 }

@@ -8,6 +8,7 @@
 class Frames;
 class FrameObject;
 class Pick;
+class SpriteObject;
 
 // Layer ids of "Main Menu" (ids of the layer-name table), back to front.
 constexpr int32_t layer_Slide2 = 12;
@@ -129,6 +130,33 @@ void slide2_sword_call(Frames& f);
 // The body's scene-actor events (27 to 35) and backdrop-effect events (38 to 56).
 void mainmenu_scene_actors(Frames& f);
 void mainmenu_scene_effects(Frames& f);
+void start_of_layout_MainMenuES_tree_scenery(Frames& f);
+void on_function_vibrate_MainMenuES(Frames& f);
+
+// ---- Animation chains (main_menu_chains.cpp) ----------------------------------------------------
+void tick_start_MainMenuES_washup_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_findcoin_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_swordcall_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_swordcall2_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_backup_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stick1_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stick2_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stick2_random(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stick3_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stand_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_shock_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stumble_run(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_stumble_idle(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_swordthreat_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_swordslash_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_shockfall_end(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_portrait_1(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_portrait_2(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_portrait_3(Frames& f, SpriteObject& t);
+void tick_start_MainMenuES_portrait_4(Frames& f, SpriteObject& t);
+void MainMenuES_swordcall2_chest(Frames& f, SpriteObject& mint);
+void MainMenuES_mint_backup_wait(Frames& f);
+void MainMenuES_mint_slash_wait(Frames& f);
 
 // ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
 void on_function_confirm_MainMenuES(Frames& f);

@@ -54,6 +54,27 @@
     ROUTINE_NAME(tick_start_Global_destroy_when_done, anim_finished_destroy, "the one-shot effect blocks") \
     ROUTINE_NAME(tick_start_Global_destroy_when_done_running, anim_finished_destroy_unless_paused, "the one-shot effect blocks") \
     ROUTINE_NAME(value_equals_instance, value_is_instance_ref, "the function bodies") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_1, tick_start_MainMenuES_washup_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Townsfolk_1, tick_start_MainMenuES_findcoin_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Mint_1, tick_start_MainMenuES_swordcall_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Mint_2, tick_start_MainMenuES_swordcall2_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Mint_3, tick_start_MainMenuES_backup_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Townsfolk_2, tick_start_MainMenuES_stick1_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Townsfolk_3, tick_start_MainMenuES_stick2_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Townsfolk_4, tick_start_MainMenuES_stick2_random, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Townsfolk_5, tick_start_MainMenuES_stick3_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_2, tick_start_MainMenuES_stand_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_3, tick_start_MainMenuES_shock_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_4, tick_start_MainMenuES_stumble_run, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_5, tick_start_MainMenuES_stumble_idle, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Mint_4, tick_start_MainMenuES_swordthreat_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_Mint_5, tick_start_MainMenuES_swordslash_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_QuimboActor_6, tick_start_MainMenuES_shockfall_end, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_CreditsPortrait_1, tick_start_MainMenuES_portrait_1, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_CreditsPortrait_2, tick_start_MainMenuES_portrait_2, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_CreditsPortrait_3, tick_start_MainMenuES_portrait_3, "the animation-finished table") \
+    ROUTINE_NAME(anim_finished_MainMenuES_CreditsPortrait_4, tick_start_MainMenuES_portrait_4, "the animation-finished table") \
+    ROUTINE_NAME(start_of_layout_trees_no_collisions, start_of_layout_MainMenuES_tree_scenery, "the start-of-layout table") \
     ROUTINE_NAME(tick_begin_MainMenuES_2, tick_begin_MainMenuES_rebind_keys, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_MainMenuES_1, tick_begin_MainMenuES_title_music, "the dispatcher tables") \
     ROUTINE_NAME(tick_begin_MainMenuES_3, tick_begin_MainMenuES_music_key, "the dispatcher tables") \

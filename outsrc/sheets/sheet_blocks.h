@@ -12,28 +12,6 @@ class SpriteObject;
 void tick_TitleCardsES_2(Frames& f);
 
 // ---- MainMenuES
-void start_of_layout_trees_no_collisions(Frames& f);
-void on_function_vibrate_MainMenuES(Frames& f);
-void anim_finished_MainMenuES_QuimboActor_1(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Townsfolk_1(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Mint_1(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Mint_2(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Mint_3(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Townsfolk_2(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Townsfolk_3(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Townsfolk_4(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Townsfolk_5(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_QuimboActor_2(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_QuimboActor_3(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_QuimboActor_4(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_QuimboActor_5(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Mint_4(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_Mint_5(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_QuimboActor_6(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_CreditsPortrait_1(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_CreditsPortrait_2(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_CreditsPortrait_3(Frames& f, SpriteObject& t);
-void anim_finished_MainMenuES_CreditsPortrait_4(Frames& f, SpriteObject& t);
 
 // ---- World_MapES
 void sheet_World_MapES_body(Frames& f);
