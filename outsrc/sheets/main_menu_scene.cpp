@@ -29,6 +29,7 @@
 FrameObject* create_MenuStreak_1(double x, double y);
 FrameObject* create_Debris_1(double x, double y);
 FrameObject* create_WaterSurface_1(double x, double y);
+FrameObject* create_Droplet_1(double x, double y);
 
 namespace {
 
@@ -566,4 +567,72 @@ void on_function_vibrate_MainMenuES(Frames& f) {
     const double high = function_param_number(f, 3) * 100;
     rumble_pad(static_cast<int32_t>(function_param_number(f, 0)) + 1, static_cast<int32_t>(low),
                static_cast<int32_t>(high), static_cast<uint32_t>(function_param_number(f, 1)));
+}
+
+// ---- Wave splashes (frame changes of the breaking waves) ------------------------------------------
+
+namespace {
+
+constexpr int32_t layer_stage = 11;
+
+void wave_droplet(Frames& f, double x0, double x_range) {
+    const double x = x0 + random_unit() * x_range;
+    const double y = 1000 + random_unit() * 8;
+    Pick droplets(f, type_Droplet);
+    droplets.none();
+    create_action(f, create_Droplet_1, x, y, layer_stage, on_created_Droplet);
+}
+
+struct Foam {
+    double x0, angle, angle_range, speed, speed_range, gravity;
+};
+
+void wave_foam(Frames& f, const Foam& c) {
+    const double x = c.x0 + random_unit() * 20;
+    const double y = 990 + random_unit() * 4;
+    Pick pieces(f, type_Debris);
+    pieces.none();
+    FrameObject& piece = create_action(f, create_Debris_1, x, y, layer_stage, on_created_Debris);
+    piece.set_collisions_enabled(false);
+    SpriteObject& s = as_sprite(piece);
+    s.set_animation(text_Foam, 1);
+    s.set_frame(static_cast<int>(std::floor(random_unit() * 3)));
+    s.set_angle(static_cast<float>(c.angle + random_unit() * c.angle_range));
+    auto* bullet = behaviour_of<BulletBehaviour>(piece, 0);
+    const double speed = c.speed + random_unit() * c.speed_range;
+    if (bullet != nullptr) bullet->set_speed(static_cast<float>(speed));
+    piece.values->numbers[0] = c.gravity + random_unit() * 100;
+    if (bullet != nullptr) bullet->gravity = static_cast<float>(piece.values->numbers[0]);
+    if (std::floor(random_unit() * 2) == 1) s.set_width(-s.get_width());
+}
+
+const Foam small_foam = {365, 290, 50, 50, 100, 450};
+const Foam big_foam = {360, 280, 60, 50, 150, 650};
+
+}  // namespace
+
+void mainmenu_wave_small_foam(Frames& f) { wave_foam(f, small_foam); }
+void mainmenu_wave_default_foam(Frames& f) { wave_foam(f, big_foam); }
+void mainmenu_wave_small_droplet(Frames& f) { wave_droplet(f, 300, 80); }
+void mainmenu_wave_default_droplet(Frames& f) { wave_droplet(f, 280, 100); }
+
+void mainmenu_wave_small_frame(Frames& f, SpriteObject& wave) {
+    const int frame = wave.frame;
+    if (frame > 10) repeat(f, static_cast<int32_t>(std::ceil(frame * 0.125)), [&] { mainmenu_wave_small_droplet(f); });
+    if (frame >= 7 && frame <= 10) {
+        repeat(f, static_cast<int32_t>(std::ceil(frame * 0.0625)), [&] { mainmenu_wave_small_foam(f); });
+    }
+}
+
+void mainmenu_wave_default_frame(Frames& f, SpriteObject& wave) {
+    const int frame = wave.frame;
+    if (frame > 5) repeat(f, static_cast<int32_t>(std::ceil(frame * 0.125)), [&] { mainmenu_wave_default_droplet(f); });
+    if (frame > 4) repeat(f, static_cast<int32_t>(std::ceil(frame * 0.25)), [&] { mainmenu_wave_default_foam(f); });
+    if (frame == 4) {
+        Pick actors(f, type_QuimboActor);
+        actors.each([](FrameObject& a) {
+            a.flags |= flag_visible;
+            as_sprite(a).set_animation(text_washup, 1);
+        });
+    }
 }

@@ -131,6 +131,13 @@ void slide2_sword_call(Frames& f);
 void mainmenu_scene_actors(Frames& f);
 void mainmenu_scene_effects(Frames& f);
 void start_of_layout_MainMenuES_tree_scenery(Frames& f);
+// The breaking waves' frame events (from the Wave frame-change dispatcher).
+void mainmenu_wave_small_frame(Frames& f, SpriteObject& wave);
+void mainmenu_wave_default_frame(Frames& f, SpriteObject& wave);
+void mainmenu_wave_small_foam(Frames& f);
+void mainmenu_wave_default_foam(Frames& f);
+void mainmenu_wave_small_droplet(Frames& f);
+void mainmenu_wave_default_droplet(Frames& f);
 void on_function_vibrate_MainMenuES(Frames& f);
 
 // ---- Animation chains (main_menu_chains.cpp) ----------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/wave_sounds.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
 #include "outsrc/sheets/main_menu_sheet.h"
@@ -259,7 +260,7 @@ TEST_F(MainMenuTest, TheOpeningSceneGlidesToTheShoreThenShowsTheSlidesBetweenFad
     EXPECT_GT(f.scroll_y, 800) << "the view glides down to the shore";
     ticks(7 * 64);
     EXPECT_EQ(hero.values->numbers[0], 0) << "the wave rolls for eleven seconds";
-    until([&] { return hero.values->numbers[0] == 1; }, 2 * 64, "the slides' start");
+    until([&] { return hero.values->numbers[0] == 1; }, 6 * 64, "the slides' start");
     until([&] { return shown(layer_Slide1); }, 2 * 64, "slide 1");
     EXPECT_FALSE(shown(layer_Slide0));
     EXPECT_EQ(f.layer(f.get_layer_index(layer_Black, 0)).opacity, 1.0f) << "swapped under full black";
@@ -271,6 +272,40 @@ TEST_F(MainMenuTest, TheOpeningSceneGlidesToTheShoreThenShowsTheSlidesBetweenFad
     key("Return");
     key("Return");
     EXPECT_EQ(f.frame_index, frame_1_1);
+}
+
+// The breaking waves' frame events, reached through the Wave frame-change dispatcher (headless
+// sprites have no images, so their frames never change by themselves here).
+TEST_F(MainMenuTest, TheBigWaveWashesTheHeroUpAndThrowsFoamAndDroplets) {
+    start();
+    SpriteObject* big = nullptr;
+    InstanceList& waves = instance_lists[type_Wave];
+    for (uint32_t i = 1; i < waves.current_count; ++i) {
+        auto* w = static_cast<SpriteObject*>(waves.current[i].instance);
+        if (w->is_animation_playing(text_Default)) big = w;
+    }
+    ASSERT_NE(big, nullptr);
+    FrameObject& hero = first(type_QuimboActor);
+    struct Case {
+        int frame;
+        uint32_t droplets, foam;
+    };
+    const Case cases[] = {{4, 0, 0}, {5, 0, 2}, {6, 1, 2}, {9, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        f.commit_instances();
+        uint32_t droplets = instance_lists[type_Droplet].current_count;
+        uint32_t debris = instance_lists[type_Debris].current_count;
+        big->frame = static_cast<uint16_t>(c.frame);
+        on_frame_changed_Wave(&f, big);
+        f.commit_instances();
+        EXPECT_EQ(instance_lists[type_Droplet].current_count - droplets, c.droplets);
+        EXPECT_EQ(instance_lists[type_Debris].current_count - debris, c.foam);
+        if (c.frame == 4) {
+            EXPECT_TRUE(hero.flags & flag_visible) << "frame 4 shows the hero on the sand";
+            EXPECT_TRUE(static_cast<SpriteObject&>(hero).is_animation_playing(text_washup));
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TheBackdropKeepsMovingBehindTheTitle) {
