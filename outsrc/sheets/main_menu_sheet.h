@@ -165,6 +165,20 @@ void MainMenuES_swordcall2_chest(Frames& f, SpriteObject& mint);
 void MainMenuES_mint_backup_wait(Frames& f);
 void MainMenuES_mint_slash_wait(Frames& f);
 
+// ---- The scripted hero's triggers (quimbo_actor_triggers.cpp) -----------------------------------
+void on_landed_QuimboActor_MainMenuES_1_1(Frames& f, FrameObject& actor);
+void on_landed_QuimboActor_MainMenuES_wait1(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait1_2(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait2(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait3(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait4(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait4_1(Frames& f);
+void on_landed_QuimboActor_MainMenuES_wait5(Frames& f);
+void on_frame_changed_QuimboActor_MainMenuES(Frames& f, SpriteObject& actor);
+void on_frame_changed_QuimboActor_4_BossES(Frames& f, SpriteObject& actor);
+void on_frame_changed_QuimboActor_4_BossES_2_1(Frames& f, SpriteObject& actor);
+void on_frame_changed_QuimboActor_4_BossES_3(Frames& f, SpriteObject& actor);
+
 // ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
 void on_function_confirm_MainMenuES(Frames& f);
 void on_function_confirm_quit(Frames& f);

@@ -14,6 +14,7 @@
 
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
+#include "outsrc/objects/triggers_391_455.h"
 #include "outsrc/objects/wave_sounds.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/event_helpers.h"
@@ -306,6 +307,26 @@ TEST_F(MainMenuTest, TheBigWaveWashesTheHeroUpAndThrowsFoamAndDroplets) {
             EXPECT_TRUE(static_cast<SpriteObject&>(hero).is_animation_playing(text_washup));
         }
     }
+}
+
+// The hero's landing after the bridge, through its platform's landing dispatcher.
+TEST_F(MainMenuTest, TheHerosLandingSinksHimAndStartsTheFirstLevelAfterTheCurtain) {
+    start();
+    FrameObject& hero = first(type_QuimboActor);
+    hero.flags |= flag_visible;
+    on_landed_QuimboActor(f, hero);
+    tick();
+    EXPECT_TRUE(hero.flags & flag_visible) << "a landing in another state does nothing";
+    hero.values->numbers[1] = 3;
+    on_landed_QuimboActor(f, hero);
+    EXPECT_TRUE(static_cast<SpriteObject&>(hero).is_animation_playing(text_LandHands));
+    ticks(32 + 2);
+    EXPECT_FALSE(hero.flags & flag_visible) << "half a second later he is gone";
+    ticks(20);
+    EXPECT_EQ(hero.values->numbers[1], 4);
+    until([&] { return first(type_Curtain).values->numbers[0] == 2; }, 4 * 64, "the curtain closing");
+    EXPECT_EQ(f.requested_frame, -1);
+    until([&] { return f.frame_index == frame_1_1; }, 80, "the first level");
 }
 
 TEST_F(MainMenuTest, TheBackdropKeepsMovingBehindTheTitle) {
