@@ -45,6 +45,7 @@ struct SceneState {
     double every_speck_scene = -9999999.0;
     double every_drill_dirt = -9999999.0;
     double every_splash = -9999999.0;
+    int32_t once_portrait = -2;
 };
 SheetState<SceneState> state(sheet_MainMenuES);
 
@@ -344,7 +345,7 @@ void mainmenu_scene_actors(Frames& f) {
         }
     }
     f.commit_instances();
-    {  // 29 (the arrival's own events are not written yet)
+    {  // 29
         Pick mints(f, type_Mint);
         if (mints.where([](FrameObject& m) { return value(m, 2) == 1; })) {
             mints.each([](FrameObject& m) {
@@ -352,10 +353,11 @@ void mainmenu_scene_actors(Frames& f) {
                 as_sprite(m).set_mirrored(false);
                 as_sprite(m).set_animation(text_SwordRun, 1);
             });
+            mainmenu_mint_arrival(f, mints);
         }
     }
     f.commit_instances();
-    {  // 30 (the bridge run's own events are not written yet)
+    {  // 30
         Pick actors(f, type_QuimboActor);
         if (actors.where([](FrameObject& a) { return value(a, 1) == 1; })) {
             actors.each([](FrameObject& a) {
@@ -364,6 +366,7 @@ void mainmenu_scene_actors(Frames& f) {
                     p->simulate_control(PlatformBehaviour::control_right);
                 }
             });
+            mainmenu_bridge_run(f, actors);
         }
     }
     f.commit_instances();
@@ -391,6 +394,18 @@ void mainmenu_scene_actors(Frames& f) {
                 a.set_y((decks.any() ? decks.paired(k).y : a.y) + (w != nullptr ? w->get_value() : 0.0f));
                 ++k;
             });
+        }
+    }
+    f.commit_instances();
+    {  // 32
+        Pick folk(f, type_Townsfolk);
+        if (folk.where([](FrameObject& t) { return t.x > 1290; })) mainmenu_chest_runners(f, folk);
+    }
+    f.commit_instances();
+    {  // 33
+        Pick decks(f, type_MainMenuPlatform);
+        if (decks.where([](FrameObject& d) { return as_sprite(d).is_animation_playing(text_Fall); })) {
+            mainmenu_bridge_fall(f, decks);
         }
     }
     f.commit_instances();
@@ -458,6 +473,7 @@ void mainmenu_scene_effects(Frames& f) {
             s.set_animation(text_BigDirt, 1);
             s.set_frame(static_cast<int>(std::trunc(random_unit() * 3)));
             if (auto* bullet = behaviour_of<BulletBehaviour>(chunk, 0)) bullet->gravity = 1600;
+            mainmenu_extra_drill_debris(f, drills.first());
         }
     }
     f.commit_instances();
@@ -537,6 +553,13 @@ void mainmenu_scene_effects(Frames& f) {
         });
     }
     f.commit_instances();
+    {  // 49
+        Pick pieces(f, type_WaterSurface);
+        if (pieces.where([](FrameObject& p) { return as_sprite(p).is_animation_playing(text_Water); })) {
+            mainmenu_water_surface_cleanup(f, pieces);
+        }
+    }
+    f.commit_instances();
     {  // 51
         Pick droplets(f, type_Droplet);
         droplets.each([](FrameObject& d) {
@@ -545,9 +568,44 @@ void mainmenu_scene_effects(Frames& f) {
         });
     }
     f.commit_instances();
+    {  // 54
+        Pick debris(f, type_Debris);
+        Pick waters(f, type_Water);
+        Pick tiles(f, type_WaterTiles);
+        auto over = [](FrameObject& d, Pick& others) {
+            bool any = false;
+            others.each([&](FrameObject& o) { any = any || FrameObject::overlaps(&d, &o); });
+            return any;
+        };
+        if (debris.where([&](FrameObject& d) { return over(d, waters); }) &&
+            debris.where([&](FrameObject& d) { return !over(d, tiles); })) {
+            mainmenu_debris_in_water(f, debris);
+        }
+    }
+    f.commit_instances();
+    {  // 55
+        Pick scenery(f, type_Scenery);
+        for_each_instance(f, scenery, [&](FrameObject& t) {
+            SpriteObject& s = as_sprite(t);
+            if (s.is_animation_playing(text_Trees) || s.is_animation_playing(text_Mine)) return;
+            if (auto* wave = behaviour_of<WaveBehaviour>(t, 0)) {
+                wave->set_magnitude(static_cast<float>(wave->get_magnitude() + (value(t, 0) - wave->get_magnitude()) * tick_dt()));
+                wave->set_period(static_cast<float>(wave->get_period() + (value(t, 1) - wave->get_period()) * tick_dt()));
+            }
+            mainmenu_scenery_touch(f, t);
+        });
+    }
+    f.commit_instances();
     {  // 56
         Pick puffs(f, type_EffectPuff);
         if (puffs.where([](FrameObject& p) { return !p.is_on_screen(); })) destroy_action(f, puffs);
+    }
+    f.commit_instances();
+    {  // 57: one trigger-once stamp for the whole event, tested for each portrait past x 700
+        Pick portraits(f, type_CreditsPortrait);
+        for_each_instance(f, portraits, [&](FrameObject& p) {
+            if (p.x > 700 && trigger_once(f, state->once_portrait)) credits_portrait_reroll(f, p);
+        });
     }
     f.commit_instances();
 }

@@ -179,6 +179,17 @@ void on_frame_changed_QuimboActor_4_BossES(Frames& f, SpriteObject& actor);
 void on_frame_changed_QuimboActor_4_BossES_2_1(Frames& f, SpriteObject& actor);
 void on_frame_changed_QuimboActor_4_BossES_3(Frames& f, SpriteObject& actor);
 
+// ---- Scene groups (main_menu_scene_groups.cpp) ----------------------------------------------------
+void mainmenu_extra_drill_debris(Frames& f, FrameObject& drill);
+void mainmenu_debris_in_water(Frames& f, Pick& debris);
+void mainmenu_water_surface_cleanup(Frames& f, Pick& pieces);
+void mainmenu_scenery_touch(Frames& f, FrameObject& scenery);
+void credits_portrait_reroll(Frames& f, FrameObject& portrait);
+void mainmenu_mint_arrival(Frames& f, Pick& mints);
+void mainmenu_bridge_run(Frames& f, Pick& actors);
+void mainmenu_chest_runners(Frames& f, Pick& folk);
+void mainmenu_bridge_fall(Frames& f, Pick& decks);
+
 // ---- Menu functions (main_menu_functions.cpp) ------------------------------------------------
 void on_function_confirm_MainMenuES(Frames& f);
 void on_function_confirm_quit(Frames& f);

@@ -151,7 +151,13 @@ TEST_F(FrameTableTest, EveryFrameNamesItsLayoutAndRunsItsInitialiserAndSheet) {
         frame->on_end(f);
         Calls expected = {"run_tick_begin_events", "run_start_of_tick_events",
                           "run_end_of_layout_events"};
-        EXPECT_EQ(stand_in_calls(), expected);
+        // A built sheet body may create instances whose On-created trigger is still a stand-in
+        // (the Main Menu's drill throws dirt on its first tick); those calls are not dispatchers.
+        Calls dispatchers;
+        for (const std::string& call : stand_in_calls()) {
+            if (call.rfind("on_created_", 0) != 0) dispatchers.push_back(call);
+        }
+        EXPECT_EQ(dispatchers, expected);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "outsrc/sheets/main_menu_sheet.h"
 #include "outsrc/strings/text_constants.h"
 #include "platform/window/platform.h"
+#include "runtime/behaviours/value_behaviours.h"
 #include "runtime/frames/frames.h"
 #include "runtime/kinds/sprite/sprite_object.h"
 #include "runtime/kinds/sprite_font/sprite_font.h"
@@ -327,6 +328,25 @@ TEST_F(MainMenuTest, TheHerosLandingSinksHimAndStartsTheFirstLevelAfterTheCurtai
     until([&] { return first(type_Curtain).values->numbers[0] == 2; }, 4 * 64, "the curtain closing");
     EXPECT_EQ(f.requested_frame, -1);
     until([&] { return f.frame_index == frame_1_1; }, 80, "the first level");
+}
+
+TEST_F(MainMenuTest, TheBridgeSwaysUnderTheWalkingHeroAndHeStumblesAtItsEnd) {
+    start();
+    FrameObject& hero = first(type_QuimboActor);
+    FrameObject& deck = first(type_MainMenuPlatform);
+    hero.values->numbers[1] = 1;  // walking
+    hero.set_position(1400, hero.y);
+    tick();
+    EXPECT_GT(hero.values->numbers[2], 0) << "the sway grows under him";
+    auto* wave = dynamic_cast<WaveBehaviour*>(deck.behaviours[1]);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_NEAR(wave->get_magnitude(), hero.values->numbers[2], 1e-6);
+    hero.set_position(1580, hero.y);
+    tick();
+    EXPECT_EQ(hero.values->numbers[1], 2) << "past the end of the bridge he stumbles";
+    EXPECT_TRUE(static_cast<SpriteObject&>(hero).is_animation_playing(text_Stumble));
+    EXPECT_TRUE(static_cast<SpriteObject&>(first(type_Mint)).is_animation_playing(text_SwordThreat))
+        << "the rival threatens";
 }
 
 TEST_F(MainMenuTest, TheBackdropKeepsMovingBehindTheTitle) {
