@@ -560,12 +560,55 @@ void mainmenu_scene_effects(Frames& f) {
         }
     }
     f.commit_instances();
+    {  // 50: droplets out of the open water are gone
+        Pick droplets(f, type_Droplet);
+        auto over = [&](FrameObject& d, int32_t type_or_family) {
+            Pick others(f, type_or_family);
+            bool any = false;
+            others.each([&](FrameObject& o) { any = any || FrameObject::overlaps(&d, &o); });
+            return any;
+        };
+        if (droplets.where([&](FrameObject& d) {
+                const bool in_water =
+                    over(d, type_Water) || any_pending(f, type_Water, [&](FrameObject& w) { return FrameObject::overlaps(&d, &w); });
+                return !in_water || over(d, type_WaterBody) || over(d, type_WaterTiles) ||
+                       over(d, family_TerrainTilemaps) || over(d, family_SolidStructures);
+            })) {
+            destroy_action(f, droplets);
+        }
+    }
+    f.commit_instances();
     {  // 51
         Pick droplets(f, type_Droplet);
         droplets.each([](FrameObject& d) {
             auto* bullet = behaviour_of<BulletBehaviour>(d, 0);
             if (bullet != nullptr && bullet->speed > 50) bullet->set_speed(50);
         });
+    }
+    f.commit_instances();
+    {  // 52: droplets drift with the water's wave and jitter
+        Pick droplets(f, type_Droplet);
+        Pick waters(f, type_Water);
+        uint32_t k = 0;
+        droplets.each([&](FrameObject& d) {
+            const float jitter = std::trunc(random_unit() * 2) == 1 ? 10.0f : -10.0f;
+            auto* bullet = behaviour_of<BulletBehaviour>(d, 0);
+            if (bullet == nullptr) return;
+            WaveBehaviour* wave = waters.any() ? behaviour_of<WaveBehaviour>(waters.paired(k), 0) : nullptr;
+            ++k;
+            const float motion = bullet->get_angle_of_motion();
+            float diff = motion + (wave != nullptr ? wave->get_value() : 0.0f) + jitter - motion;
+            diff = diff - 360.0f * std::floor(diff / 360.0f);
+            if (diff > 180.0f) diff -= 360.0f;
+            bullet->set_angle_of_motion(motion + 0.1f * diff);
+        });
+    }
+    f.commit_instances();
+    {  // 53: debris pointing into the lower half collides again
+        Pick debris(f, type_Debris);
+        if (debris.where([](FrameObject& d) { return std::fabs(angle_difference(d.get_angle(), 90)) <= 90; })) {
+            debris.each([](FrameObject& d) { d.set_collisions_enabled(true); });
+        }
     }
     f.commit_instances();
     {  // 54

@@ -175,6 +175,27 @@ TEST_F(MainMenuTest, TheTitleRevealsItselfAndTheStartPromptFollowsIt) {
     EXPECT_EQ(s().MenuScreen, 0);
 }
 
+TEST_F(MainMenuTest, ThePromptGlyphsFollowTheDeviceInUse) {
+    start({}, true);
+    SpriteObject* confirm = nullptr;
+    InstanceList& glyphs = instance_lists[type_InputGlyph];
+    for (uint32_t i = 1; i < glyphs.current_count && confirm == nullptr; ++i) {
+        auto* g = static_cast<SpriteObject*>(glyphs.current[i].instance);
+        if (g->values->numbers[0] == 101) confirm = g;
+    }
+    ASSERT_NE(confirm, nullptr) << "the start row's confirm glyph";
+    key("Q");
+    EXPECT_EQ(s().InputType, 1);
+    EXPECT_TRUE(confirm->is_animation_playing(RuntimeString("k32"))) << "the bound confirm key";
+    pad(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(s().InputType, 0);
+    EXPECT_TRUE(confirm->is_animation_playing(RuntimeString("g0"))) << "the bound jump button";
+    f.SwapAB = 1;
+    tick();
+    EXPECT_TRUE(confirm->is_animation_playing(RuntimeString("g1"))) << "confirm and back swapped";
+    EXPECT_EQ(confirm->y, 297) << "the start row's glyph on the pc";
+}
+
 TEST_F(MainMenuTest, ConfirmGlidesDownToTheSlotsAndBackGlidesUpAgain) {
     start();
     reach_start_screen();
