@@ -2,8 +2,6 @@
 // run no events. Delete a line here when its dispatcher is built.
 #include "outsrc/objects/triggers_391_455.h"
 
-void on_frame_changed_QuimboActor(Frames&, FrameObject&) {}
-void on_landed_QuimboActor(Frames&, FrameObject&) {}
 void on_frame_changed_WorldMapScenery(Frames&, FrameObject&) {}
 void on_frame_changed_AxisCannon(Frames&, FrameObject&) {}
 void on_landed_Key(Frames&, FrameObject&) {}

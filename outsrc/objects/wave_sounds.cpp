@@ -1,6 +1,7 @@
 #include "outsrc/objects/wave_sounds.h"
 
 #include "outsrc/sheets/event_helpers.h"
+#include "outsrc/sheets/main_menu_sheet.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"
 #include "runtime/kinds/sprite/sprite_object.h"
@@ -17,10 +18,12 @@ void splash(Frames& f, SpriteObject& t) {
 
 }  // namespace
 
-// The Main Menu sheet's own wave frame events (droplets) come first in sheet order; they join
-// this dispatcher with that sheet.
 void on_frame_changed_Wave(Frames* f, SpriteObject* t) {
     TriggerScope scope(*f);
+    if (scope.sheet(sheet_MainMenuES)) {
+        if (t->is_animation_playing(text_Small)) mainmenu_wave_small_frame(*f, *t);
+        if (t->is_animation_playing(text_Default)) mainmenu_wave_default_frame(*f, *t);
+    }
     if (scope.sheet(sheet_Global)) splash(*f, *t);
     if (scope.sheet(sheet_StickerbookES)) splash(*f, *t);
 }

@@ -8,6 +8,7 @@
 #include "outsrc/sheets/base_sheet.h"
 #include "outsrc/sheets/sheet_blocks.h"
 #include "outsrc/sheets/sheet_runs.h"
+#include "outsrc/sheets/main_menu_sheet.h"
 #include "outsrc/sheets/title_cards_sheet.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"

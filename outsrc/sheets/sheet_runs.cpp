@@ -13,6 +13,7 @@
 #include "outsrc/sheets/language_refresh.h"
 #include "outsrc/sheets/routine_names.h"
 #include "outsrc/sheets/sheet_blocks.h"
+#include "outsrc/sheets/main_menu_sheet.h"
 #include "outsrc/sheets/title_cards_sheet.h"
 #include "outsrc/sheets/trigger_core.h"
 #include "outsrc/strings/text_constants.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "outsrc/frames/frame_state.h"
 #include "outsrc/objects/object_types.h"
 #include "platform/input/controllers.h"
 #include "platform/window/platform.h"
@@ -127,6 +128,32 @@ std::vector<uint32_t> instance_counts() {
     return out;
 }
 
+namespace {
+
+// A number global of the game by its name; false for a text global or an unknown name.
+bool read_global(Frames& f, const std::string& name, double& out) {
+#define GLOBAL_NUMBER_state(n)                     \
+    if (name == #n) {                              \
+        out = static_cast<double>(frame_state(f).n); \
+        return true;                               \
+    }
+#define GLOBAL_NUMBER_frames(n)             \
+    if (name == #n) {                       \
+        out = static_cast<double>(f.n);     \
+        return true;                        \
+    }
+#define GLOBAL_NUMBER(n, initial, owner) GLOBAL_NUMBER_##owner(n)
+#define GLOBAL_TEXT(n, initial, owner)
+    GLOBAL_VARIABLES(GLOBAL_NUMBER, GLOBAL_TEXT)
+#undef GLOBAL_NUMBER
+#undef GLOBAL_TEXT
+#undef GLOBAL_NUMBER_state
+#undef GLOBAL_NUMBER_frames
+    return false;
+}
+
+}  // namespace
+
 bool read_quantity(Frames& f, const Quantity& q, uint32_t tick, double& out) {
     switch (q.kind) {
         case Quantity::tick: out = tick; return true;
@@ -134,6 +161,15 @@ bool read_quantity(Frames& f, const Quantity& q, uint32_t tick, double& out) {
         case Quantity::scroll_x: out = f.scroll_x; return true;
         case Quantity::scroll_y: out = f.scroll_y; return true;
         case Quantity::count: out = live_count(q.type_id); return true;
+        case Quantity::global: return read_global(f, q.name, out);
+        case Quantity::shown: {
+            // 1 visible, 0 hidden; a layer the layout lacks does not exist.
+            int32_t id = layer_id_of_name(q.name.c_str());
+            Layer* layer = f.layer_at(f.get_layer_index(id, -1));
+            if (layer == nullptr) return false;
+            out = layer->visible != 0 ? 1.0 : 0.0;
+            return true;
+        }
         default: break;
     }
     FrameObject* o = nth_live(q.type_id, q.instance);
@@ -142,6 +178,13 @@ bool read_quantity(Frames& f, const Quantity& q, uint32_t tick, double& out) {
         case Quantity::x: out = o->x; return true;
         case Quantity::y: out = o->y; return true;
         case Quantity::angle: out = o->get_angle(); return true;
+        case Quantity::anim: {
+            // A sprite's animation frame; other kinds have none.
+            auto* sprite = dynamic_cast<SpriteObject*>(o);
+            if (sprite == nullptr) return false;
+            out = sprite->frame;
+            return true;
+        }
         case Quantity::value:
             if (o->values == nullptr) return false;
             out = o->values->numbers[q.slot];
@@ -220,6 +263,14 @@ bool Runner::start() {
         pump_events();
         Gamepad::update();
     }
+    for (const StoredItem& item : script_.storage) {
+        int32_t slot = LocalStorage::key_index(RuntimeString(std::string_view(item.key)));
+        if (slot < 0) {
+            out_ << "ERROR unknown storage slot \"" << item.key << "\"\n";
+            return false;
+        }
+        local_storage().set_item(static_cast<uint32_t>(slot), RuntimeString(std::string_view(item.text)));
+    }
     int32_t index = frame_index_of_name(script_.layout.c_str());
     if (index < 0) {
         out_ << "ERROR unknown layout \"" << script_.layout << "\"\n";
@@ -245,6 +296,8 @@ void Runner::set_input(const Input& in, bool down) {
 
 void Runner::give_inputs() {
     Frames& f = the_frames;
+    for (const auto& [input, down] : queued_) set_input(input, down);
+    queued_.clear();
     const std::vector<Rule>& rules = script_.rules;
     for (size_t i = 0; i < rules.size(); ++i) {
         if (release_at_[i] == static_cast<int64_t>(tick_)) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/headless_run/script.h"
@@ -55,6 +56,9 @@ public:
     int run();
 
     uint32_t ticks_done() const { return tick_; }
+    // An input given at the start of the next tick, before the script's (for tests that decide
+    // their inputs as they go).
+    void give_next_tick(const Input& in, bool down) { queued_.emplace_back(in, down); }
 
 private:
     void give_inputs();
@@ -71,6 +75,7 @@ private:
     std::vector<int64_t> release_at_;     // per rule: tick of the pending release, -1 none
     std::vector<uint8_t> holding_until_;  // per rule
     std::vector<uint8_t> met_;            // per expectation
+    std::vector<std::pair<Input, bool>> queued_;  // give_next_tick
     void* pad_ = nullptr;                 // SDL_Joystick of the virtual pad
     int pad_device_ = -1;
     bool failed_ = false;

@@ -114,6 +114,12 @@ bool parse_quantity(const std::string& s, Quantity& q, std::string& error) {
     }
     std::string fn = s.substr(0, open);
     std::string arg = s.substr(open + 1, s.size() - open - 2);
+    if (fn == "shown" || fn == "global") {
+        q.kind = fn == "shown" ? Quantity::shown : Quantity::global;
+        q.name = arg;
+        if (arg.empty()) error = fn + "(...) needs a name";
+        return !arg.empty();
+    }
     if (fn == "value") {
         size_t comma = arg.find(',');
         uint32_t slot = 0;
@@ -130,7 +136,7 @@ bool parse_quantity(const std::string& s, Quantity& q, std::string& error) {
         const char* name;
         Quantity::Kind kind;
     } per_instance[] = {{"count", Quantity::count}, {"x", Quantity::x}, {"y", Quantity::y},
-                        {"angle", Quantity::angle}};
+                        {"angle", Quantity::angle}, {"anim", Quantity::anim}};
     for (const auto& p : per_instance) {
         if (fn == p.name) {
             q.kind = p.kind;
@@ -264,7 +270,28 @@ bool parse_rule(const std::vector<Token>& t, Rule& r, std::string& error) {
     return true;
 }
 
+// storage KEY TEXT: the text is the rest of the line as it stands (JSON has quotes of its own).
+bool parse_storage(const std::string& line, Script& s, std::string& error) {
+    size_t key_start = line.find_first_not_of(" \t", line.find("storage") + 7);
+    size_t key_end = key_start == std::string::npos ? key_start : line.find_first_of(" \t", key_start);
+    size_t text_start = key_end == std::string::npos ? key_end : line.find_first_not_of(" \t", key_end);
+    if (text_start == std::string::npos) {
+        error = "storage <slot key> <text>";
+        return false;
+    }
+    size_t text_end = line.find_last_not_of(" \t\r");
+    s.storage.push_back({line.substr(key_start, key_end - key_start),
+                         line.substr(text_start, text_end + 1 - text_start)});
+    return true;
+}
+
 bool parse_line(const std::string& line, int number, Script& s, std::string& error) {
+    {
+        size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line.compare(first, 8, "storage ") == 0) {
+            return parse_storage(line, s, error);
+        }
+    }
     std::vector<Token> t;
     if (!tokenize(line, t, error)) return false;
     if (t.empty()) return true;

@@ -12,12 +12,13 @@ namespace headless {
 // A number read from the running game; `type_id` and `instance` name the instance for the
 // per-instance ones.
 struct Quantity {
-    enum Kind : uint8_t { tick, frame, count, x, y, angle, value, scroll_x, scroll_y };
+    enum Kind : uint8_t { tick, frame, count, x, y, angle, value, scroll_x, scroll_y, shown, anim, global };
     Kind kind = tick;
     int32_t type_id = -1;
     uint32_t instance = 0;  // position among the type's live instances, from 0
     int32_t slot = 0;       // value slot for `value`
     std::string text;       // as written, for the digest lines
+    std::string name;       // the layer of `shown`, the variable of `global`
 };
 
 // quantity OP number; `frame` may be compared with a layout name, which stands for its index.
@@ -62,6 +63,12 @@ struct Expectation {
     int line = 0;
 };
 
+// A storage item the run starts with, as a save file would hold it: slot key and text.
+struct StoredItem {
+    std::string key;
+    std::string text;
+};
+
 struct Script {
     std::string layout = "Title Cards";
     uint32_t seed = 1;
@@ -70,6 +77,7 @@ struct Script {
     std::vector<Rule> rules;
     std::vector<Quantity> watches;
     std::vector<Expectation> expectations;
+    std::vector<StoredItem> storage;
     bool uses_pad = false;
 };
 

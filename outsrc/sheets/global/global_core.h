@@ -39,8 +39,8 @@ void start_of_layout_Global_pin_menu_text(Frames& f);
 void start_of_layout_Global_scenery_prop_pin(Frames& f);
 void start_of_layout_Global_breakable_pins(Frames& f);
 void start_of_layout_Global_fissure_wall(Frames& f);
-void curtain_left_ready(Frames& f);
-void curtain_ui_ready(Frames& f);
+void global_curtain_left_ready(Frames& f);
+void global_curtain_ui_ready(Frames& f);
 void debug_restore_drill_wait(Frames& f);
 
 // The start-of-layout events of the Global sheet that are built and not yet in the dispatcher's

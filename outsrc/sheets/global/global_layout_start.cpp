@@ -167,7 +167,7 @@ void place_curtains(Frames& f, int32_t frame, double x) {
     Pick curtains(f, type_Curtain);
     if (!curtains.where([&](FrameObject& c) { return as_sprite(c).frame == frame; })) return;
     curtains.each([&](FrameObject& c) { c.set_position(x, 0); });
-    wait_then(f, 0.2, frame == 0 ? curtain_left_ready : curtain_ui_ready, keep);
+    wait_then(f, 0.2, frame == 0 ? global_curtain_left_ready : global_curtain_ui_ready, keep);
 }
 
 void drill_particles(Frames& f) {
@@ -311,8 +311,8 @@ void save_current_slot(Frames& f) {
 
 // ---- The blocks ------------------------------------------------------------------------------
 
-void curtain_left_ready(Frames& f) { curtain_ready(f); }
-void curtain_ui_ready(Frames& f) { curtain_ready(f); }
+void global_curtain_left_ready(Frames& f) { curtain_ready(f); }
+void global_curtain_ui_ready(Frames& f) { curtain_ready(f); }
 
 void start_of_layout_Global_menutext_spacing(Frames& f) {
     int32_t spacing = -4;

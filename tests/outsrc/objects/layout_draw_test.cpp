@@ -36,7 +36,6 @@ const DrawCase draw_cases[] = {
     {"types 149-207 on Main Menu", 1, type_Scenery, type_CameraZone, false},
     {"types 149-207 on 1-1", 8, type_Scenery, type_CameraZone, false},
     {"types 209-303 on 1-1", 8, type_Narling, 303, false},
-    {"types 209-303 on Main Menu", 1, type_Narling, 303, false},
     {"types 304-390 on 1-1", 8, 304, 390, true},
     {"types 391-455 on 1-1", 8, 391, 455, true},
     {"theme decorations on Main Menu", 1, type_ThemeDecor, type_ThemeDecor, true},

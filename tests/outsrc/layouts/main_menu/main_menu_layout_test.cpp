@@ -215,12 +215,11 @@ struct MainMenuLayoutTest : ::testing::Test {
     Manager saved_manager = the_manager;
     Frames& f = make_scene(0);
 
-    // Enters the layout as a tick's frame switch does, and stops before the sheet's first tick.
+    // Enters the layout as a tick's frame switch does, and stops before the sheet's first tick;
+    // the Main Menu sheet's start-of-layout blocks (which hide pages and pin what was placed)
+    // are left out, so the checks see the layout as built.
     void enter_main_menu() {
-        ASSERT_TRUE(the_manager.set_frame(main_menu_frame));
-        f.current_frame->on_start(f);
-        f.current_frame->on_started(f);
-        f.commit_instances();
+        ASSERT_TRUE(enter_as_built(f, main_menu_frame, sheet_MainMenuES));
         ASSERT_EQ(f.frame_index, main_menu_frame);
     }
     void SetUp() override {

@@ -8,8 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "outsrc/frames/frame_state.h"
+#include "outsrc/sheets/sheet_runs.h"
+#include "runtime/frames/frames.h"
 #include "runtime/kinds/sprite_font/sprite_font.h"
 #include "runtime/layers/layer.h"
+#include "runtime/manager/manager.h"
 #include "runtime/objects/frame_object.h"
 #include "runtime/text/runtime_string.h"
 
@@ -74,4 +78,34 @@ inline std::vector<FrameObject*> of_type(const std::vector<FrameObject*>& object
         if (o->type_id == type) out.push_back(o);
     }
     return out;
+}
+
+// ---- Entering a layout as built -------------------------------------------------------------
+
+namespace layout_checks_detail {
+inline SheetId& sheet_left_out() {
+    static SheetId sheet = static_cast<SheetId>(sheet_count);
+    return sheet;
+}
+}  // namespace layout_checks_detail
+
+// Enters `frame` as a tick's frame switch does and stops there, with the start-of-layout blocks
+// of `sheet` left out (they pin, hide and reorder what the layout placed; the sheet is taken out
+// of the included set while the start-of-layout dispatcher walks its rows), so that the checks
+// see the layout as built.
+inline bool enter_as_built(Frames& f, int32_t frame, SheetId sheet) {
+    if (!the_manager.set_frame(frame)) return false;
+    layout_checks_detail::sheet_left_out() = sheet;
+    dispatch_observer = [](const char* name) {
+        if (std::string(name) == "run_start_of_layout_events") {
+            frame_state(*the_manager.frames).included_sheets &=
+                ~(1u << layout_checks_detail::sheet_left_out());
+        }
+    };
+    f.current_frame->on_start(f);
+    dispatch_observer = nullptr;
+    frame_state(f).included_sheets |= 1u << sheet;
+    f.current_frame->on_started(f);
+    f.commit_instances();
+    return true;
 }
