@@ -178,13 +178,18 @@ struct LevelCase {
     // layer below the interface layers places and the container members added after them, the
     // overlay set's runs on the interface layers and the instances of the whole layout. No counts:
     // its own file checks them.
-    std::span<const TypeCount> counts = {};  // the tail left out
+    std::span<const TypeCount> counts = {};  // the tail left out, unless counts_with_tail
+    bool counts_with_tail = false;  // the counts (and first appearances) cover each layer whole
+    bool counts_partial = false;    // the counts name only some types of their layers
+    std::vector<int32_t> left_out_types = {};  // moved away by their trigger: never counted
     std::span<const int32_t> placed_per_layer = {};
     std::vector<std::pair<int32_t, size_t>> tail = {};  // layer, container members
     bool first_appearance_order = false;  // the types first appear in the order of the counts
     std::span<const OverlayLayer> overlay_order = {};
     std::span<const size_t> overlay_run_sizes = {};
     size_t instances = 0;
+    std::vector<std::pair<int32_t, size_t>> layout_totals = {};  // type, instances in the layout
+    bool within_grid = false;  // every instance below the interface layers within the grid
     // The layers (from its own data) on their grid of 256-unit cells; none: its own file checks
     // them.
     std::span<const LayerSettings> layers = {};
@@ -224,6 +229,13 @@ const LevelCase levels[] = {
      .layer_count = 22,
      .title = "1-1", .width = 13000, .height = 3008,
      .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES,
+     .counts = level_1_1::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_1::placed_per_layer,
+     .tail = {{12, 9}},  // three elevators, the player's four and two grapple chains
+     .overlay_order = level_1_1::overlay_order,
+     .overlay_run_sizes = level_1_1::overlay_run_sizes,
+     .instances = 2020,  // 2,008 placements and 12 completions
      .layers = level_1_1::layers,
      .grid_columns = 54,
      .grid_rows = 14,
@@ -963,39 +975,31 @@ using LevelLayers = LevelLayout;
 // Every layer below the interface layers holds its placed rows, by type and in their numbers
 // (and, where the level says so, with the types first appearing in the order of its counts),
 // then the container members of the tail; every interface layer holds the overlay set's run at
-// its places, and "UI" one sticker per image after it.
+// its places, and "UI" one sticker per image after it. Where the level says so, the counts cover
+// each layer whole (its tail included), name only some of its types, or leave out types that
+// their On created trigger moves; types are counted over the whole layout, and every instance
+// lies within the grid bounds.
 TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
     const LevelCase& c = GetParam();
     const int32_t first_overlay_layer = static_cast<int32_t>(c.placed_per_layer.size());
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : c.counts) {
-        ASSERT_LT(row.layer, first_overlay_layer) << "type " << row.type;
-        listed[row.layer] += row.count;
+    ASSERT_LE(c.placed_per_layer.size() + c.overlay_order.size(),
+              static_cast<size_t>(f.layer_count()));
+    // What the counts cover on each layer.
+    std::vector<std::vector<FrameObject*>> counted(static_cast<size_t>(f.layer_count()));
+    std::vector<size_t> tails(static_cast<size_t>(first_overlay_layer), 0);
+    for (const auto& [layer, count] : c.tail) {
+        ASSERT_LT(layer, first_overlay_layer);
+        tails[layer] = count;
     }
     for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], c.placed_per_layer[i]) << "layer " << i;
-        size_t tail = 0;
-        for (const auto& [layer, count] : c.tail) {
-            if (layer == i) tail = count;
-        }
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(c.placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : c.counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        if (c.first_appearance_order) {
-            for (FrameObject* o : on_layer) {
-                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                    seen.push_back(o->type_id);
-                }
-            }
-            EXPECT_EQ(seen, expected) << "layer " << i;
-        }
+        std::erase_if(on_layer, [&](const FrameObject* o) {
+            return std::find(c.left_out_types.begin(), c.left_out_types.end(), o->type_id) !=
+                   c.left_out_types.end();
+        });
+        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tails[i]) << "layer " << i;
+        if (!c.counts_with_tail) on_layer.resize(c.placed_per_layer[i]);
+        counted[i] = std::move(on_layer);
     }
     ASSERT_EQ(c.overlay_order.size(), c.overlay_run_sizes.size());
     for (size_t j = 0; j < c.overlay_order.size(); ++j) {
@@ -1007,11 +1011,50 @@ TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
         EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
         ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x))
+                << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y))
+                << "layer " << index << " row " << k;
+        }
+        if (!c.counts_with_tail) on_layer.resize(run.count);
+        counted[static_cast<size_t>(index)] = std::move(on_layer);
+    }
+    std::vector<int32_t> listed(static_cast<size_t>(f.layer_count()), 0);
+    for (const TypeCount& row : c.counts) {
+        ASSERT_LT(row.layer, f.layer_count()) << "type " << row.type;
+        listed[row.layer] += row.count;
+        EXPECT_EQ(of_type(counted[row.layer], row.type).size(), static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+    }
+    for (int32_t i = 0; i < first_overlay_layer && !c.counts_partial; ++i) {
+        const size_t whole = c.placed_per_layer[i] + (c.counts_with_tail ? tails[i] : 0);
+        EXPECT_EQ(static_cast<size_t>(listed[i]), whole) << "layer " << i;
+        if (c.first_appearance_order) {
+            std::vector<int32_t> expected, seen;
+            for (const TypeCount& row : c.counts) {
+                if (row.layer == i) expected.push_back(row.type);
+            }
+            for (FrameObject* o : counted[i]) {
+                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                    seen.push_back(o->type_id);
+                }
+            }
+            EXPECT_EQ(seen, expected) << "layer " << i;
         }
     }
-    EXPECT_EQ(all_in_order().size(), c.instances);
+    const std::vector<FrameObject*> all = all_in_order();
+    for (const auto& [type, count] : c.layout_totals) {
+        EXPECT_EQ(of_type(all, type).size(), count) << "type " << type;
+    }
+    for (int32_t i = 0; i < first_overlay_layer && c.within_grid; ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= c.grid[0] && o->y >= c.grid[1] && o->x <= c.grid[2] &&
+                        o->y <= c.grid[3])
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
+        }
+    }
+    EXPECT_EQ(all.size(), c.instances);
 }
 
 std::vector<LevelCase> with_counts() {
