@@ -61,6 +61,7 @@ namespace level_1_4old {
 #include "layout_1_4old/testdata/layout_1_4old_layers.inc"
 }  // namespace level_1_4old
 namespace level_1_a {
+#include "layout_1_a/testdata/layout_1_a_expect.inc"
 #include "layout_1_a/testdata/layout_1_a_layers.inc"
 }  // namespace level_1_a
 namespace level_2_1 {
@@ -349,6 +350,14 @@ const LevelCase levels[] = {
                   {on_created_select_Airship, 6},
                   {glyphs, 35}},
      .last = last_glyph_at(19),
+     .counts = level_1_a::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_a::placed_per_layer,
+     .tail = {{11, 38}},
+     .first_appearance_order = true,
+     .overlay_order = level_1_a::overlay_order,
+     .overlay_run_sizes = level_1_a::overlay_run_sizes,
+     .instances = 2052,
      .layers = level_1_a::layers,
      .grid_columns = 73,
      .grid_rows = 9,
