@@ -401,6 +401,18 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_2,
      .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_at(20),
+     .counts = level_2_2::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_2_2::placed_per_layer,
+     .tail = {{12, 8}},  // "Stage" ends with the eight partners of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_2::overlay_order,
+     .overlay_run_sizes = level_2_2::overlay_run_sizes,
+     .instances = 2356,  // 2,345 placements, the eight partners and three stickers
+     // Whole-layout figures: 399 collectibles, 113 wall blocks, 18 markers, 42 respawn pairs.
+     .layout_totals = {{type_Collectible, 399}, {type_InputGlyph, 35}, {type_BreakableWall, 113},
+                       {type_WarpPoint, 18},    {type_Beetle, 18},     {type_RespawnZone, 42},
+                       {type_RespawnPoint, 42}, {type_CameraZone, 69}, {type_QuimboDrill, 1}},
      .layers = level_2_2::layers,
      .grid_columns = 68,
      .grid_rows = 19,
