@@ -87,6 +87,7 @@ namespace level_3_2 {
 #include "layout_3_2/testdata/layout_3_2_expect.inc"
 }  // namespace level_3_2
 namespace level_3_4 {
+#include "layout_3_4/testdata/layout_3_4_expect.inc"
 #include "layout_3_4/testdata/layout_3_4_layers.inc"
 }  // namespace level_3_4
 namespace level_3_a {
@@ -580,6 +581,7 @@ const LevelCase levels[] = {
      .layer_count = 22,
      .title = "3-4", .width = 15872, .height = 3008,
      .grid = {-641, -199, 16571, 3028}, .own_sheet = sheet_3_4ES,
+     .empty_layers = {11},  // "Smoke"
      .containers = {{{type_GrappleAnchor2, type_Mortar}, 2},
                     {{type_CopterSoldier, type_CopterParticles}, 4},
                     {player, 1},
@@ -595,6 +597,15 @@ const LevelCase levels[] = {
      // the slot keeps the last, the partner of the eye at (15171, 1217).
      .member_triggers = {{type_CyclopsEyeBack, on_created_to_layer_9}},
      .last = {type_CyclopsEyeBack, -1, true, 15171, 1217},
+     // Collectibles: 145 on "StageBG" and 117 buried in "Earth".
+     .counts = level_3_4::counts,
+     .left_out_types = {type_CyclopsEyeBack},
+     .placed_per_layer = level_3_4::placed_per_layer,
+     .tail = {{9, 2}, {13, 6}},
+     .first_appearance_order = true,
+     .overlay_order = level_3_4::overlay_order,
+     .overlay_run_sizes = level_3_4::overlay_run_sizes,
+     .instances = 1785,
      .layers = level_3_4::layers,
      .grid_columns = 68,
      .grid_rows = 13,
