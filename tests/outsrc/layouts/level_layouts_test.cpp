@@ -642,6 +642,17 @@ const LevelCase levels[] = {
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
      .last = {type_InputGlyph},
+     .counts = level_4_1::counts,
+     .placed_per_layer = level_4_1::placed_per_layer,
+     .tail = {{12, 10}},
+     .first_appearance_order = true,
+     .overlay_order = level_4_1::overlay_order,
+     .overlay_run_sizes = level_4_1::overlay_run_sizes,
+     .instances = 1764,
+     // Types spread over several layers, counted over the whole layout.
+     .layout_totals = {{type_Collectible, 157}, {type_SinkingShip, 2},  {type_WaterlineWave, 76},
+                       {type_WallDecal, 47},    {type_BuildingPart, 6}, {type_LayoutOverlayFill, 2},
+                       {type_Narling, 4},       {type_QuimboPlayer, 1}, {type_InputGlyph, 35}},
      .layers = level_4_1::layers,
      .grid_columns = 58,
      .grid_rows = 14,

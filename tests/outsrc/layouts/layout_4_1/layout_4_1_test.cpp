@@ -1,13 +1,14 @@
-// Layout "4-1" entered through the frame switch: instances per layer and type, the rows the level fixes at their exact places and the groups of
-// the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
-// The frame settings, the layers with the water's effect parameters,
-// entering again, the On created triggers and the members the tail adds last
-// (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "4-1" entered through the frame switch: the rows the level fixes at their exact places
+// and the groups of the container tail (boats, pipe enemies, cooks, the player, the grapple pair
+// and the stickers). The frame settings, the layers with the water's effect parameters, entering
+// again, the On created triggers, what each layer holds and the members the tail adds last (its
+// testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -29,17 +30,22 @@ namespace {
 
 #include "testdata/layout_4_1_expect.inc"
 
-
 constexpr int32_t stage_layer = 12;
 constexpr int32_t ui_layer = 15;
-// Creation order of the first placement of each layer 0 to 21; placements 1 to 1751.
-constexpr int32_t first_order[] = {1,    1,    19,   26,   31,   43,   44,   73,
-                                   138,  222,  1061, 1061, 1112, 1333, 1388, 1517,
-                                   1612, 1613, 1642, 1649, 1699, 1745, 1752};
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
+
+// Creation order of the first placement of each layer 0 to 21, then one past the last of the
+// 1,751 placements.
+constexpr std::array<int32_t, 23> first_order = [] {
+    std::array<int32_t, 23> out{};
+    constexpr size_t below = std::size(placed_per_layer);
+    out[0] = 1;
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
+        out[i + 1] = out[i] + (i < below ? placed_per_layer[i]
+                                         : static_cast<int32_t>(overlay_run_sizes[i - below]));
+    }
+    return out;
+}();
+static_assert(first_order[22] == 1752);
 
 struct Layout41Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -70,53 +76,6 @@ struct Layout41Test : ::testing::Test {
         return at < on_layer.size() ? on_layer[at] : nullptr;
     }
 };
-
-TEST_F(Layout41Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    for (int32_t i = 0; i <= 14; ++i) {
-        const size_t placed_count = static_cast<size_t>(first_order[i + 1] - first_order[i]);
-        // "Stage" ends with the ten members of the tail.
-        const size_t tail = i == stage_layer ? 10 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_count + tail) << "layer " << i;
-        on_layer.resize(placed_count);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = ui_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, static_cast<size_t>(first_order[index + 1] - first_order[index]));
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-    const std::vector<FrameObject*> all = all_in_order();
-    EXPECT_EQ(all.size(), 1764u);
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
-    EXPECT_TRUE(in_z_order(f.layer(10)).empty());
-    // Types spread over several layers, counted over the whole layout.
-    const std::tuple<int32_t, size_t> whole[] = {
-        {type_Collectible, 157}, {type_SinkingShip, 2},  {type_WaterlineWave, 76},
-        {type_WallDecal, 47},    {type_BuildingPart, 6}, {type_LayoutOverlayFill, 2},
-        {type_Narling, 4},       {type_QuimboPlayer, 1}, {type_InputGlyph, 35}};
-    for (const auto& [type, n] : whole) EXPECT_EQ(of_type(all, type).size(), n) << type;
-}
 
 TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
     const std::tuple<int32_t, int32_t, double, double> rows[] = {
