@@ -614,6 +614,7 @@ const LevelCase levels[] = {
      // the slot keeps the last, the partner of the eye at (15171, 1217).
      .member_triggers = {{type_CyclopsEyeBack, on_created_to_layer_9}},
      .last = {type_CyclopsEyeBack, -1, true, 15171, 1217},
+     .fixed_rows = level_3_4::telling,  // counted without the eye backs
      // Collectibles: 145 on "StageBG" and 117 buried in "Earth".
      .counts = level_3_4::counts,
      .left_out_types = {type_CyclopsEyeBack},
@@ -1034,19 +1035,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTriggers, ::testing::ValuesIn(with_trigger
 
 using LevelFixedRows = LevelLayout;
 
-// The rows a level fixes stand at their place on their layer (counting from 1 in placement order)
-// with their type and their exact position.
+// The rows a level fixes stand at their place on their layer (counting from 1 in placement order,
+// the level's left-out types not counted) with their type and their exact position (texts on
+// whole units).
 TEST_P(LevelFixedRows, StandAtTheirPlaces) {
     const LevelCase& c = GetParam();
     std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        by_layer.push_back(in_z_order(f.layer(i)));
+        std::erase_if(by_layer.back(), [&](const FrameObject* o) {
+            return std::find(c.left_out_types.begin(), c.left_out_types.end(), o->type_id) !=
+                   c.left_out_types.end();
+        });
+    }
     for (const Placed& p : c.fixed_rows) {
         ASSERT_LT(p.layer, f.layer_count()) << "position " << p.position;
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_GE(p.position, 1) << "layer " << p.layer;
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size())) << "layer " << p.layer;
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
 }

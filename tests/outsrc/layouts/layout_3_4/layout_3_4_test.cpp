@@ -1,6 +1,6 @@
-// Layout "3-4" entered through the frame switch: the rows the level fixes at their exact places,
-// the jelly field's coins and blobs and the container tail. The frame settings, the layers,
-// entering again, the group links, the On created triggers and what each layer holds (its
+// Layout "3-4" entered through the frame switch: the fractional positions, the jelly field's coins
+// and blobs and the container tail. The frame settings, the layers, entering again, the group
+// links, the On created triggers, what each layer holds and the rows the level fixes (its
 // testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 
@@ -52,23 +52,16 @@ struct Layout34Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout34Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(without_eye_backs(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // Fractional positions stay exactly as written.
-    const std::vector<FrameObject*>& stage = by_layer[stage_layer];
+// Fractional positions stay exactly as written.
+TEST_F(Layout34Test, FractionalPositionsStayExactlyAsWritten) {
+    const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
+    ASSERT_GT(stage.size(), 145u);
     EXPECT_EQ(stage[139]->x, 9375.99902344);
     EXPECT_EQ(stage[140]->x, 9184.00097656);
     EXPECT_EQ(stage[145]->x, 9431.00097656);
-    EXPECT_EQ(by_layer[1][0]->y, 135.329650879);
+    const std::vector<FrameObject*> px = in_z_order(f.layer(1));
+    ASSERT_FALSE(px.empty());
+    EXPECT_EQ(px[0]->y, 135.329650879);
 }
 
 TEST_F(Layout34Test, EveryJellyBlobStandsJustAboveACoin) {
