@@ -660,6 +660,7 @@ const LevelCase levels[] = {
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
      .last = {type_InputGlyph},
+     .fixed_rows = level_4_1::telling,
      .counts = level_4_1::counts,
      .placed_per_layer = level_4_1::placed_per_layer,
      .tail = {{12, 10}},

@@ -1,8 +1,8 @@
-// Layout "4-1" entered through the frame switch: the rows the level fixes at their exact places
-// and the groups of the container tail (boats, pipe enemies, cooks, the player, the grapple pair
-// and the stickers). The frame settings, the layers with the water's effect parameters, entering
-// again, the On created triggers, what each layer holds and the members the tail adds last (its
-// testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "4-1" entered through the frame switch: the trigger slot, the ship's halves and the
+// groups of the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the
+// stickers). The frame settings, the layers with the water's effect parameters, entering again,
+// the On created triggers, what each layer holds, the rows the level fixes and the members the
+// tail adds last (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
 #include <gtest/gtest.h>
@@ -77,82 +77,7 @@ struct Layout41Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
-    const std::tuple<int32_t, int32_t, double, double> rows[] = {
-        // Parallax layers: the first instance, mountains, strips, the ocean panel, rain sheets
-        // (the "PX3" one at the layout's top-left bound), cliff faces and the last rows.
-        {1, type_Rain, 1005, 203},
-        {3, type_BgLandmark, 103, 398},
-        {15, type_ShopTiles, -140, 229},
-        {25, type_Sb13Tiles, -243, 263},
-        {26, type_Stage41TilesB, 1583, 754},
-        {38, type_Stage41TilesB, 8735, 1161},
-        {43, type_Stage42Panel, 7936, 1554},
-        {46, type_RainSheet, -1098, -421},
-        {55, type_Stage12Tiles, 814, 1368},
-        {73, type_RainSheet, -95, 375},
-        {90, type_Stage12Tiles, 949, 1484},
-        {131, type_FissureWall, 9282, 1210},
-        {136, type_ThemeDecor, 12153, 1561},
-        {188, type_ThemeDecor, 7041, 2893},
-        {221, type_SceneryProp, 10071, 1375},
-        // "StageBG": the first pick-up, a skull coin; the first respawn zone.
-        {294, type_Collectible, 2700, 1288},
-        {461, type_PatrolZone, 3008, 1536},
-        // The checkpoint at x 9850: its trigger strip (the one fractional point of the stretch)
-        // and, much later in the stretch, its lamp 9 below the posts.
-        {469, type_CheckpointTrigger, 9850, 1318.5},
-        {470, type_CheckpointPost, 9850, 1379},
-        {638, type_Checkpoint, 9850, 1388},
-        {462, type_PatrolZone, 3623, 1504},
-        {884, type_RespawnZone, 9, -36},
-        {962, type_TimidCritter, 7126, 1687},
-        {978, type_TimidCritter, 1239, 1566},
-        {1044, type_EffectSpawner, 8944, 2160},
-        // "Earth", "Stage": the ground and terrain maps, the front half, the boats, the crew,
-        // the player start and the pit row.
-        {1061, type_GroundW4, 0, 0},
-        {1112, type_TerrainW4, 0, 0},
-        {1185, type_LayoutOverlayFill, 0, 0},
-        {1191, type_BuildingPart, 9934, 1206},
-        {1232, type_SinkingShip, 8900, 1547},
-        {1233, type_WaterlineWave, 917, 1536},
-        {1266, type_Narling, 8911, 1366},
-        {1268, type_BoatGunner, 12024, 1511},
-        {1271, type_BreakableBoat, 12052, 1556},
-        {1286, type_Engine, 7145, 1556},
-        {1285, type_BoatGunner, 7173, 1511},
-        {1288, type_PanicNarling, 7143, 1545},
-        {1283, type_PipeEnemy, 2715, 1396},
-        {1309, type_PalaceCook, 10518, 1396},
-        {1312, type_BoatDeck, 11419, 1556},
-        {1313, type_QuimboBox2, 411, 1353},
-        {1315, type_QuimboDrill, 411, 1353},
-        {1316, type_QuimboPlayer, 404, 1353},
-        {1317, type_Stage41Tiles, 8633, 1629},
-        {1322, type_ObjectType82, 425, 1293},
-        {1332, type_PitLurker, 7983, 3009},
-        // "Water" as the level gives it, then the zones of "Overlay".
-        {1333, type_Water, 917, 1553},
-        {1336, type_WaterTiles, -7, -11},
-        {1337, type_WaterlineWave, 9259, 1550},
-        {1382, type_WaterlineWave, 7663, 1550},
-        {1383, type_ShipSink, 8878.00488281, 1584},
-        {1387, type_CommonPanel, 7168, 2936},
-        {1388, type_RainSheet, -158, -90},
-        {1389, type_CameraZone, 9296, 1280},
-        {1417, type_PitZone, 7744, 3044.00024414},
-        // The pit's respawn points, each placed right after the zone under it.
-        {1499, type_RespawnPoint, 7488, 2880},
-        {1501, type_RespawnPoint, 7616, 2880},
-        {1507, type_RespawnPoint, 7968, 2880},
-    };
-    for (const auto& [order, type, x, y] : rows) {
-        const FrameObject* o = placed(order);
-        ASSERT_NE(o, nullptr) << order;
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y))
-            << "order " << order;
-    }
+TEST_F(Layout41Test, TheTriggerSlotAndTheShipHalvesStandWhereTheyArePlaced) {
     // The trigger slot keeps the glyph placed last (the triggers are checked with every level's).
     EXPECT_EQ(frame_state(f).trigger_instance, placed(1749));
     // The back half of the ship comes first in the type's list, on "StageBG".
