@@ -750,6 +750,8 @@ const LevelCase levels[] = {
                     {player, 1},
                     {{type_GrappleChain, type_LevelSprite82}, 1},
                     {stickers, 3}},
+     // Every rotor emitter stands at its soldier, every pipe sight at its pipe enemy.
+     .same_points = {{0, 1, 0}, {1, 0, 1}},
      .links = 129,  // 27 groups
      .fixed_rows = level_4_4::telling,
      .counts = level_4_4::counts,
@@ -761,7 +763,9 @@ const LevelCase levels[] = {
      .layers = level_4_4::layers,
      .grid_columns = 59,
      .grid_rows = 17,
-     .layer_lookups = {{"water", 20}, {"bg", -1}}},
+     .layer_lookups = {{"water", 20}, {"bg", -1}},
+     .tails = level_4_4::tails,
+     .ui_layer = 23},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
