@@ -63,6 +63,7 @@ namespace level_1_4old {
 #include "layout_1_4old/testdata/layout_1_4old_layers.inc"
 }  // namespace level_1_4old
 namespace level_1_a {
+#include "layout_1_a/testdata/layout_1_a_expect.inc"
 #include "layout_1_a/testdata/layout_1_a_layers.inc"
 }  // namespace level_1_a
 namespace level_2_1 {
@@ -88,6 +89,7 @@ namespace level_3_2 {
 #include "layout_3_2/testdata/layout_3_2_expect.inc"
 }  // namespace level_3_2
 namespace level_3_4 {
+#include "layout_3_4/testdata/layout_3_4_expect.inc"
 #include "layout_3_4/testdata/layout_3_4_layers.inc"
 }  // namespace level_3_4
 namespace level_3_a {
@@ -180,13 +182,18 @@ struct LevelCase {
     // layer below the interface layers places and the container members added after them, the
     // overlay set's runs on the interface layers and the instances of the whole layout. No counts:
     // its own file checks them.
-    std::span<const TypeCount> counts = {};  // the tail left out
+    std::span<const TypeCount> counts = {};  // the tail left out, unless counts_with_tail
+    bool counts_with_tail = false;  // the counts (and first appearances) cover each layer whole
+    bool counts_partial = false;    // the counts name only some types of their layers
+    std::vector<int32_t> left_out_types = {};  // moved away by their trigger: never counted
     std::span<const int32_t> placed_per_layer = {};
     std::vector<std::pair<int32_t, size_t>> tail = {};  // layer, container members
     bool first_appearance_order = false;  // the types first appear in the order of the counts
     std::span<const OverlayLayer> overlay_order = {};
     std::span<const size_t> overlay_run_sizes = {};
     size_t instances = 0;
+    std::vector<std::pair<int32_t, size_t>> layout_totals = {};  // type, instances in the layout
+    bool within_grid = false;  // every instance below the interface layers within the grid
     // The layers (from its own data) on their grid of 256-unit cells; none: its own file checks
     // them.
     std::span<const LayerSettings> layers = {};
@@ -226,6 +233,13 @@ const LevelCase levels[] = {
      .layer_count = 22,
      .title = "1-1", .width = 13000, .height = 3008,
      .grid = {-641, -308, 13000, 3198}, .own_sheet = sheet_1_1ES,
+     .counts = level_1_1::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_1::placed_per_layer,
+     .tail = {{12, 9}},  // three elevators, the player's four and two grapple chains
+     .overlay_order = level_1_1::overlay_order,
+     .overlay_run_sizes = level_1_1::overlay_run_sizes,
+     .instances = 2020,  // 2,008 placements and 12 completions
      .layers = level_1_1::layers,
      .grid_columns = 54,
      .grid_rows = 14,
@@ -250,6 +264,14 @@ const LevelCase levels[] = {
      .triggers = {{coins, 335}, {narlings, 4}, {drill, 1}, {narlings, 2}, {glyphs, 35}},
      .last = last_glyph_on(20),
      .fixed_rows = level_1_2::telling,
+     .counts = level_1_2::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_2::placed_per_layer,
+     .tail = {{8, 3}, {11, 6}},
+     .first_appearance_order = true,
+     .overlay_order = level_1_2::overlay_order,
+     .overlay_run_sizes = level_1_2::overlay_run_sizes,
+     .instances = 2711,
      .layers = level_1_2::layers,
      .grid_columns = 54,
      .grid_rows = 18,
@@ -276,6 +298,14 @@ const LevelCase levels[] = {
                          {type_InputGlyph, glyphs}},
      .last = last_glyph_on(19),
      .fixed_rows = level_1_3::telling,
+     .counts = level_1_3::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_3::placed_per_layer,
+     .tail = {{11, 22}},
+     .first_appearance_order = true,
+     .overlay_order = level_1_3::overlay_order,
+     .overlay_run_sizes = level_1_3::overlay_run_sizes,
+     .instances = 2648,  // 2,623 placements and 25 container members
      .layers = level_1_3::layers,
      .grid_columns = 15,
      .grid_rows = 52,
@@ -301,6 +331,15 @@ const LevelCase levels[] = {
                          {type_InputGlyph, glyphs}},
      .last = last_glyph_on(18),  // on "Pause"
      .fixed_rows = level_1_4old::telling,
+     .counts = level_1_4old::counts,
+     .counts_with_tail = true,
+     .counts_partial = true,
+     .placed_per_layer = level_1_4old::placed_per_layer,
+     .tail = {{12, 12}},
+     .overlay_order = level_1_4old::overlay_order,
+     .overlay_run_sizes = level_1_4old::overlay_run_sizes,
+     .instances = 2200,
+     .layout_totals = {{type_Collectible, 229}, {type_InputGlyph, 5}},
      .layers = level_1_4old::layers,
      .grid_columns = 32,
      .grid_rows = 13,
@@ -331,6 +370,14 @@ const LevelCase levels[] = {
                   {on_created_select_Airship, 6},
                   {glyphs, 35}},
      .last = last_glyph_at(19),
+     .counts = level_1_a::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_1_a::placed_per_layer,
+     .tail = {{11, 38}},
+     .first_appearance_order = true,
+     .overlay_order = level_1_a::overlay_order,
+     .overlay_run_sizes = level_1_a::overlay_run_sizes,
+     .instances = 2052,
      .layers = level_1_a::layers,
      .grid_columns = 73,
      .grid_rows = 9,
@@ -374,6 +421,18 @@ const LevelCase levels[] = {
      .layout = layout_desc_2_2,
      .triggers = {{coins, 399}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_at(20),
+     .counts = level_2_2::counts,
+     .counts_with_tail = true,
+     .placed_per_layer = level_2_2::placed_per_layer,
+     .tail = {{12, 8}},  // "Stage" ends with the eight partners of the tail
+     .first_appearance_order = true,
+     .overlay_order = level_2_2::overlay_order,
+     .overlay_run_sizes = level_2_2::overlay_run_sizes,
+     .instances = 2356,  // 2,345 placements, the eight partners and three stickers
+     // Whole-layout figures: 399 collectibles, 113 wall blocks, 18 markers, 42 respawn pairs.
+     .layout_totals = {{type_Collectible, 399}, {type_InputGlyph, 35}, {type_BreakableWall, 113},
+                       {type_WarpPoint, 18},    {type_Beetle, 18},     {type_RespawnZone, 42},
+                       {type_RespawnPoint, 42}, {type_CameraZone, 69}, {type_QuimboDrill, 1}},
      .layers = level_2_2::layers,
      .grid_columns = 68,
      .grid_rows = 19,
@@ -541,6 +600,7 @@ const LevelCase levels[] = {
      .layer_count = 22,
      .title = "3-4", .width = 15872, .height = 3008,
      .grid = {-641, -199, 16571, 3028}, .own_sheet = sheet_3_4ES,
+     .empty_layers = {11},  // "Smoke"
      .containers = {{{type_GrappleAnchor2, type_Mortar}, 2},
                     {{type_CopterSoldier, type_CopterParticles}, 4},
                     {player, 1},
@@ -556,6 +616,16 @@ const LevelCase levels[] = {
      // the slot keeps the last, the partner of the eye at (15171, 1217).
      .member_triggers = {{type_CyclopsEyeBack, on_created_to_layer_9}},
      .last = {type_CyclopsEyeBack, -1, true, 15171, 1217},
+     .fixed_rows = level_3_4::telling,  // counted without the eye backs
+     // Collectibles: 145 on "StageBG" and 117 buried in "Earth".
+     .counts = level_3_4::counts,
+     .left_out_types = {type_CyclopsEyeBack},
+     .placed_per_layer = level_3_4::placed_per_layer,
+     .tail = {{9, 2}, {13, 6}},
+     .first_appearance_order = true,
+     .overlay_order = level_3_4::overlay_order,
+     .overlay_run_sizes = level_3_4::overlay_run_sizes,
+     .instances = 1785,
      .layers = level_3_4::layers,
      .grid_columns = 68,
      .grid_rows = 13,
@@ -571,6 +641,12 @@ const LevelCase levels[] = {
      .triggers = {{coins, 126}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(21),
      .fixed_rows = level_3_a::telling,
+     .counts = level_3_a::counts,
+     .placed_per_layer = level_3_a::placed_per_layer,
+     .tail = {{13, 2}},
+     .overlay_order = level_3_a::overlay_order,
+     .overlay_run_sizes = level_3_a::overlay_run_sizes,
+     .instances = 2582,
      .layers = level_3_a::layers,
      .grid_columns = 63,
      .grid_rows = 14,
@@ -586,6 +662,18 @@ const LevelCase levels[] = {
      // Pick-ups of "StageBG" then "Earth", the ship's four Narlings, the drill, the glyphs.
      .triggers = {{coins, 157}, {narlings, 4}, {drill, 1}, {glyphs, 35}},
      .last = {type_InputGlyph},
+     .fixed_rows = level_4_1::telling,
+     .counts = level_4_1::counts,
+     .placed_per_layer = level_4_1::placed_per_layer,
+     .tail = {{12, 10}},
+     .first_appearance_order = true,
+     .overlay_order = level_4_1::overlay_order,
+     .overlay_run_sizes = level_4_1::overlay_run_sizes,
+     .instances = 1764,
+     // Types spread over several layers, counted over the whole layout.
+     .layout_totals = {{type_Collectible, 157}, {type_SinkingShip, 2},  {type_WaterlineWave, 76},
+                       {type_WallDecal, 47},    {type_BuildingPart, 6}, {type_LayoutOverlayFill, 2},
+                       {type_Narling, 4},       {type_QuimboPlayer, 1}, {type_InputGlyph, 35}},
      .layers = level_4_1::layers,
      .grid_columns = 58,
      .grid_rows = 14,
@@ -609,6 +697,15 @@ const LevelCase levels[] = {
      .triggers = {{coins, 115}, {narlings, 17}, {drill, 1}, {glyphs, 35}},
      .last = last_glyph_on(28),
      .fixed_rows = level_4_2::telling,
+     .counts = level_4_2::counts,
+     .counts_with_tail = true,
+     .counts_partial = true,
+     .placed_per_layer = level_4_2::placed_per_layer,
+     .tail = {{19, 17}},
+     .overlay_order = level_4_2::overlay_order,
+     .overlay_run_sizes = level_4_2::overlay_run_sizes,
+     .instances = 2057,  // 2,037 placements, 17 members and 3 stickers
+     .within_grid = true,
      .layers = level_4_2::layers,
      .grid_columns = 77,
      .grid_rows = 13,
@@ -632,6 +729,14 @@ const LevelCase levels[] = {
      .groups_in_placement_order = true,
      .last = last_glyph_at(24),
      .fixed_rows = level_4_3::telling,
+     .counts = level_4_3::counts,
+     .counts_with_tail = true,
+     .counts_partial = true,
+     .placed_per_layer = level_4_3::placed_per_layer,
+     .tail = {{16, 33}},
+     .overlay_order = level_4_3::overlay_order,
+     .overlay_run_sizes = level_4_3::overlay_run_sizes,
+     .instances = 1759,
      .layers = level_4_3::layers,
      .grid_columns = 71,
      .grid_rows = 14,
@@ -647,6 +752,8 @@ const LevelCase levels[] = {
                     {player, 1},
                     {{type_GrappleChain, type_LevelSprite82}, 1},
                     {stickers, 3}},
+     // Every rotor emitter stands at its soldier, every pipe sight at its pipe enemy.
+     .same_points = {{0, 1, 0}, {1, 0, 1}},
      .links = 129,  // 27 groups
      .fixed_rows = level_4_4::telling,
      .counts = level_4_4::counts,
@@ -658,7 +765,9 @@ const LevelCase levels[] = {
      .layers = level_4_4::layers,
      .grid_columns = 59,
      .grid_rows = 17,
-     .layer_lookups = {{"water", 20}, {"bg", -1}}},
+     .layer_lookups = {{"water", 20}, {"bg", -1}},
+     .tails = level_4_4::tails,
+     .ui_layer = 23},
     {.name = "L4_A",
      .frame = 33,
      .layer_count = 24,
@@ -943,19 +1052,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTriggers, ::testing::ValuesIn(with_trigger
 
 using LevelFixedRows = LevelLayout;
 
-// The rows a level fixes stand at their place on their layer (counting from 1 in placement order)
-// with their type and their exact position.
+// The rows a level fixes stand at their place on their layer (counting from 1 in placement order,
+// the level's left-out types not counted) with their type and their exact position (texts on
+// whole units).
 TEST_P(LevelFixedRows, StandAtTheirPlaces) {
     const LevelCase& c = GetParam();
     std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(in_z_order(f.layer(i)));
+    for (int32_t i = 0; i < f.layer_count(); ++i) {
+        by_layer.push_back(in_z_order(f.layer(i)));
+        std::erase_if(by_layer.back(), [&](const FrameObject* o) {
+            return std::find(c.left_out_types.begin(), c.left_out_types.end(), o->type_id) !=
+                   c.left_out_types.end();
+        });
+    }
     for (const Placed& p : c.fixed_rows) {
         ASSERT_LT(p.layer, f.layer_count()) << "position " << p.position;
         const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
         ASSERT_GE(p.position, 1) << "layer " << p.layer;
         ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size())) << "layer " << p.layer;
         const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(p.type, p.x, p.y))
+        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
+                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
             << "layer " << p.layer << ", position " << p.position;
     }
 }
@@ -975,39 +1092,31 @@ using LevelLayers = LevelLayout;
 // Every layer below the interface layers holds its placed rows, by type and in their numbers
 // (and, where the level says so, with the types first appearing in the order of its counts),
 // then the container members of the tail; every interface layer holds the overlay set's run at
-// its places, and "UI" one sticker per image after it.
+// its places, and "UI" one sticker per image after it. Where the level says so, the counts cover
+// each layer whole (its tail included), name only some of its types, or leave out types that
+// their On created trigger moves; types are counted over the whole layout, and every instance
+// lies within the grid bounds.
 TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
     const LevelCase& c = GetParam();
     const int32_t first_overlay_layer = static_cast<int32_t>(c.placed_per_layer.size());
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : c.counts) {
-        ASSERT_LT(row.layer, first_overlay_layer) << "type " << row.type;
-        listed[row.layer] += row.count;
+    ASSERT_LE(c.placed_per_layer.size() + c.overlay_order.size(),
+              static_cast<size_t>(f.layer_count()));
+    // What the counts cover on each layer.
+    std::vector<std::vector<FrameObject*>> counted(static_cast<size_t>(f.layer_count()));
+    std::vector<size_t> tails(static_cast<size_t>(first_overlay_layer), 0);
+    for (const auto& [layer, count] : c.tail) {
+        ASSERT_LT(layer, first_overlay_layer);
+        tails[layer] = count;
     }
     for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], c.placed_per_layer[i]) << "layer " << i;
-        size_t tail = 0;
-        for (const auto& [layer, count] : c.tail) {
-            if (layer == i) tail = count;
-        }
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tail) << "layer " << i;
-        on_layer.resize(c.placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : c.counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        if (c.first_appearance_order) {
-            for (FrameObject* o : on_layer) {
-                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                    seen.push_back(o->type_id);
-                }
-            }
-            EXPECT_EQ(seen, expected) << "layer " << i;
-        }
+        std::erase_if(on_layer, [&](const FrameObject* o) {
+            return std::find(c.left_out_types.begin(), c.left_out_types.end(), o->type_id) !=
+                   c.left_out_types.end();
+        });
+        ASSERT_EQ(on_layer.size(), c.placed_per_layer[i] + tails[i]) << "layer " << i;
+        if (!c.counts_with_tail) on_layer.resize(c.placed_per_layer[i]);
+        counted[i] = std::move(on_layer);
     }
     ASSERT_EQ(c.overlay_order.size(), c.overlay_run_sizes.size());
     for (size_t j = 0; j < c.overlay_order.size(); ++j) {
@@ -1019,11 +1128,50 @@ TEST_P(LevelLayers, HoldTheirTypesInTheirNumbersThenTheTail) {
         EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
         ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
         for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x))
+                << "layer " << index << " row " << k;
+            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y))
+                << "layer " << index << " row " << k;
+        }
+        if (!c.counts_with_tail) on_layer.resize(run.count);
+        counted[static_cast<size_t>(index)] = std::move(on_layer);
+    }
+    std::vector<int32_t> listed(static_cast<size_t>(f.layer_count()), 0);
+    for (const TypeCount& row : c.counts) {
+        ASSERT_LT(row.layer, f.layer_count()) << "type " << row.type;
+        listed[row.layer] += row.count;
+        EXPECT_EQ(of_type(counted[row.layer], row.type).size(), static_cast<size_t>(row.count))
+            << "layer " << row.layer << ", type " << row.type;
+    }
+    for (int32_t i = 0; i < first_overlay_layer && !c.counts_partial; ++i) {
+        const size_t whole = c.placed_per_layer[i] + (c.counts_with_tail ? tails[i] : 0);
+        EXPECT_EQ(static_cast<size_t>(listed[i]), whole) << "layer " << i;
+        if (c.first_appearance_order) {
+            std::vector<int32_t> expected, seen;
+            for (const TypeCount& row : c.counts) {
+                if (row.layer == i) expected.push_back(row.type);
+            }
+            for (FrameObject* o : counted[i]) {
+                if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
+                    seen.push_back(o->type_id);
+                }
+            }
+            EXPECT_EQ(seen, expected) << "layer " << i;
         }
     }
-    EXPECT_EQ(all_in_order().size(), c.instances);
+    const std::vector<FrameObject*> all = all_in_order();
+    for (const auto& [type, count] : c.layout_totals) {
+        EXPECT_EQ(of_type(all, type).size(), count) << "type " << type;
+    }
+    for (int32_t i = 0; i < first_overlay_layer && c.within_grid; ++i) {
+        for (const FrameObject* o : in_z_order(f.layer(i))) {
+            EXPECT_TRUE(o->x >= c.grid[0] && o->y >= c.grid[1] && o->x <= c.grid[2] &&
+                        o->y <= c.grid[3])
+                << "layer " << i << " type " << o->type_id << " at (" << o->x << ", " << o->y
+                << ")";
+        }
+    }
+    EXPECT_EQ(all.size(), c.instances);
 }
 
 std::vector<LevelCase> with_counts() {

@@ -1,7 +1,7 @@
-// Level "1-1" (frame 8) entered through the frame switch: what each layer holds per
-// object type, the rows whose place the level's design fixes, the tail that completes the
-// container groups, the links between group members and the On created triggers. The frame
-// settings, its layers and entering again are checked for every level in level_layouts_test.cpp.
+// Level "1-1" (frame 8) entered through the frame switch: the rows whose place the level's design
+// fixes, the tail that completes the container groups, the links between group members and the
+// On created triggers. The frame settings, its layers, what each layer holds per object type (its
+// testdata) and entering again are checked for every level in level_layouts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "outsrc/frames/frame_state.h"
-#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/objects/object_types.h"
 #include "runtime/frames/frames.h"
 #include "runtime/layers/layer.h"
@@ -61,85 +60,6 @@ struct Level11 : ::testing::Test {
     }
     std::vector<FrameObject*> on(int32_t layer) const { return placed_on(f.layer(layer)); }
 };
-
-
-// How many instances of a type a layer holds (its tail included).
-const TypeCount type_counts[] = {
-    {0, type_Rain, 3},
-    {1, type_ScreenMask, 1},
-    {2, type_ParallaxBgW1B, 1},
-    {3, type_FadeCover, 1},
-    {4, type_CyclopsWalker, 1}, {4, type_Stage12Panel, 1}, {4, type_ThemeDecor, 23},
-    {5, type_ThemeDecor, 30}, {5, type_GroundFill, 15}, {5, type_ParallaxBgW1A, 14},
-    {5, type_SceneryProp, 8}, {5, type_CommonDecor, 3}, {5, type_Scenery, 1},
-    {5, type_WeatherParticles, 1},
-    {6, type_ThemeDecor, 92}, {6, type_SceneryProp, 14}, {6, type_Scenery, 8},
-    {6, type_GroundFill, 3},
-    {7, type_SceneryProp, 28}, {7, type_ThemeDecor, 3}, {7, type_Scenery, 2},
-    {7, type_LightGlow, 1}, {7, type_LavaSpray, 1},
-    {8, type_ThemeDecor, 125}, {8, type_GroundFill, 61}, {8, type_WallDecal, 20},
-    {8, type_SceneryProp, 12}, {8, type_Scenery, 6}, {8, type_CommonDecor, 3},
-    {9, type_Scenery, 459}, {9, type_Breakable, 70}, {9, type_Collectible, 67},
-    {9, type_JellyBlob, 62}, {9, type_SceneryProp, 27}, {9, type_JumpThruPlatform, 20},
-    {9, type_WarpPoint, 19}, {9, type_WeatherParticles, 12}, {9, type_ThemeDecor, 7},
-    {9, type_CheckpointPost, 6}, {9, type_Shade, 5}, {9, type_GroundFill, 4},
-    {9, type_CheckpointTrigger, 3}, {9, type_Bird, 3}, {9, type_Checkpoint, 3},
-    {9, type_Door, 2}, {9, type_Stage1ATiles, 2}, {9, type_Stage24Tiles, 1},
-    {9, type_GrappleHookBack, 1}, {9, type_NarlingSpawnerPartA, 1},
-    {9, type_NarlingSpawnerPartB, 1}, {9, type_NarlingSpawnerPartC, 1},
-    {9, type_NarlingSpawner, 1}, {9, type_SoundSpeaker, 1}, {9, type_LavaSpray, 1},
-    {9, type_EffectSpawner, 1}, {9, type_Chain, 1}, {9, type_KeyLock, 1}, {9, type_WallDecal, 1},
-    {11, type_Collectible, 168}, {11, type_WallDecal, 7}, {11, type_Breakable, 4},
-    {11, type_GroundW1, 1}, {11, type_GroundFill, 1}, {11, type_LayerEffectCover, 1},
-    {11, type_CommonParticlesB, 1},
-    {12, type_BreakableWall, 56}, {12, type_WallDecal, 41}, {12, type_Beetle, 21},
-    {12, type_WalkerTrack, 16}, {12, type_PatrolZone, 14}, {12, type_Breakable, 14},
-    {12, type_EventZone, 11}, {12, type_GroundFill, 6}, {12, type_Bird, 6}, {12, type_Debris, 6},
-    {12, type_Narling, 5}, {12, type_Lift, 3}, {12, type_SecretWall, 3}, {12, type_Scenery, 2},
-    {12, type_GrappleHookFront, 2}, {12, type_GrappleHookLine, 2},
-    {12, type_GrappleTargetMarker, 2}, {12, type_CommonDecor, 1}, {12, type_CommonTilemap, 1},
-    {12, type_LayerEffectCover, 1}, {12, type_BgLandmark, 1}, {12, type_NpcCharacter, 1},
-    {12, type_AxisCannon, 1}, {12, type_FlagSocket, 1}, {12, type_Flag, 1}, {12, type_GoalFlag, 1},
-    {12, type_QuimboDrill, 1}, {12, type_QuimboPlayer, 1}, {12, type_GrappleHookBack, 1},
-    {12, type_Elevator, 3}, {12, type_CameraFocus, 1}, {12, type_SpeedTimerEnd, 1},
-    {12, type_QuimboBox, 1}, {12, type_QuimboBox2, 1}, {12, type_GrappleChain, 2},
-    {14, type_CameraZone, 62}, {14, type_RespawnZone, 13}, {14, type_Solid, 8},
-    {14, type_PitZone, 8}, {14, type_DimZone, 3}, {14, type_CollectibleRevealZone, 3},
-    {14, type_ParallaxAnchor, 2}, {14, type_EventZone, 2}, {14, type_RespawnPoint, 2},
-};
-
-constexpr OverlayLayer overlay_layers[] = {
-    OverlayLayer::Mask,        OverlayLayer::UI,      OverlayLayer::Pause,
-    OverlayLayer::OptionsBase, OverlayLayer::Options, OverlayLayer::Controls,
-    OverlayLayer::InputConfirm,
-};
-
-TEST_F(Level11, EachLayerHoldsItsTypesAndNothingElse) {
-    int32_t total = 0;
-    for (int32_t i = 0; i < 15; ++i) {
-        SCOPED_TRACE(text(f.layer(i).name));
-        const std::vector<FrameObject*> here = on(i);
-        int32_t expected = 0;
-        for (const TypeCount& t : type_counts) {
-            if (t.layer != i) continue;
-            expected += t.count;
-            EXPECT_EQ(count_of(here, t.type), t.count) << "type " << t.type;
-        }
-        EXPECT_EQ(static_cast<int32_t>(here.size()), expected);
-        total += static_cast<int32_t>(here.size());
-    }
-    EXPECT_TRUE(on(10).empty());
-    EXPECT_TRUE(on(13).empty());
-    // The overlay set's seven runs, and the three stickers of its sticker slots on "UI".
-    for (int32_t i = 15; i < 22; ++i) {
-        const size_t run = level_overlay_run(overlay_layers[i - 15], i).count;
-        EXPECT_EQ(on(i).size(), run + (i == 16 ? 3 : 0)) << text(f.layer(i).name);
-        total += static_cast<int32_t>(on(i).size());
-    }
-    EXPECT_EQ(count_of(on(16), type_Sticker), 3);
-    // 2,008 placements and 12 completions.
-    EXPECT_EQ(total, 2020);
-}
 
 TEST_F(Level11, EveryRowLiesWithinItsLayersStretch) {
     struct Extent {

@@ -1,6 +1,7 @@
-// Layout "1-2" entered through the frame switch: instances per layer and type. The frame settings,
-// entering again, the group links, the On created triggers, the layers, the rows the level fixes
-// and the container tail (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "1-2" entered through the frame switch: the jelly blobs and water critters, the stage
+// background's spread and the near background rows. The frame settings, entering again, the group
+// links, the On created triggers, the layers, what each layer holds, the rows the level fixes and
+// the container tail (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_2.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,7 @@ namespace {
 
 #include "testdata/layout_1_2_expect.inc"
 
-constexpr int32_t first_overlay_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
+constexpr int32_t first_overlay_layer = static_cast<int32_t>(std::size(placed_per_layer));
 
 struct Layout12Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -46,57 +42,7 @@ struct Layout12Test : ::testing::Test {
         f.update(1.0 / 60.0);
         ASSERT_EQ(f.frame_index, 9);
     }
-    std::vector<FrameObject*> all_in_order() {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            std::vector<FrameObject*> l = in_z_order(f.layer(i));
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
-
-TEST_F(Layout12Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) {
-        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
-                  static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-        listed[row.layer] += row.count;
-    }
-    // Nothing beyond the listed types, and types first appear in the listed order.
-    const int32_t totals[] = {3, 1, 4, 4, 136, 126, 133, 249, 1102, 0, 275, 309, 17, 114};
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        EXPECT_EQ(static_cast<int32_t>(on_layer.size()), totals[i]) << "layer " << i;
-        EXPECT_EQ(listed[i], totals[i]) << "layer " << i;
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer == i) expected.push_back(row.type);
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all_in_order().size(), 2711u);
-}
 
 TEST_F(Layout12Test, JellyBlobsHoldTheirCoinsAndCrittersSwimInTheFirstFourWaterBodies) {
     const std::vector<FrameObject*> back = in_z_order(f.layer(8));

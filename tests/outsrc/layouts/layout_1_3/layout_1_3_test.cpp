@@ -1,7 +1,8 @@
-// Layout "1-3" entered through the frame switch: instances per
-// layer and type and the container tail completed in the placement order of its groups. The frame
-// settings, the layers, entering again, the group links, the On created triggers and the rows the level fixes
-// (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "1-3" entered through the frame switch: the screen mask, the placed rows' extents and
+// structures and the container tail completed in the placement order of its groups. The frame
+// settings, the layers, entering again, the group links, the On created triggers, what each layer
+// holds and the rows the level fixes (its testdata) are checked for every level in
+// level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_3.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,7 @@ namespace {
 
 #include "testdata/layout_1_3_expect.inc"
 
-
-constexpr int32_t first_overlay_layer = 13;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-// Placed rows of layers 0 to 12, "Smoke" (9) empty.
-constexpr int32_t placed_rows[] = {5, 1, 1, 7, 114, 186, 326, 9, 1057, 0, 276, 323, 83};
+constexpr int32_t first_overlay_layer = static_cast<int32_t>(std::size(placed_per_layer));
 
 struct Layout13Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -64,60 +58,14 @@ struct Layout13Test : ::testing::Test {
         f.commit_instances();
         ASSERT_EQ(f.frame_index, 10);
     }
-    std::vector<FrameObject*> all_in_order() {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            std::vector<FrameObject*> l = in_z_order(f.layer(i));
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
 
-TEST_F(Layout13Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) {
-        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
-                  static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-        listed[row.layer] += row.count;
-    }
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        const int32_t expected_total = placed_rows[i] + (i == 11 ? 22 : 0);
-        EXPECT_EQ(static_cast<int32_t>(on_layer.size()), expected_total) << "layer " << i;
-        EXPECT_EQ(listed[i], expected_total) << "layer " << i;
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer == i) expected.push_back(row.type);
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = overlay_order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        EXPECT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count && k < on_layer.size(); ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-    // The screen mask is alone on "Mask", with the key of an empty layer's first instance; the
-    // check of every level's second entry finds it so again, key and all.
+// The screen mask is alone on "Mask", with the key of an empty layer's first instance; the
+// check of every level's second entry finds it so again, key and all.
+TEST_F(Layout13Test, TheScreenMaskIsAloneOnItsLayer) {
     std::vector<FrameObject*> mask = in_z_order(f.layer(13));
     ASSERT_EQ(mask.size(), 1u);
     EXPECT_EQ(mask[0]->type_id, type_ScreenMask);
-    // 2,623 placements and 25 container members.
-    EXPECT_EQ(all_in_order().size(), 2648u);
 }
 
 TEST_F(Layout13Test, PlacedRowsKeepTheirLayersExtentsAndStructures) {

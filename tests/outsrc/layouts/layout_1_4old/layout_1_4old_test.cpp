@@ -1,7 +1,7 @@
-// Layout "1-4Old" entered through the frame switch: instances per layer and type and the container tail in the placement
-// order of its groups. The frame settings, the layers, entering again, the group links, the On created triggers
-// and the rows the level fixes (its testdata) are checked for every level in
-// level_layouts_test.cpp.
+// Layout "1-4Old" entered through the frame switch: the layers whose make-up the level fixes and
+// the container tail in the placement order of its groups. The frame settings, the layers,
+// entering again, the group links, the On created triggers, what each layer holds and the rows the
+// level fixes (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_4old.h"
 
 #include <gtest/gtest.h>
@@ -25,49 +25,6 @@
 #include "runtime/support/test_scene.h"
 
 namespace {
-
-// Per layer: rows the layout places on it, then container members it adds after them.
-struct LayerHolds {
-    const char* name;
-    int32_t placed;
-    int32_t tail;
-};
-
-const LayerHolds layers[] = {
-    {"Sky", 16, 0},
-    {"SkyMask", 1, 0},
-    {"PX7", 4, 0},
-    {"PX6", 5, 0},
-    {"PX5", 11, 0},
-    {"PX4", 0, 0},
-    {"PX3", 1, 0},
-    {"PX2", 97, 0},
-    {"PX1", 219, 0},
-    {"StageBG", 764, 0},
-    {"Smoke", 0, 0},
-    {"Earth", 241, 0},
-    {"Stage", 582, 12},
-    {"Water", 65, 0},
-    {"Overlay", 54, 0},
-    {"Silhouette", 0, 0},
-    {"Mask", 1, 0},
-    {"UI", 95, 3},
-    {"Pause", 29, 0},
-};
-
-// Row counts per layer and object type that the level fixes.
-const TypeCount type_counts[] = {
-    {0, type_Rain, 16},          {1, type_ScreenMask, 1},    {2, type_Stage14OldDecor, 4},
-    {3, type_Stage14OldDecor, 5}, {4, type_Stage14OldDecor, 11}, {6, type_DriftTiles, 1},
-    {7, type_ThemeDecor, 83},    {7, type_GroundFill, 7},    {7, type_SceneryProp, 3},
-    {7, type_CommonDecor, 3},    {7, type_Scenery, 1},       {8, type_ThemeDecor, 106},
-    {8, type_GroundFill, 66},    {8, type_WallDecal, 25},    {8, type_SceneryProp, 14},
-    {8, type_CommonDecor, 8},    {12, type_WheelSocket, 2},  {12, type_NarlingSpawner, 1},
-    {12, type_QuimboPlayer, 1},  {12, type_QuimboDrill, 1},  {12, type_Camera, 1},
-    {12, type_CommonTilemap, 1}, {12, type_BreakableWall, 52}, {12, type_Beetle, 5},
-    {12, type_PathLine, 10},     {12, type_PatrolZone, 10},  {16, type_ScreenMask, 1},
-    {17, type_StickerImage, 3},
-};
 
 struct Layout14OldTest : ::testing::Test {
     Frames& f = make_scene(0);
@@ -95,25 +52,14 @@ struct Layout14OldTest : ::testing::Test {
     }
 };
 
-TEST_F(Layout14OldTest, EachLayerHoldsItsRowsAndItsTypesInTheirNumbers) {
-    for (int32_t i = 0; i < 19; ++i) {
-        EXPECT_EQ(static_cast<int32_t>(in_z_order(f.layer(i)).size()),
-                  layers[i].placed + layers[i].tail)
-            << layers[i].name;
-    }
-    for (const TypeCount& row : type_counts) {
-        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
-                  static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-    }
-    // The 229 collectibles lie on "StageBG" and "Earth" only.
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::vector<FrameObject*> collectibles = of_type(all, type_Collectible);
-    EXPECT_EQ(collectibles.size(), 229u);
-    for (const FrameObject* o : collectibles) {
+// The collectibles lie on "StageBG" and "Earth" only; "Mask", "UI" and "Pause" carry the level
+// overlay set's runs as they stand; the seven shading pieces close "PX2"; the rain sheets keep
+// their creation order.
+TEST_F(Layout14OldTest, CoinsOverlayRunsShadingAndRainKeepTheirPlaces) {
+    // (Their number and the glyphs' are counted over the layout by the level table.)
+    for (const FrameObject* o : of_type(all_in_order(), type_Collectible)) {
         EXPECT_TRUE(o->layer == &f.layer(9) || o->layer == &f.layer(11));
     }
-    EXPECT_EQ(of_type(all, type_InputGlyph).size(), 5u);
     // "Mask", "UI" and "Pause" carry the level overlay set's runs as they stand.
     const LayoutDesc& d = layout_desc_1_4Old();
     const std::tuple<OverlayLayer, int32_t> overlay[] = {

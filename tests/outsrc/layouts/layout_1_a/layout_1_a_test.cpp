@@ -1,7 +1,7 @@
-// Layout "1-A" (frame 11) entered through the frame switch: instances per layer
-// and type, the rows the level fixes at their exact places, the coins in their jelly blobs and the
-// container tail (the tether and cargo pairs across two layers among them). The frame settings,
-// the layers, entering again, the group links and the On created triggers are checked for every level in
+// Layout "1-A" (frame 11) entered through the frame switch: the rows the level fixes at their
+// exact places, the coins in their jelly blobs and the container tail (the tether and cargo pairs
+// across two layers among them). The frame settings, the layers, entering again, the group links,
+// the On created triggers and what each layer holds (its testdata) are checked for every level in
 // level_layouts_test.cpp.
 #include "outsrc/layouts/layout_1_a.h"
 
@@ -30,17 +30,9 @@
 
 namespace {
 
-struct TellingRow {
-    int32_t layer;
-    int32_t index;  // on its layer from the back, 0-based
-    int32_t type;
-    double x, y;
-};
-
 #include "testdata/layout_1_a_expect.inc"
 
 constexpr int32_t frame_1_a = 11;
-constexpr int32_t first_overlay_layer = 13;
 
 // The layout's own instances of a layer, back to front (kept instances left out).
 std::vector<FrameObject*> placed_on(const Layer& layer) {
@@ -74,14 +66,6 @@ struct Layout1ATest : ::testing::Test {
         ASSERT_EQ(f.frame_index, frame_1_a);
     }
     std::vector<FrameObject*> on(int32_t layer) const { return placed_on(f.layer(layer)); }
-    std::vector<FrameObject*> all() const {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            const std::vector<FrameObject*> l = on(i);
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
 
 
@@ -89,51 +73,6 @@ struct Layout1ATest : ::testing::Test {
 TEST_F(Layout1ATest, TheViewMayLeaveTheLayout) {
     f.set_scroll_x(100);
     EXPECT_EQ(f.scroll_x, 100);
-}
-
-TEST_F(Layout1ATest, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) {
-        EXPECT_EQ(of_type(on(row.layer), row.type).size(), static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-        listed[row.layer] += row.count;
-    }
-    const int32_t totals[] = {4, 1, 0, 0, 20, 71, 90, 58, 985, 0, 62, 277 + 38, 208};
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        const std::vector<FrameObject*> here = on(i);
-        EXPECT_EQ(static_cast<int32_t>(here.size()), totals[i]) << "layer " << i;
-        EXPECT_EQ(listed[i], totals[i]) << "layer " << i;
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer == i) expected.push_back(row.type);
-        }
-        for (FrameObject* o : here) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    const OverlayLayer order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                  OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                  OverlayLayer::Options,     OverlayLayer::Controls,
-                                  OverlayLayer::InputConfirm};
-    const size_t sizes[] = {1, 95, 29, 7, 50, 46, 7};
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(order[j], index);
-        EXPECT_EQ(run.count, sizes[j]);
-        const std::vector<FrameObject*> here = on(index);
-        const size_t stickers = order[j] == OverlayLayer::UI ? 3 : 0;
-        EXPECT_EQ(of_type(here, type_Sticker).size(), stickers);
-        ASSERT_EQ(here.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(here[k]->x, stands_at(here[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(here[k]->y, stands_at(here[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-    EXPECT_EQ(all().size(), 2052u);
 }
 
 TEST_F(Layout1ATest, TellingRowsStandAtTheirPlaceInDrawOrder) {

@@ -1,7 +1,7 @@
-// Layout "2-2" entered through the frame switch: instances per layer and type and
-// the rows the level fixes at their exact places. The frame settings, the layers, entering again, the group
-// links, the On created triggers and the container tail (its testdata) are checked for every level
-// in level_layouts_test.cpp.
+// Layout "2-2" entered through the frame switch: the rows the level fixes at their exact places,
+// the rows outside the layout and the jelly blobs. The frame settings, the layers, entering again,
+// the group links, the On created triggers, what each layer holds and the container tail (its
+// testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_2_2.h"
 
 #include <gtest/gtest.h>
@@ -30,41 +30,13 @@ namespace {
 
 #include "testdata/layout_2_2_expect.inc"
 
-// Per layer: the rows the layout places on it, the tail left out.
-struct LayerRows {
-    const char* name;
-    int32_t rows;
-};
+constexpr int32_t first_overlay_layer = static_cast<int32_t>(std::size(placed_per_layer));
 
-const LayerRows layers[] = {
-    {"Sky", 2},
-    {"PX7", 2},
-    {"PX6", 7},
-    {"PX5", 25},
-    {"PX4", 7},
-    {"PX3", 37},
-    {"PX2", 95},
-    {"PX1", 142},
-    {"StageBG", 1296},
-    {"Smoke", 0},
-    {"Lava", 4},
-    {"Earth", 124},
-    {"Stage", 207},
-    {"Overlay", 162},
-    {"Mask", 1},
-    {"UI", 95},
-    {"Pause", 29},
-    {"OptionsBase", 7},
-    {"Options", 50},
-    {"Controls", 46},
-    {"InputConfirm", 7},
-};
-
-constexpr int32_t first_overlay_layer = 14;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
+// The rows the layout places on layer i, the tail left out.
+size_t placed_rows(int32_t i) {
+    return i < first_overlay_layer ? static_cast<size_t>(placed_per_layer[i])
+                                   : overlay_run_sizes[i - first_overlay_layer];
+}
 
 // Rows the level fixes, by placement number over the whole layout (from 1, in creation order).
 struct Fixed {
@@ -162,66 +134,7 @@ struct Layout22Test : ::testing::Test {
         f.commit_instances();
         ASSERT_EQ(f.frame_index, 15);
     }
-    std::vector<FrameObject*> all_in_order() {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            std::vector<FrameObject*> l = in_z_order(f.layer(i));
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
-
-TEST_F(Layout22Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) {
-        EXPECT_EQ(of_type(in_z_order(f.layer(row.layer)), row.type).size(),
-                  static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-        listed[row.layer] += row.count;
-    }
-    // Placed rows per layer, plus the eight partners of "Stage" and the three stickers of "UI".
-    int32_t placed = 0;
-    for (int32_t i = 0; i < 21; ++i) {
-        const int32_t tail = i == 12 ? 8 : i == 15 ? 3 : 0;
-        EXPECT_EQ(static_cast<int32_t>(in_z_order(f.layer(i)).size()), layers[i].rows + tail)
-            << "layer " << i;
-        if (i < first_overlay_layer) EXPECT_EQ(listed[i], layers[i].rows + tail) << "layer " << i;
-        placed += layers[i].rows;
-    }
-    EXPECT_EQ(placed, 2345);
-    EXPECT_EQ(all_in_order().size(), 2356u);
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer == i) expected.push_back(row.type);
-        }
-        for (FrameObject* o : in_z_order(f.layer(i))) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // Whole-layout figures: 399 collectibles, 113 wall blocks, 18 markers, 42 respawn pairs.
-    const std::vector<FrameObject*> all = all_in_order();
-    const std::pair<int32_t, size_t> totals[] = {
-        {type_Collectible, 399}, {type_InputGlyph, 35}, {type_BreakableWall, 113},
-        {type_WarpPoint, 18},    {type_Beetle, 18},     {type_RespawnZone, 42},
-        {type_RespawnPoint, 42}, {type_CameraZone, 69}, {type_QuimboDrill, 1}};
-    for (const auto& [type, n] : totals) EXPECT_EQ(of_type(all, type).size(), n) << type;
-    // The interface layers hold the overlay set's runs in their order.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        ASSERT_EQ(run.count, static_cast<size_t>(layers[index].rows));
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-}
 
 TEST_F(Layout22Test, FixedRowsStandAtTheirPlacementNumbers) {
     // Placement numbers run over the layers in index order; a layer's rows follow the last row
@@ -229,7 +142,7 @@ TEST_F(Layout22Test, FixedRowsStandAtTheirPlacementNumbers) {
     std::vector<FrameObject*> placed;
     for (int32_t i = 0; i < 21; ++i) {
         std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        placed.insert(placed.end(), on_layer.begin(), on_layer.begin() + layers[i].rows);
+        placed.insert(placed.end(), on_layer.begin(), on_layer.begin() + placed_rows(i));
     }
     ASSERT_EQ(placed.size(), 2345u);
     for (const Fixed& p : fixed_rows) {

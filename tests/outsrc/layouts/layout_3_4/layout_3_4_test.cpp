@@ -1,7 +1,7 @@
-// Layout "3-4" entered through the frame switch: instances per layer and type, the
-// rows the level fixes at their exact places, the jelly field's coins and blobs and the container
-// tail. The frame settings, the layers, entering again, the group links and the On created triggers are
-// checked for every level in level_layouts_test.cpp.
+// Layout "3-4" entered through the frame switch: the fractional positions, the jelly field's coins
+// and blobs and the container tail. The frame settings, the layers, entering again, the group
+// links, the On created triggers, what each layer holds and the rows the level fixes (its
+// testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_4.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +31,7 @@ namespace {
 
 
 constexpr int32_t stage_bg_layer = 9;
-constexpr int32_t earth_layer = 12;
 constexpr int32_t stage_layer = 13;
-constexpr int32_t first_overlay_layer = 15;
-constexpr int32_t ui_layer = 16;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-constexpr size_t overlay_run_sizes[] = {1, 95, 29, 7, 50, 46, 7};
-// Placements per layer 0 to 14, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,   1, 1,  1,   4,   1,   25, 168,
-                                        20, 824, 35, 0, 138, 153, 165};
-
 // The layer's instances in z order without the eye backs, which their On created trigger moves
 // from "Stage" to the back of "StageBG".
 std::vector<FrameObject*> without_eye_backs(Layer& layer) {
@@ -68,76 +56,18 @@ struct Layout34Test : ::testing::Test {
         f.commit_instances();
         ASSERT_EQ(f.frame_index, 25);
     }
-    std::vector<FrameObject*> all_in_order() {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            std::vector<FrameObject*> l = in_z_order(f.layer(i));
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
 
-TEST_F(Layout34Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    std::vector<int32_t> listed(first_overlay_layer, 0);
-    for (const TypeCount& row : counts) listed[row.layer] += row.count;
-    // The tail: the two mortars' anchors on "StageBG"; on "Stage" the four rotor emitters, the
-    // speed-timer end and the grapple chain (the eye backs are left out).
-    for (int32_t i = 0; i < first_overlay_layer; ++i) {
-        EXPECT_EQ(listed[i], placed_per_layer[i]) << "layer " << i;
-        std::vector<FrameObject*> on_layer = without_eye_backs(f.layer(i));
-        const size_t front = i == stage_bg_layer ? 2 : i == stage_layer ? 6 : 0;
-        ASSERT_EQ(on_layer.size(), placed_per_layer[i] + front) << "layer " << i;
-        on_layer.resize(placed_per_layer[i]);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = first_overlay_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, overlay_run_sizes[j]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        EXPECT_EQ(of_type(on_layer, type_Sticker).size(), stickers);
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-    }
-    EXPECT_EQ(all_in_order().size(), 1785u);
-    // "Sky" holds only the dictionaries kept between frames; "Smoke" nothing.
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
-    EXPECT_EQ(f.layer(11).instance_count, 0);
-    // Collectibles: 145 on "StageBG" and 117 buried in "Earth".
-    EXPECT_EQ(of_type(in_z_order(f.layer(stage_bg_layer)), type_Collectible).size(), 145u);
-    EXPECT_EQ(of_type(in_z_order(f.layer(earth_layer)), type_Collectible).size(), 117u);
-}
-
-TEST_F(Layout34Test, FixedRowsStandAtTheirPlaces) {
-    std::vector<std::vector<FrameObject*>> by_layer;
-    for (int32_t i = 0; i < f.layer_count(); ++i) by_layer.push_back(without_eye_backs(f.layer(i)));
-    for (const Placed& p : telling) {
-        const std::vector<FrameObject*>& on_layer = by_layer[p.layer];
-        ASSERT_LE(p.position, static_cast<int32_t>(on_layer.size()));
-        const FrameObject* o = on_layer[p.position - 1];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y),
-                  std::make_tuple(p.type, stands_at(o, p.x), stands_at(o, p.y)))
-            << "layer " << p.layer << ", position " << p.position;
-    }
-    // Fractional positions stay exactly as written.
-    const std::vector<FrameObject*>& stage = by_layer[stage_layer];
+// Fractional positions stay exactly as written.
+TEST_F(Layout34Test, FractionalPositionsStayExactlyAsWritten) {
+    const std::vector<FrameObject*> stage = without_eye_backs(f.layer(stage_layer));
+    ASSERT_GT(stage.size(), 145u);
     EXPECT_EQ(stage[139]->x, 9375.99902344);
     EXPECT_EQ(stage[140]->x, 9184.00097656);
     EXPECT_EQ(stage[145]->x, 9431.00097656);
-    EXPECT_EQ(by_layer[1][0]->y, 135.329650879);
+    const std::vector<FrameObject*> px = in_z_order(f.layer(1));
+    ASSERT_FALSE(px.empty());
+    EXPECT_EQ(px[0]->y, 135.329650879);
 }
 
 TEST_F(Layout34Test, EveryJellyBlobStandsJustAboveACoin) {

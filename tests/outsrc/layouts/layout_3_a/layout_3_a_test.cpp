@@ -1,7 +1,7 @@
-// Layout "3-A" entered through the frame switch: instances per layer and type, the collectibles and
-// their jelly blobs. The frame settings, entering again, the group links, the On created triggers,
-// the layers, the rows the level fixes and the container tail (its testdata) are checked for every
-// level in level_layouts_test.cpp.
+// Layout "3-A" entered through the frame switch: the collectibles and their jelly blobs, the
+// repeated rows and the second "StageBG" band. The frame settings, entering again, the group links,
+// the On created triggers, the layers, what each layer holds, the rows the level fixes and the
+// container tail (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_3_a.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
-#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frames.h"
@@ -28,93 +27,7 @@ namespace {
 constexpr int32_t stage_bg_layer = 10;
 constexpr int32_t earth_layer = 12;
 constexpr int32_t stage_layer = 13;
-constexpr int32_t overlay_layer = 14;
-constexpr int32_t mask_layer = 15;
 constexpr int32_t ui_layer = 16;
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::Mask,        OverlayLayer::UI,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
-// Placements per layer, the tail left out.
-constexpr int32_t placed_per_layer[] = {0,   1,    1,   7,  3, 5,  25, 15, 50, 98, 593,
-                                        0,   1023, 425, 96, 1, 95, 29, 7,  50, 46, 7};
-
-// Every type of every layer the level places itself (layers 1 to 14).
-const TypeCount counts[] = {
-    {1, type_CommonTilesD, 1},
-    {2, type_CommonTilesB, 1},
-    {3, type_ParallaxBgW3A, 1},
-    {3, type_Stage3APanel, 6},
-    {4, type_Stage3APanel, 3},
-    {5, type_Stage3APanel, 5},
-    {6, type_Stage3APanel, 24},
-    {6, type_WaterParallaxFar, 1},
-    {7, type_ThemeDecor, 3},
-    {7, type_WaterParallaxFar, 1},
-    {7, type_Stage3APanel, 11},
-    {8, type_ThemeDecor, 41},
-    {8, type_GroundFill, 9},
-    {9, type_ThemeDecor, 55},
-    {9, type_WaterParallaxNear, 1},
-    {9, type_GroundFill, 28},
-    {9, type_WallDecal, 1},
-    {9, type_CommonPanel, 6},
-    {9, type_Stage44Decor, 6},
-    {9, type_SceneryProp, 1},
-    // "StageBG": its two bands together.
-    {stage_bg_layer, type_ThemeDecor, 174 + 195},
-    {stage_bg_layer, type_GroundFill, 29 + 26},
-    {stage_bg_layer, type_PinnedGrapplePoint, 21},
-    {stage_bg_layer, type_WarpPoint, 17 + 1},
-    {stage_bg_layer, type_SceneryProp, 12 + 18},
-    {stage_bg_layer, type_WallDecal, 11 + 6},
-    {stage_bg_layer, type_Breakable, 9 + 39},
-    {stage_bg_layer, type_CheckpointPost, 6},
-    {stage_bg_layer, type_GrapplePoint, 4},
-    {stage_bg_layer, type_CheckpointTrigger, 3},
-    {stage_bg_layer, type_Checkpoint, 3},
-    {stage_bg_layer, type_Collectible, 3 + 2},
-    {stage_bg_layer, type_Scenery, 2 + 1},
-    {stage_bg_layer, type_FlagSocket, 1},
-    {stage_bg_layer, type_Flag, 1},
-    {stage_bg_layer, type_GoalFlag, 1},
-    {stage_bg_layer, type_Tent, 5},
-    {stage_bg_layer, type_JumpThruPlatform, 2},
-    {stage_bg_layer, type_NpcCharacter, 1},
-    // "Earth": its three bands of falling pieces, the dirt map, the origin tile, two emitters.
-    {earth_layer, type_Breakable3A, 337 + 341 + 331},
-    {earth_layer, type_Collectible, 10},
-    {earth_layer, type_DirtW3, 1},
-    {earth_layer, type_OriginTile, 1},
-    {earth_layer, type_CommonParticlesB, 1},
-    {earth_layer, type_CommonParticles, 1},
-    {stage_layer, type_GroundW3, 1},
-    {stage_layer, type_OriginTile, 1},
-    {stage_layer, type_BreakableWall, 34},
-    {stage_layer, type_Bomb, 43},
-    {stage_layer, type_SecretWall, 4},
-    {stage_layer, type_Collectible, 111},
-    {stage_layer, type_JellyBlob, 111},
-    {stage_layer, type_QuimboBox2, 1},
-    {stage_layer, type_QuimboBox, 1},
-    {stage_layer, type_QuimboDrill, 1},
-    {stage_layer, type_QuimboPlayer, 1},
-    {stage_layer, type_Camera, 1},
-    {stage_layer, type_CameraFocus, 1},
-    {stage_layer, type_GrappleClawFront, 1},
-    {stage_layer, type_GrappleClaw, 1},
-    {stage_layer, type_GrappleTether, 1},
-    {stage_layer, type_GrappleReticle, 1},
-    {stage_layer, type_ThemeDecor, 110},
-    {overlay_layer, type_WaterParallaxNear, 1},
-    {overlay_layer, type_CameraZone, 31},
-    {overlay_layer, type_PitZone, 12},
-    {overlay_layer, type_RespawnZone, 26},
-    {overlay_layer, type_RespawnPoint, 26},
-};
-// Layers whose every type is listed above.
-constexpr int32_t fully_listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, stage_bg_layer, earth_layer,
-                                    stage_layer, overlay_layer};
 
 struct Layout3ATest : ::testing::Test {
     Frames& f = make_scene(0);
@@ -128,48 +41,7 @@ struct Layout3ATest : ::testing::Test {
         f.update(1.0 / 60.0);
         ASSERT_EQ(f.frame_index, 26);
     }
-    std::vector<FrameObject*> all_in_order() {
-        std::vector<FrameObject*> out;
-        for (int32_t i = 0; i < f.layer_count(); ++i) {
-            std::vector<FrameObject*> l = in_z_order(f.layer(i));
-            out.insert(out.end(), l.begin(), l.end());
-        }
-        return out;
-    }
 };
-
-TEST_F(Layout3ATest, EachLayerHoldsItsRowsAndTypesInTheirNumbers) {
-    for (int32_t i = 0; i < 22; ++i) {
-        // "Stage" ends with the speed-timer end marker and the grapple chain, "UI" with the
-        // three stickers of the tail.
-        const size_t tail = i == stage_layer ? 2 : i == ui_layer ? 3 : 0;
-        EXPECT_EQ(in_z_order(f.layer(i)).size(), placed_per_layer[i] + tail) << "layer " << i;
-    }
-    EXPECT_EQ(all_in_order().size(), 2582u);
-    for (const TypeCount& row : counts) {
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(row.layer));
-        if (row.layer == stage_layer) on_layer.resize(placed_per_layer[stage_layer]);
-        EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-            << "layer " << row.layer << ", type " << row.type;
-    }
-    for (int32_t layer : fully_listed) {
-        int32_t listed = 0;
-        for (const TypeCount& row : counts) listed += row.layer == layer ? row.count : 0;
-        EXPECT_EQ(listed, placed_per_layer[layer]) << "layer " << layer;
-    }
-    // The interface layers hold the overlay set's runs at their places.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = mask_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(static_cast<int32_t>(run.count), placed_per_layer[index]);
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        ASSERT_GE(on_layer.size(), run.count) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-}
 
 TEST_F(Layout3ATest, EveryStageCollectibleHasItsJellyBlobRightAfterIt) {
     const std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));

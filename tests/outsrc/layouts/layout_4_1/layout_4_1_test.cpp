@@ -1,13 +1,14 @@
-// Layout "4-1" entered through the frame switch: instances per layer and type, the rows the level fixes at their exact places and the groups of
-// the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the stickers).
-// The frame settings, the layers with the water's effect parameters,
-// entering again, the On created triggers and the members the tail adds last
-// (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "4-1" entered through the frame switch: the trigger slot, the ship's halves and the
+// groups of the container tail (boats, pipe enemies, cooks, the player, the grapple pair and the
+// stickers). The frame settings, the layers with the water's effect parameters, entering again,
+// the On created triggers, what each layer holds, the rows the level fixes and the members the
+// tail adds last (its testdata) are checked for every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_1.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -29,17 +30,22 @@ namespace {
 
 #include "testdata/layout_4_1_expect.inc"
 
-
 constexpr int32_t stage_layer = 12;
 constexpr int32_t ui_layer = 15;
-// Creation order of the first placement of each layer 0 to 21; placements 1 to 1751.
-constexpr int32_t first_order[] = {1,    1,    19,   26,   31,   43,   44,   73,
-                                   138,  222,  1061, 1061, 1112, 1333, 1388, 1517,
-                                   1612, 1613, 1642, 1649, 1699, 1745, 1752};
-constexpr OverlayLayer overlay_order[] = {OverlayLayer::UI,          OverlayLayer::Mask,
-                                          OverlayLayer::Pause,       OverlayLayer::OptionsBase,
-                                          OverlayLayer::Options,     OverlayLayer::Controls,
-                                          OverlayLayer::InputConfirm};
+
+// Creation order of the first placement of each layer 0 to 21, then one past the last of the
+// 1,751 placements.
+constexpr std::array<int32_t, 23> first_order = [] {
+    std::array<int32_t, 23> out{};
+    constexpr size_t below = std::size(placed_per_layer);
+    out[0] = 1;
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
+        out[i + 1] = out[i] + (i < below ? placed_per_layer[i]
+                                         : static_cast<int32_t>(overlay_run_sizes[i - below]));
+    }
+    return out;
+}();
+static_assert(first_order[22] == 1752);
 
 struct Layout41Test : ::testing::Test {
     Frames& f = make_scene(0);
@@ -71,129 +77,7 @@ struct Layout41Test : ::testing::Test {
     }
 };
 
-TEST_F(Layout41Test, EachLayerHoldsItsTypesInTheirNumbersAndFirstAppearanceOrder) {
-    for (int32_t i = 0; i <= 14; ++i) {
-        const size_t placed_count = static_cast<size_t>(first_order[i + 1] - first_order[i]);
-        // "Stage" ends with the ten members of the tail.
-        const size_t tail = i == stage_layer ? 10 : 0;
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(i));
-        ASSERT_EQ(on_layer.size(), placed_count + tail) << "layer " << i;
-        on_layer.resize(placed_count);
-        std::vector<int32_t> expected, seen;
-        for (const TypeCount& row : counts) {
-            if (row.layer != i) continue;
-            expected.push_back(row.type);
-            EXPECT_EQ(of_type(on_layer, row.type).size(), static_cast<size_t>(row.count))
-                << "layer " << i << ", type " << row.type;
-        }
-        for (FrameObject* o : on_layer) {
-            if (std::find(seen.begin(), seen.end(), o->type_id) == seen.end()) {
-                seen.push_back(o->type_id);
-            }
-        }
-        EXPECT_EQ(seen, expected) << "layer " << i;
-    }
-    // The interface layers hold the overlay set's runs; "UI" adds one sticker per image.
-    for (int32_t j = 0; j < 7; ++j) {
-        const int32_t index = ui_layer + j;
-        const LayoutRun run = level_overlay_run(overlay_order[j], index);
-        EXPECT_EQ(run.count, static_cast<size_t>(first_order[index + 1] - first_order[index]));
-        std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        const size_t stickers = index == ui_layer ? 3 : 0;
-        ASSERT_EQ(on_layer.size(), run.count + stickers) << "layer " << index;
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(on_layer[k]->x, stands_at(on_layer[k], run.placements[k].x)) << "layer " << index << " row " << k;
-            EXPECT_EQ(on_layer[k]->y, stands_at(on_layer[k], run.placements[k].y)) << "layer " << index << " row " << k;
-        }
-    }
-    const std::vector<FrameObject*> all = all_in_order();
-    EXPECT_EQ(all.size(), 1764u);
-    EXPECT_TRUE(in_z_order(f.layer(0)).empty());
-    EXPECT_TRUE(in_z_order(f.layer(10)).empty());
-    // Types spread over several layers, counted over the whole layout.
-    const std::tuple<int32_t, size_t> whole[] = {
-        {type_Collectible, 157}, {type_SinkingShip, 2},  {type_WaterlineWave, 76},
-        {type_WallDecal, 47},    {type_BuildingPart, 6}, {type_LayoutOverlayFill, 2},
-        {type_Narling, 4},       {type_QuimboPlayer, 1}, {type_InputGlyph, 35}};
-    for (const auto& [type, n] : whole) EXPECT_EQ(of_type(all, type).size(), n) << type;
-}
-
-TEST_F(Layout41Test, FixedRowsStandAtTheirPlaces) {
-    const std::tuple<int32_t, int32_t, double, double> rows[] = {
-        // Parallax layers: the first instance, mountains, strips, the ocean panel, rain sheets
-        // (the "PX3" one at the layout's top-left bound), cliff faces and the last rows.
-        {1, type_Rain, 1005, 203},
-        {3, type_BgLandmark, 103, 398},
-        {15, type_ShopTiles, -140, 229},
-        {25, type_Sb13Tiles, -243, 263},
-        {26, type_Stage41TilesB, 1583, 754},
-        {38, type_Stage41TilesB, 8735, 1161},
-        {43, type_Stage42Panel, 7936, 1554},
-        {46, type_RainSheet, -1098, -421},
-        {55, type_Stage12Tiles, 814, 1368},
-        {73, type_RainSheet, -95, 375},
-        {90, type_Stage12Tiles, 949, 1484},
-        {131, type_FissureWall, 9282, 1210},
-        {136, type_ThemeDecor, 12153, 1561},
-        {188, type_ThemeDecor, 7041, 2893},
-        {221, type_SceneryProp, 10071, 1375},
-        // "StageBG": the first pick-up, a skull coin; the first respawn zone.
-        {294, type_Collectible, 2700, 1288},
-        {461, type_PatrolZone, 3008, 1536},
-        // The checkpoint at x 9850: its trigger strip (the one fractional point of the stretch)
-        // and, much later in the stretch, its lamp 9 below the posts.
-        {469, type_CheckpointTrigger, 9850, 1318.5},
-        {470, type_CheckpointPost, 9850, 1379},
-        {638, type_Checkpoint, 9850, 1388},
-        {462, type_PatrolZone, 3623, 1504},
-        {884, type_RespawnZone, 9, -36},
-        {962, type_TimidCritter, 7126, 1687},
-        {978, type_TimidCritter, 1239, 1566},
-        {1044, type_EffectSpawner, 8944, 2160},
-        // "Earth", "Stage": the ground and terrain maps, the front half, the boats, the crew,
-        // the player start and the pit row.
-        {1061, type_GroundW4, 0, 0},
-        {1112, type_TerrainW4, 0, 0},
-        {1185, type_LayoutOverlayFill, 0, 0},
-        {1191, type_BuildingPart, 9934, 1206},
-        {1232, type_SinkingShip, 8900, 1547},
-        {1233, type_WaterlineWave, 917, 1536},
-        {1266, type_Narling, 8911, 1366},
-        {1268, type_BoatGunner, 12024, 1511},
-        {1271, type_BreakableBoat, 12052, 1556},
-        {1286, type_Engine, 7145, 1556},
-        {1285, type_BoatGunner, 7173, 1511},
-        {1288, type_PanicNarling, 7143, 1545},
-        {1283, type_PipeEnemy, 2715, 1396},
-        {1309, type_PalaceCook, 10518, 1396},
-        {1312, type_BoatDeck, 11419, 1556},
-        {1313, type_QuimboBox2, 411, 1353},
-        {1315, type_QuimboDrill, 411, 1353},
-        {1316, type_QuimboPlayer, 404, 1353},
-        {1317, type_Stage41Tiles, 8633, 1629},
-        {1322, type_ObjectType82, 425, 1293},
-        {1332, type_PitLurker, 7983, 3009},
-        // "Water" as the level gives it, then the zones of "Overlay".
-        {1333, type_Water, 917, 1553},
-        {1336, type_WaterTiles, -7, -11},
-        {1337, type_WaterlineWave, 9259, 1550},
-        {1382, type_WaterlineWave, 7663, 1550},
-        {1383, type_ShipSink, 8878.00488281, 1584},
-        {1387, type_CommonPanel, 7168, 2936},
-        {1388, type_RainSheet, -158, -90},
-        {1389, type_CameraZone, 9296, 1280},
-        {1417, type_PitZone, 7744, 3044.00024414},
-        // The pit's respawn points, each placed right after the zone under it.
-        {1499, type_RespawnPoint, 7488, 2880},
-        {1501, type_RespawnPoint, 7616, 2880},
-        {1507, type_RespawnPoint, 7968, 2880},
-    };
-    for (const auto& [order, type, x, y] : rows) {
-        const FrameObject* o = placed(order);
-        ASSERT_NE(o, nullptr) << order;
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), std::make_tuple(type, x, y))
-            << "order " << order;
-    }
+TEST_F(Layout41Test, TheTriggerSlotAndTheShipHalvesStandWhereTheyArePlaced) {
     // The trigger slot keeps the glyph placed last (the triggers are checked with every level's).
     EXPECT_EQ(frame_state(f).trigger_instance, placed(1749));
     // The back half of the ship comes first in the type's list, on "StageBG".

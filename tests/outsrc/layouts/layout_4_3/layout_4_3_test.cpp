@@ -1,7 +1,7 @@
-// Layout "4-3" entered through the frame switch: instances per layer and of the
-// telling types and the interleaved container tail with its links. The frame settings, the layers, entering
-// again, the On created triggers and the rows the level fixes (its testdata) are checked for every
-// level in level_layouts_test.cpp.
+// Layout "4-3" entered through the frame switch: the interleaved container tail with its links
+// and the level's figures. The frame settings, the layers, entering again, the On created
+// triggers, what each layer holds and the rows the level fixes (its testdata) are checked for
+// every level in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_3.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "outsrc/frames/frame_state.h"
 #include "outsrc/frames/frame_table.h"
 #include "outsrc/layouts/layout_builder.h"
-#include "outsrc/layouts/level_overlay.h"
 #include "outsrc/objects/object_types.h"
 #include "outsrc/sheets/created_triggers.h"
 #include "runtime/frames/frame.h"
@@ -29,10 +28,8 @@
 namespace {
 
 constexpr int32_t stage_bg_layer = 13;
-constexpr int32_t earth_layer = 15;
 constexpr int32_t stage_layer = 16;
 constexpr int32_t ui_layer = 18;
-constexpr int32_t layer_total = 25;
 
 struct TailRow {
     int32_t type;
@@ -80,41 +77,6 @@ const TailRow tail[] = {
     {type_Sticker, 236, 156, ui_layer},
 };
 
-// Per layer: the placements of its run(s), the tail left out.
-struct LayerPlaced {
-    const char* name;
-    int32_t placed;
-};
-
-const LayerPlaced layers[] = {
-    {"Sky", 0},
-    {"PX7", 12},
-    {"PX6", 2},
-    {"PX53", 5},
-    {"PX52", 4},
-    {"distcolor", 0},
-    {"PX5", 6},
-    {"PX51", 4},
-    {"distcolor2", 0},
-    {"PX4", 23},
-    {"PX3", 110},
-    {"PX2", 357},
-    {"PX1", 137},
-    {"StageBG", 358},
-    {"Smoke", 0},
-    {"Earth", 15},
-    {"Stage", 343},
-    {"Overlay", 112},
-    {"UI", 95},
-    {"Mask", 1},
-    {"Pause", 29},
-    {"OptionsBase", 7},
-    {"Options", 50},
-    {"Controls", 46},
-    {"InputConfirm", 7},
-};
-static_assert(std::size(layers) == layer_total);
-
 struct Layout43Test : ::testing::Test {
     Frames& f = make_scene(0);
     void SetUp() override { enter(); }
@@ -132,53 +94,6 @@ struct Layout43Test : ::testing::Test {
         ASSERT_EQ(f.frame_index, 31);
     }
 };
-
-TEST_F(Layout43Test, EachLayerHoldsItsPlacementsThenItsTail) {
-    size_t total = 0;
-    for (int32_t i = 0; i < layer_total; ++i) {
-        const size_t tail_here = i == stage_layer ? 33 : i == ui_layer ? 3 : 0;
-        const size_t on_layer = in_z_order(f.layer(i)).size();
-        EXPECT_EQ(on_layer, layers[i].placed + tail_here) << layers[i].name;
-        total += on_layer;
-    }
-    EXPECT_EQ(total, 1759u);
-    // The interface layers carry the level overlay set as it stands.
-    const std::pair<OverlayLayer, int32_t> overlay[] = {
-        {OverlayLayer::UI, 18},          {OverlayLayer::Mask, 19},    {OverlayLayer::Pause, 20},
-        {OverlayLayer::OptionsBase, 21}, {OverlayLayer::Options, 22}, {OverlayLayer::Controls, 23},
-        {OverlayLayer::InputConfirm, 24}};
-    for (const auto& [which, index] : overlay) {
-        const LayoutRun run = level_overlay_run(which, index);
-        const std::vector<FrameObject*> on_layer = in_z_order(f.layer(index));
-        ASSERT_GE(on_layer.size(), run.count);
-        for (size_t k = 0; k < run.count; ++k) {
-            EXPECT_EQ(std::make_tuple(on_layer[k]->x, on_layer[k]->y),
-                      std::make_tuple(stands_at(on_layer[k], run.placements[k].x),
-                                      stands_at(on_layer[k], run.placements[k].y)))
-                << "layer " << index << " row " << k;
-        }
-    }
-    // Instances of the telling types per layer.
-    const std::tuple<int32_t, int32_t, size_t> counts[] = {
-        {10, type_TallHouse, 41},          {10, type_SceneryProp, 25},
-        {11, type_TallHouse, 113},         {11, type_LightGlow, 41},
-        {11, type_NeonSign, 14},           {11, type_Stage43Panel, 32},
-        {12, type_SceneryProp, 98},        {12, type_TestStageDecor, 18},
-        {stage_bg_layer, type_WarpPoint, 18}, {stage_bg_layer, type_Collectible, 8},
-        {stage_bg_layer, type_Narling, 5},    {stage_bg_layer, type_SceneryProp, 93},
-        {stage_bg_layer, type_TrolleyWheels, 18}, {earth_layer, type_Collectible, 10},
-        {stage_layer, type_WallDecal, 161},   {stage_layer, type_TrolleyCar, 9},
-        {stage_layer, type_PipeEnemy, 9},     {stage_layer, type_PipeEnemyGun, 9},
-        {stage_layer, type_CopterSoldier, 10}, {stage_layer, type_CopterParticles, 10},
-        {stage_layer, type_PalaceCook, 12},   {stage_layer, type_CarriedProp, 12},
-        {stage_layer, type_WaitingNarling, 20}, {stage_layer, type_BreakableWall, 33},
-        {ui_layer, type_Sticker, 3},
-    };
-    for (const auto& [layer, type, count] : counts) {
-        EXPECT_EQ(of_type(in_z_order(f.layer(layer)), type).size(), count)
-            << "layer " << layer << ", type " << type;
-    }
-}
 
 TEST_F(Layout43Test, TheTailFollowsThePlacementOrderOfItsGroupsAndLinksEachGroup) {
     std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));

@@ -1,6 +1,7 @@
-// Layout "4-4" entered through the frame switch: the container tail and the On created triggers.
-// The frame settings, entering again, the group links, the layers, the rows the level fixes and
-// what each layer holds (its testdata) are checked for every level in level_layouts_test.cpp.
+// Layout "4-4" entered through the frame switch: the crowds, runs and draw keys and the On created
+// triggers. The frame settings, entering again, the group links, the layers, the rows the level
+// fixes, what each layer holds and the container tail (its testdata) are checked for every level
+// in level_layouts_test.cpp.
 #include "outsrc/layouts/layout_4_4.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,6 @@ namespace {
 constexpr int32_t stage_layer = 19;
 constexpr int32_t water_layer = 20;
 constexpr int32_t first_overlay_layer = 23;
-constexpr int32_t ui_layer = 23;
 static_assert(std::size(placed_per_layer) == first_overlay_layer);
 
 struct Layout44Test : ::testing::Test {
@@ -144,46 +144,6 @@ TEST_F(Layout44Test, CrowdsRunsAndDrawKeysStandInTheirOrder) {
     EXPECT_EQ(by_layer[1][0]->z_key, 0x7FFFFFFFu);
     EXPECT_EQ(by_layer[1][1]->z_key, 0x7FFFFFFFu + 100000u);
     EXPECT_EQ(by_layer[16].back()->z_key, 0x7FFFFFFFu + 633u * 100000u);
-}
-
-TEST_F(Layout44Test, TheTailComesLastOnItsLayersAtItsPlacedMembers) {
-    std::vector<FrameObject*> stage = in_z_order(f.layer(stage_layer));
-    ASSERT_EQ(stage.size(), 358u);
-    // In the placement order of the groups' first members: each created member at the member it
-    // completes; the end marker at the player group's "QuimboBox2", not at the player.
-    constexpr int32_t copter = type_CopterParticles, sight = type_PipeEnemySight;
-    const std::tuple<int32_t, double, double> tail[] = {
-        {copter, 1271, 2303},  {copter, 1610, 2335},  {copter, 1518, 2378},
-        {sight, 5962, 2096},   {sight, 1170, 2675},   {sight, 10276, 1198},
-        {sight, 10596, 1196},  {sight, 4684, 2517},   {sight, 5424, 2613},
-        {sight, 5642, 2711},   {sight, 5929, 2547},   {sight, 6008, 2547},
-        {copter, 10762, 392},  {copter, 11023, 482},  {copter, 10787, 535},
-        {copter, 10994, 691},  {copter, 10759, 703},  {copter, 11010, 800},
-        {copter, 10748, 901},  {copter, 11021, 911},  {type_SpeedTimerEnd, 307, 1678},
-        {type_GrappleChain, 321, 1618},
-    };
-    static_assert(std::size(tail) == 22);
-    for (size_t i = 0; i < std::size(tail); ++i) {
-        const FrameObject* o = stage[336 + i];
-        EXPECT_EQ(std::make_tuple(o->type_id, o->x, o->y), tail[i]) << i;
-    }
-    // Every created emitter and sight stands at its partner, which holds it in its slot.
-    for (size_t i = 0; i < 20; ++i) {
-        const FrameObject* o = stage[336 + i];
-        const FrameObject* partner = o->children[o->type_id == copter ? 0 : 1];
-        ASSERT_NE(partner, nullptr) << i;
-        EXPECT_EQ(std::make_pair(partner->x, partner->y), std::make_pair(o->x, o->y)) << i;
-    }
-    std::vector<FrameObject*> ui = in_z_order(f.layer(ui_layer));
-    ASSERT_EQ(ui.size(), 98u);
-    const std::vector<FrameObject*> images = of_type(ui, type_StickerImage);
-    ASSERT_EQ(images.size(), 3u);
-    for (int32_t i = 0; i < 3; ++i) {
-        const FrameObject* o = ui[95 + i];
-        EXPECT_EQ(o->type_id, type_Sticker);
-        EXPECT_EQ(o->x, images[i]->x);
-        EXPECT_EQ(o->y, images[i]->y);
-    }
 }
 
 TEST_F(Layout44Test, OnCreatedTriggersRunInPlacementOrder) {
